@@ -1,0 +1,82 @@
+// The numbered messages and questions of the game, and the few fixed texts
+// that must be shown before the tables can serve or outside them.
+//
+// The main window holds one MessageTables. It is filled with the built-in
+// Slovak texts when the window is created, and a language file replaces its
+// entries one by one afterwards. Callers only ever name a number; the text of
+// an entry is a format text that is expanded here, never by printf, because a
+// language file may hold any characters at all.
+#pragma once
+
+#include "platform/Services.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// The message table (0..19) and the question table (0..5). An entry that was
+// never set is the empty text.
+struct MessageTables {
+    std::array<QString, 20> messages;
+    std::array<QString, 6> questions;
+};
+
+// Puts the built-in Slovak text into every entry of both tables (messages 14
+// and 15 have none and become empty).
+void installBuiltInTexts(MessageTables& tables);
+
+// The longest formatted text, in characters: the formatting buffer of the
+// game holds 255 characters and its terminator.
+inline constexpr int kFormattedTextLimit = 255;
+
+// Expands one table entry. "%%" becomes "%". An entry takes at most one
+// argument: with integerArgument the first directive "%i" or "%d" (flags
+// '-', '0', ' ', '+' and a decimal width allowed) is replaced by the number;
+// with textArgument the first directive "%s" (flag '-' and a width allowed)
+// is replaced by the text, which is not read for directives itself. Every
+// other directive - another conversion, a precision, a '*' width, a length
+// modifier, a second directive, any directive of an entry without argument,
+// a lone '%' at the end - stays in the result character for character. The
+// result is cut to kFormattedTextLimit characters, never inside a surrogate
+// pair.
+QString formatTableText(const QString& format, std::optional<int> integerArgument,
+                        std::optional<QString> textArgument);
+
+// Message n expanded for showing: message 0 takes the number of the row that
+// solved the game, message 6 the name of the information file, the others
+// nothing. A number outside 0..19 gives the empty text.
+QString formatMessage(const MessageTables& tables, int n, int currentRow,
+                      const QString& infoFileName);
+
+// Question n expanded for showing (no argument, so "%%" is the way to write a
+// percent sign). A number outside 0..5 gives the empty text.
+QString formatQuestion(const MessageTables& tables, int n);
+
+// The buttons of a question box. They are fixed per question number and do
+// not follow the language file.
+struct QuestionButtons {
+    QList<platform::MessageButton> buttons;
+    platform::MessageButton defaultButton;
+    platform::MessageButton escapeButton;
+};
+
+// Question 0: Yes No; 1: Yes No Cancel; 2: OK; 3 and 4: Yes No Cancel;
+// 5: Yes No. Yes is the default (OK for question 2); Escape chooses Cancel
+// where it is offered, else No (OK for question 2). A number outside 0..5
+// gets the OK box of question 2, which can never be answered Yes.
+QuestionButtons questionButtons(int n);
+
+// Texts that are not in the tables and that no language file replaces.
+enum class FixedText {
+    ScreenTooSmall,        // the screen is below 800 x 600 at start-up
+    NoPrinter,             // printing without a default printer
+    LanguageOpenFailed,    // a language file cannot be opened; the file name follows
+    LanguageReadFailed,    // a language file cannot be read; the file name follows
+    LanguageRestartNeeded, // a language file failed half-way through applying
+};
+
+// The fixed text in the given language: 0 English, 1 Slovak, 2 Czech; any
+// other value gives the Slovak text, the language the game is designed in.
+QString fixedText(FixedText text, int language);
