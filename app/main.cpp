@@ -1,6 +1,43 @@
-#include <QApplication>
+// Program entry of Dorvanta.
+
+#include "app/Hlavny.h"
+#include "app/Program.h"
+#include "platform/Application.h"
+
+#include <cstdio>
+
+namespace {
+
+// Without a display Qt would only fail with a terse plugin error.
+bool displayAvailable() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    if (!displayAvailable()) {
+        std::fputs("Dorvanta is a desktop game and needs a graphical display, but none was found\n"
+                   "(neither DISPLAY nor WAYLAND_DISPLAY is set). Start it from a desktop\n"
+                   "session, or on a machine without one under a virtual display:\n"
+                   "    xvfb-run ./Dorvanta\n",
+                   stderr);
+        return 1;
+    }
+    platform::Application app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Dorvanta"));
+
+    auto main = createProgramWindows();
+    if (main->state.closing) return 0; // the screen check ended the program
+    QObject::connect(main.get(), &Tfrm_Dorvanta::terminateRequested, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
+    main->show();
+    try {
+        QApplication::exec();
+    } catch (...) {
+        platform::reportException(std::current_exception());
+    }
     return 0;
 }

@@ -1,0 +1,279 @@
+#include "app/MainDesign.h"
+
+#include "board/BoardLayout.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace design {
+
+using B = platform::Panel::Bevel;
+
+namespace {
+
+constexpr QRgb maroon = 0x800000;
+constexpr QRgb grey = 0x808080;
+
+// Components in stacking order: later entries lie above earlier ones.
+const PanelDesign fixedPanels[] = {
+    {"bevPlocha", Parent::Client, {2, 0, 779, 492}, B::Raised, B::None, 1, "", "", 0, 0},
+    {"pnlVysledok", Parent::Client, {54, 8, 364, 32}, B::Lowered, B::None, 2, "", "", 0, 0},
+    {"pnlCisla", Parent::Client, {8, 52, 38, 428}, B::Raised, B::None, 2, "", "", 0, 0},
+    {"pnlPrac", Parent::Client, {54, 52, 364, 428}, B::Lowered, B::None, 2, "", "", 0, 0},
+    {"pnlHodnotenie", Parent::Client, {426, 52, 108, 428}, B::Raised, B::None, 2, "", "", 0, 0},
+    {"pnlHra_1", Parent::Client, {542, 132, 58, 18}, B::Raised, B::None, 1, "Klasika",
+     "Klasika - klasický Mastermind  (F4)", HandCursor, 1},
+    {"pnlHra_2", Parent::Client, {600, 132, 58, 18}, B::Raised, B::None, 1, "Tréning",
+     "Tréning - ďalší typ hry  (F4)", HandCursor, 2},
+    {"pnlHra_3", Parent::Client, {658, 132, 57, 18}, B::Raised, B::None, 1, "Chaos",
+     "Chaos - nový typ hry  (F4)", HandCursor, 3},
+    {"pnl1", Parent::Client, {720, 132, 13, 18}, B::Raised, B::None, 1, "1",
+     "Uložiť obľúbenú hru č. 1  (pravý klik)", GreyFont | HandCursor, 1},
+    {"pnl2", Parent::Client, {733, 132, 13, 18}, B::Raised, B::None, 1, "2",
+     "Uložiť obľúbenú hru č. 2  (pravý klik)", GreyFont | HandCursor, 2},
+    {"pnl3", Parent::Client, {746, 132, 13, 18}, B::Raised, B::None, 1, "3",
+     "Uložiť obľúbenú hru č. 3  (pravý klik)", GreyFont | HandCursor, 3},
+    {"pnl4", Parent::Client, {759, 132, 13, 18}, B::Raised, B::None, 1, "4",
+     "Uložiť obľúbenú hru č. 4  (pravý klik)", GreyFont | HandCursor, 4},
+    {"pnlTlacitka", Parent::Client, {542, 160, 230, 97}, B::Lowered, B::None, 2, "", "", 0, 0},
+    {"pnlZasah", Parent::Client, {686, 264, 9, 22}, B::Raised, B::Lowered, 1, "",
+     "Kocka je na správnom mieste", 0, 0},
+    {"pnlMimo", Parent::Client, {756, 264, 9, 22}, B::Raised, B::Lowered, 1, "",
+     "Kocka je na nesprávnom mieste", 0, 0},
+    {"pnlKocky", Parent::Client, {542, 332, 230, 148}, B::Lowered, B::None, 2, "", "", 0, 0},
+    {"pnlKCas", Parent::Client, {4, 9, 49, 17}, B::None, B::None, 1, "0:00:00", "",
+     Hidden | GreyFont, 0},
+};
+
+// Panels laid over the board: the palette cubes with their placeholder, the
+// placed-cube copies, the panels of the best scores and of the information
+// text, and the covers, which must lie above everything when shown.
+std::vector<PanelDesign> makePanels() {
+    std::vector<PanelDesign> all(std::begin(fixedPanels), std::end(fixedPanels));
+    static const std::array<std::string, 26> cubeNames = [] {
+        std::array<std::string, 26> n;
+        for (int i = 0; i <= 25; ++i) n[i] = "pnlK_" + std::to_string(i);
+        return n;
+    }();
+    static const std::array<std::string, 9> copyNames = [] {
+        std::array<std::string, 9> n;
+        for (int i = 1; i <= 8; ++i) n[i] = "pnlKP_" + std::to_string(i);
+        return n;
+    }();
+    for (int n = 1; n <= 25; ++n)
+        all.push_back({cubeNames[n].c_str(), Parent::Client, board::cubeHome(n), B::Raised, B::None,
+                       3, "", "", Hidden | Disabled | Bold | HandCursor, n});
+    all.push_back({cubeNames[0].c_str(), Parent::Client, {460, 253, 40, 22}, B::Raised, B::None, 3,
+                   "", "", Hidden | Bold, 0});
+    for (int n = 1; n <= 8; ++n)
+        all.push_back({copyNames[n].c_str(), Parent::Client,
+                       {board::cellX(n - 1), board::rowOneTop, 40, 22}, B::Raised, B::None, 3, "",
+                       "", Hidden | Bold | HandCursor, 0});
+    all.push_back({"pnlHSkore", Parent::Client, {56, 54, 360, 424}, B::None, B::None, 1, "", "",
+                   Hidden, 0});
+    all.push_back({"pnlInform", Parent::Client, {56, 54, 360, 424}, B::None, B::None, 1, "", "",
+                   Hidden, 0});
+    const std::array<PanelDesign, 5> covers{{
+        {"pnlKryt1", Parent::Client, {56, 54, 359, 423}, B::None, B::None, 1, "", "", Hidden | Disabled, 0},
+        {"pnlKryt2", Parent::Client, {56, 10, 360, 28}, B::None, B::None, 1, "", "", Hidden | Disabled, 0},
+        {"pnlKryt3", Parent::Client, {428, 54, 104, 424}, B::None, B::None, 1, "", "", Hidden | Disabled, 0},
+        {"pnlKryt4", Parent::Client, {10, 54, 34, 424}, B::None, B::None, 1, "", "", Hidden | Disabled, 0},
+        {"pnlKryt5", Parent::Client, {544, 334, 226, 144}, B::None, B::None, 1, "", "", Hidden | Disabled, 0},
+    }};
+    all.insert(all.end(), covers.begin(), covers.end());
+    return all;
+}
+
+const ButtonDesign buttonTable[] = {
+    {"btnPotvrd", Parent::Client, {444, 12, 72, 25}, "Potvrdiť",
+     "Potvrdiť zadanú výsledkovú oblasť", Hidden | Disabled},
+    {"btnZnacRiad", Parent::Client, {15, 36, 24, 12}, "-----", "Zmazať označenie riadkov",
+     Hidden | Disabled},
+    {"btnNovaP", Parent::Buttons, {7, 7, 109, 25}, "Nová hra - počítač",
+     "Novú hru zadá počítač  (F2)", 0},
+    {"btnNovaH", Parent::Buttons, {122, 7, 101, 25}, "Nová hra - hráč",
+     "Novú hru zadá druhý hráč  (F3)", 0},
+    {"btnNastavit", Parent::Buttons, {7, 36, 61, 25}, "Nastaviť", "Nastaviť hru  (F8)", 0},
+    {"btnVzdat", Parent::Buttons, {74, 36, 65, 25}, "Vzdať hru",
+     "Predčasné ukončenie hry s otvorením výsledkovej oblasti  (F10)", Disabled},
+    {"btnZrusit", Parent::Buttons, {145, 36, 78, 25}, "Zrušiť riadok",
+     "Zrušiť editovaný riadok  (F5)", Disabled},
+    {"btnOk", Parent::Buttons, {7, 65, 159, 25}, "OK", "Potvrdenie editovaného riadku", Disabled},
+    {"btnArchiv", Parent::Buttons, {172, 65, 51, 25}, "Archív", "Zobrazenie rekordnej hry",
+     Disabled},
+    {"btnZasahy", Parent::Client, {549, 306, 85, 20}, "Zadať zásahy", "Zadať všetky zásahy  (F6)",
+     Hidden},
+    {"btnBeton", Parent::Client, {642, 306, 30, 20}, "Btn",
+     "Zablokovať všetky istotne nepoužité kocky  (F7)", Hidden},
+    {"btnBloky", Parent::Client, {680, 306, 85, 20}, "Zrušiť bloky",
+     "Odblokovať všetky blokované kocky", Hidden},
+};
+
+const LabelDesign labelTable[] = {
+    {"lblRekord", {548, 263, 0, 14}, Qt::AlignLeft, "Rekord", "", maroon, 0, Bold | Hidden},
+    {"lblNeprekon", {548, 278, 0, 14}, Qt::AlignLeft, "neprekonaný!", "", maroon, 0, Bold | Hidden},
+    {"lblZasah", {639, 268, 44, 16}, Qt::AlignRight, "Zásah", "Kocka je na správnom mieste", grey,
+     13, Bold},
+    {"lblMimo", {716, 268, 38, 16}, Qt::AlignRight, "Mimo", "Kocka je na nesprávnom mieste", grey,
+     13, Bold},
+};
+
+// The main menu in design order. Separators are items too, so that every
+// item keeps its index for the language file.
+const MenuDesign mainMenuTable[] = {
+    {0, "mm0_Subor", "Súbor", "", 0},
+    {1, "mm1_Typ", "Typ hry", "", 0},
+    {2, "mm2_Klasika", "Klasika", "", Checkable | Checked},
+    {2, "mm2_Trening", "Tréning", "", Checkable},
+    {2, "mm2_Chaos", "Chaos", "", Checkable},
+    {1, "mm1_Nova", "Nová hra", "", 0},
+    {2, "mm2_NovaP", "Počítač", "F2", 0},
+    {2, "mm2_NovaH", "Druhý hráč", "F3", 0},
+    {2, "mm2N01", "-", "", Separator},
+    {2, "mm2_NovaN", "Náhodná hra z archívu", "Ctrl+F2", 0},
+    {1, "mm1N01", "-", "", Separator},
+    {1, "mm1_Otvorit", "Otvoriť...", "Ctrl+O", 0},
+    {1, "mm1_Ulozit", "Uložiť ako...", "", Disabled},
+    {1, "mm1_UlozAkoObr", "Uložiť ako obrázok...", "", 0},
+    {1, "mm1N02", "-", "", Separator},
+    {1, "mm1_Tlac", "Tlač", "", 0},
+    {2, "mm2_Prostredie", "Prostredie...", "Ctrl+P", 0},
+    {2, "mm2_Informacie", "Informácie...", "", 0},
+    {1, "mm1N03", "-", "", Separator | Hidden},
+    {1, "mm1_Minimal", "Minimalizovať", "F12", Hidden},
+    {1, "mm1N04", "-", "", Separator},
+    {1, "mm1_Koniec", "Koniec", "Esc", 0},
+    {0, "mm0_Ovladanie", "Ovládanie", "", 0},
+    {1, "mm1_RStart", "Rýchly štart", "Shift+F2", Disabled},
+    {1, "mm1N05", "-", "", Separator},
+    {1, "mm1_Spat", "Späť", "", Disabled},
+    {1, "mm1_Zrus", "Zrušiť riadok", "F5", Disabled},
+    {1, "mm1_Test", "Otestovať riadok", "", Disabled},
+    {1, "mm1_Zasahy", "Zadať zásahy", "F6", Disabled},
+    {1, "mm1_Beton", "Betón - Btn", "F7", Disabled},
+    {1, "mm1_Obnov", "Obnoviť všetko", "F9", Disabled},
+    {1, "mm1_OK", "OK", "Space", Disabled},
+    {1, "mm1N06", "-", "", Separator},
+    {1, "mm1_Vzdat", "Vzdať hru", "F10", Disabled},
+    {0, "mm0_Zobrazenie", "Zobrazenie", "", 0},
+    {1, "mm1_Kocky", "Počet kociek", "", 0},
+    {2, "mm2_Kocky11", "11 kociek", "", Checkable},
+    {2, "mm2_Kocky19", "19 kociek", "", Checkable},
+    {2, "mm2_Kocky25", "25 kociek", "", Checkable},
+    {2, "mm2N02", "-", "", Separator},
+    {2, "mm2_KockyAll", "Voľba kociek...", "", 0},
+    {1, "mm1_Pozicie", "Počet pozícií", "", 0},
+    {2, "mm2_Pozic5", "5 pozícií", "", Checkable},
+    {2, "mm2_Pozic6", "6 pozícií", "", Checkable},
+    {2, "mm2_Pozic7", "7 pozícií", "", Checkable | Checked},
+    {2, "mm2_Pozic8", "8 pozícií", "", Checkable},
+    {2, "mm2N03", "-", "", Separator},
+    {2, "mm2_PozicAll", "Voľba pozícií...", "", 0},
+    {1, "mm1N07", "-", "", Separator},
+    {1, "mm1_Prostredie", "Prostredie", "", 0},
+    {2, "mm2_Textura1", "Textúra - 1", "", Checkable},
+    {2, "mm2_Textura2", "Textúra - 2", "", Checkable},
+    {2, "mm2_Foto1", "Foto - 1", "", Checkable | Checked},
+    {2, "mm2_Foto2", "Foto - 2", "", Checkable},
+    {1, "mm1_StavRiad", "Stavový riadok", "", Disabled},
+    {2, "mm2_Info", "Info", "", Checkable | Checked | Disabled},
+    {2, "mm2_Cas", "Čas", "Ctrl+T", Checkable | Checked | Disabled},
+    {2, "mm2_Skore", "Skóre", "", Checkable | Checked | Disabled},
+    {1, "mm1N08", "-", "", Separator},
+    {1, "mm1_NajSkore", "Najlepšie skóre v archíve", "Ctrl+K", Checkable},
+    {1, "mm1N09", "-", "", Separator},
+    {1, "mm1_Oblubene", "Obľúbené hry", "", 0},
+    {2, "mm2_OblubHra1", "Obľúbená hra č. 1", "Ctrl+1", Disabled},
+    {2, "mm2_OblubHra2", "Obľúbená hra č. 2", "Ctrl+2", Disabled},
+    {2, "mm2_OblubHra3", "Obľúbená hra č. 3", "Ctrl+3", Disabled},
+    {2, "mm2_OblubHra4", "Obľúbená hra č. 4", "Ctrl+4", Disabled},
+    {2, "mm2N04", "-", "", Separator},
+    {2, "mm2_SetOblubHra1", "Uložiť obľúbenú hru č. 1", "", 0},
+    {2, "mm2_DelOblubHra1", "Zrušiť obľúbenú hru č. 1", "", Hidden},
+    {2, "mm2_SetOblubHra2", "Uložiť obľúbenú hru č. 2", "", 0},
+    {2, "mm2_DelOblubHra2", "Zrušiť obľúbenú hru č. 2", "", Hidden},
+    {2, "mm2_SetOblubHra3", "Uložiť obľúbenú hru č. 3", "", 0},
+    {2, "mm2_DelOblubHra3", "Zrušiť obľúbenú hru č. 3", "", Hidden},
+    {2, "mm2_SetOblubHra4", "Uložiť obľúbenú hru č. 4", "", 0},
+    {2, "mm2_DelOblubHra4", "Zrušiť obľúbenú hru č. 4", "", Hidden},
+    {2, "mm2N05", "-", "", Separator},
+    {2, "mm2_ZrusOblubHry", "Zrušiť všetky obľúbené hry", "Ctrl+0", 0},
+    {0, "mm0_Nastavenie", "Nastavenie", "", 0},
+    {1, "mm1_KCas", "Celkový čas aplikácie", "Ctrl+Q", Checkable},
+    {1, "mm1N10", "-", "", Separator},
+    {1, "mm1_Nastav", "Nastaviť...", "F8", 0},
+    {1, "mm1N11", "-", "", Separator},
+    {1, "mm1_Synchro", "Synchronizovať...", "", Disabled},
+    {1, "mm1_SynchroStart", "Synchronizácia pri štarte", "", Checkable | Disabled},
+    {1, "mm1N12", "-", "", Separator},
+    {1, "mm1_UlozNastavenie", "Uložiť nastavenie", "Ctrl+S", 0},
+    {1, "mm1_AutoUloz", "Automatické uloženie nastavenia", "", Checkable | Checked},
+    {1, "mm1_UpozExit", "Upozornenie - ukončenie aplikácie", "", Checkable},
+    {1, "mm1N13", "-", "", Separator},
+    {1, "mm1_Jazyk", "Jazyk", "", 0},
+    {2, "mm2_Ang", "English", "", Checkable},
+    {2, "mm2_Slo", "Slovenský", "", Checkable | Checked},
+    {2, "mm2_Ces", "Český", "", Checkable},
+    {0, "mm0_Pomoc", "Pomoc", "", 0},
+    {1, "mm1_Inform", "Informácie", "F1", Checkable},
+    {1, "mm1_Refer", "Referenčná príručka", "", 0},
+    {1, "mm1_KombinacieHier", "Kombinácie hier v archíve", "", 0},
+    {1, "mm1N14", "-", "", Separator},
+    {1, "mm1_Oprograme", "O programe", "", 0},
+};
+
+const MenuDesign popupTable[] = {
+    {0, "pm1_NajSkore", "Najlepšie skóre", "Ctrl+K", 0},
+    {0, "pm1N01", "-", "", Separator},
+    {0, "pm1_Aktivovat", "Aktivovať hru", "Return", 0},
+    {0, "pm1_Archiv", "Archív", "A", Disabled},
+    {0, "pm1N02", "-", "", Separator},
+    {0, "pm1_Vymazat", "Vymazať rekord", "Del", Disabled},
+    {0, "pm1_VymazatAll", "Vymazať všetky rekordy", "Ctrl+Del", 0},
+    {0, "pm1N03", "-", "", Separator},
+    {0, "pm1_KombinacieHier", "Kombinácie hier", "", 0},
+    {0, "pm1N04", "-", "", Separator},
+    {0, "pm1_Synchro", "Synchronizovať...", "", Disabled},
+};
+
+} // namespace
+
+std::span<const PanelDesign> panels() {
+    static const std::vector<PanelDesign> all = makePanels();
+    return all;
+}
+
+std::span<const ButtonDesign> buttons() { return buttonTable; }
+
+std::span<const LabelDesign> labels() { return labelTable; }
+
+std::span<const MenuDesign> mainMenu() { return mainMenuTable; }
+
+std::span<const MenuDesign> popupMenu() { return popupTable; }
+
+QList<platform::StatusPanel> statusPanels() {
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const Qt::Alignment centre = Qt::AlignCenter;
+    return {
+        {58, B::None, left, " Číslo hry:"},
+        {60, B::None, left, "EASY"},
+        {20, B::Lowered, centre, "12"},
+        {10, B::None, left, ""},
+        {20, B::Lowered, centre, "A"},
+        {20, B::Lowered, centre, "K"},
+        {20, B::Lowered, centre, "N"},
+        {20, B::Lowered, centre, "B"},
+        {50, B::None, right, "Čas"},
+        {60, B::Lowered, centre, "0:00:00"},
+        {47, B::None, right, "Skóre"},
+        {56, B::Lowered, centre, "10000"},
+        {65, B::None, right, "Rekord"},
+        {56, B::Lowered, centre, "0"},
+        {30, B::None, left, ""},
+        {187, B::Lowered, centre, "www.dorvanta.example"},
+    };
+}
+
+} // namespace design

@@ -1,0 +1,15 @@
+#include "platform/FixedDialog.h"
+
+namespace platform {
+
+FixedDialog::FixedDialog(const QString& name, const QString& caption, QSize clientSize,
+                         QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    setModal(true);
+    setFixedSize(clientSize);
+}
+
+} // namespace platform

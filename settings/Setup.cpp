@@ -1,0 +1,4 @@
+#include "settings/Setup.h"
+
+Tfrm_Setup::Tfrm_Setup(QWidget* parent)
+    : platform::FixedDialog(QStringLiteral("frm_Setup"), QStringLiteral("  Nastavenie"), QSize(503, 351), parent) {}
