@@ -1,0 +1,101 @@
+// A rectangular panel with the look of the classic form library: an outer
+// bevel, a border, an inner bevel, a fill colour and a caption. The board,
+// its cubes and markers are all panels; a palette cube is blocked exactly
+// when its bevel width is 1.
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QString>
+
+class QPainter;
+
+namespace platform {
+
+class Panel : public QFrame {
+    Q_OBJECT
+
+public:
+    enum class Bevel { None, Lowered, Raised };
+
+    explicit Panel(QWidget* parent = nullptr);
+
+    Bevel bevelInner() const { return bevelInner_; }
+    void setBevelInner(Bevel bevel);
+    Bevel bevelOuter() const { return bevelOuter_; }
+    void setBevelOuter(Bevel bevel);
+    // Lines drawn for each bevel (1 or more).
+    int bevelWidth() const { return bevelWidth_; }
+    void setBevelWidth(int width);
+    // Pixels of fill colour between the outer and the inner bevel.
+    int borderWidth() const { return borderWidth_; }
+    void setBorderWidth(int width);
+
+    // The fill colour. Until a colour is set, and again whenever the colour
+    // set equals the current button face, the panel follows the button face
+    // of the application palette.
+    QColor color() const;
+    void setColor(const QColor& color);
+    bool isButtonFace() const { return followsButtonFace_; }
+    static QColor buttonFace();
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    // Horizontal placement of the caption; it is always centred vertically.
+    Qt::Alignment alignment() const { return alignment_; }
+    void setAlignment(Qt::Alignment alignment);
+    // The caption's colour; the palette's window text until one is set.
+    QColor fontColor() const;
+    void setFontColor(const QColor& color);
+
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+    // The rectangle left inside both bevels and the border.
+    QRect innerRect() const;
+
+    // Draws a bevel of `lines` nested one-pixel frames inside r and shrinks
+    // r by as many pixels on every side: raised is white at the top and left
+    // and dark grey (#808080) at the right and bottom, lowered the reverse.
+    // Bevel::None draws nothing and leaves r as it is.
+    static void drawBevel(QPainter& painter, QRect& r, Bevel bevel, int lines);
+
+signals:
+    void mouseDown(platform::Panel* sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                   QPoint pos);
+    void mouseMove(platform::Panel* sender, Qt::MouseButtons buttons,
+                   Qt::KeyboardModifiers modifiers, QPoint pos);
+    void mouseUp(platform::Panel* sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                 QPoint pos);
+    // A left press and release, both on the panel; emitted before mouseUp.
+    void clicked(platform::Panel* sender);
+    // Emitted before the mouseDown of the second press.
+    void doubleClicked(platform::Panel* sender);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    Bevel bevelInner_ = Bevel::None;
+    Bevel bevelOuter_ = Bevel::Raised;
+    int bevelWidth_ = 1;
+    int borderWidth_ = 0;
+    QColor color_;
+    bool followsButtonFace_ = true;
+    QString caption_;
+    Qt::Alignment alignment_ = Qt::AlignCenter;
+    QColor fontColor_;
+    bool followsPaletteText_ = true;
+    int tag_ = 0;
+    // Buttons pressed on this panel and not yet released.
+    Qt::MouseButtons pressed_;
+    // A left press started here that may still end in a click.
+    bool clickPending_ = false;
+};
+
+} // namespace platform
