@@ -61,7 +61,9 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
 
 Tfrm_Dorvanta::~Tfrm_Dorvanta() = default;
 
-QAction* Tfrm_Dorvanta::item(const QString& name) const { return items_.value(name, nullptr); }
+QAction* Tfrm_Dorvanta::item(const QString& name) const {
+    return items_.value(name, nullptr);
+}
 
 QString Tfrm_Dorvanta::dataPath(const QString& fileName) const {
     return QDir(dataFolder).filePath(fileName);
@@ -73,7 +75,9 @@ QSize Tfrm_Dorvanta::screenSize() const {
     return {};
 }
 
-QPoint Tfrm_Dorvanta::messagePosition() const { return pos() + QPoint(150, 130); }
+QPoint Tfrm_Dorvanta::messagePosition() const {
+    return pos() + QPoint(150, 130);
+}
 
 // --- the design -------------------------------------------------------------------
 
@@ -87,10 +91,14 @@ void Tfrm_Dorvanta::buildDesign() {
     QHash<QString, QWidget*> made;
     auto parentOf = [&](design::Parent p) -> QWidget* {
         switch (p) {
-        case design::Parent::Buttons: return made.value("pnlTlacitka");
-        case design::Parent::Board: return made.value("pnlPrac");
-        case design::Parent::Covers3: return made.value("pnlKryt3");
-        case design::Parent::Client: break;
+        case design::Parent::Buttons:
+            return made.value("pnlTlacitka");
+        case design::Parent::Board:
+            return made.value("pnlPrac");
+        case design::Parent::Covers3:
+            return made.value("pnlKryt3");
+        case design::Parent::Client:
+            break;
         }
         return client;
     };
@@ -124,8 +132,9 @@ void Tfrm_Dorvanta::buildDesign() {
     for (const design::LabelDesign& d : design::labels()) {
         auto* l = new QLabel(QString::fromUtf8(d.caption), client);
         l->setObjectName(d.name);
-        QFont f = (d.flags & design::Bold) ? boldFont(d.pixelSize ? d.pixelSize : design::fontPixelSize)
-                                           : designFont();
+        QFont f = (d.flags & design::Bold)
+                      ? boldFont(d.pixelSize ? d.pixelSize : design::fontPixelSize)
+                      : designFont();
         l->setFont(f);
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, QColor(d.colour));
@@ -290,8 +299,9 @@ void Tfrm_Dorvanta::buildMenus() {
     pmnSkore = new QMenu(this);
     pmnSkore->setObjectName("pmnSkore");
     for (const design::MenuDesign& d : design::popupMenu()) {
-        QAction* a = (d.flags & design::Separator) ? pmnSkore->addSeparator()
-                                                   : pmnSkore->addAction(QString::fromUtf8(d.caption));
+        QAction* a = (d.flags & design::Separator)
+                         ? pmnSkore->addSeparator()
+                         : pmnSkore->addAction(QString::fromUtf8(d.caption));
         a->setObjectName(d.name);
         // The list handles its keys itself; the shortcuts are shown only.
         if (*d.shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(d.shortcut)));
@@ -311,12 +321,11 @@ void Tfrm_Dorvanta::buildMenus() {
 
     // A hidden item's shortcut still works (F12 minimises though its item is
     // hidden); Qt ignores shortcuts of hidden actions, so they get their own.
+    // A trigger is ignored while the item is disabled.
     for (QAction* a : std::as_const(menuItems_)) {
         if (!a->isVisible() && !a->shortcut().isEmpty()) {
             auto* sc = new QShortcut(a->shortcut(), this);
-            connect(sc, &QShortcut::activated, a, [a] {
-                if (a->isEnabled()) a->trigger();
-            });
+            connect(sc, &QShortcut::activated, a, &QAction::trigger);
         }
     }
 }
@@ -361,9 +370,11 @@ void Tfrm_Dorvanta::runStartUp() {
     zarFileName = "Dorvanta.zar";
 
     programFolder = services.folders->startDirectory();
-    if (!QFileInfo::exists(QDir(programFolder).filePath(exeFileName))) {
+    // On Linux the program and its own folder share the name "Dorvanta", so
+    // only a file counts as the program.
+    if (!QFileInfo(QDir(programFolder).filePath(exeFileName)).isFile()) {
         const QDir own(QDir(programFolder).filePath(appFolderName));
-        if (own.exists() && QFileInfo::exists(own.filePath(exeFileName)))
+        if (QFileInfo(own.filePath(exeFileName)).isFile())
             programFolder = own.absolutePath();
         else
             programFolder = services.folders->executableFolder();

@@ -67,10 +67,10 @@ public:
     std::array<int, 2> chaosCounters{}; // the two counters of the Chaos game type
 
     // --- folders, files and start-up flags ------------------------------------
-    QString programFolder;    // folder the program runs from
-    QString dataFolder;       // folder of the data files; file names are joined to it
+    QString programFolder; // folder the program runs from
+    QString dataFolder;    // folder of the data files; file names are joined to it
     bool sharedFolderInUse = false;
-    QString baseCaption;      // design caption, a blank and the version
+    QString baseCaption; // design caption, a blank and the version
     bool configDamaged = false;
     bool exitConfirmed = false;
 
@@ -126,8 +126,8 @@ public:
     QPushButton* btnBeton = nullptr;
     QPushButton* btnBloky = nullptr;
     platform::Panel* pnlKocky = nullptr;
-    std::array<platform::Panel*, 26> pnlK{};  // pnlK_0 (placeholder) .. pnlK_25
-    std::array<platform::Panel*, 9> pnlKP{};  // pnlKP_1 .. pnlKP_8 (index 1..8)
+    std::array<platform::Panel*, 26> pnlK{};   // pnlK_0 (placeholder) .. pnlK_25
+    std::array<platform::Panel*, 9> pnlKP{};   // pnlKP_1 .. pnlKP_8 (index 1..8)
     std::array<platform::Panel*, 6> pnlKryt{}; // pnlKryt1 .. pnlKryt5 (index 1..5)
     platform::Panel* pnlKCas = nullptr;
     platform::StatusBar* stbrStavRiad = nullptr;

@@ -19,7 +19,7 @@ constexpr const char* caption = "  Mastermind Dorvanta";
 constexpr const char* version = "2.1";
 constexpr const char* build = "2.1.3.4";
 constexpr const char* applicationTitle = "Dorvanta";
-constexpr int hintPause = 1000; // ms
+constexpr int hintPause = 1000;   // ms
 constexpr int fontPixelSize = 11; // the 8-point dialog font
 
 // Parent of a component: the client area, the button panel, or the board.

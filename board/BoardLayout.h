@@ -11,11 +11,11 @@ constexpr int maxPositions = 8;
 constexpr int maxCubes = 25;
 constexpr int maxRows = 15;
 
-constexpr int cellLeft = 62;    // left edge of position 0
-constexpr int cellStep = 44;    // between positions
-constexpr int secretTop = 13;   // top of the result-area cells
-constexpr int rowOneTop = 452;  // top of row 1
-constexpr int rowStep = 28;     // rows grow upwards
+constexpr int cellLeft = 62;   // left edge of position 0
+constexpr int cellStep = 44;   // between positions
+constexpr int secretTop = 13;  // top of the result-area cells
+constexpr int rowOneTop = 452; // top of row 1
+constexpr int rowStep = 28;    // rows grow upwards
 constexpr int cellWidth = 40;
 constexpr int cellHeight = 22;
 constexpr int markerLeft = 434; // first evaluation marker
@@ -23,9 +23,15 @@ constexpr int markerStep = 12;
 constexpr int markerWidth = 9;
 constexpr int markerHeight = 22;
 
-constexpr int cellX(int position) { return cellLeft + cellStep * position; }
-constexpr int rowTop(int row) { return rowOneTop - rowStep * (row - 1); }
-constexpr int markerX(int k) { return markerLeft + markerStep * k; }
+constexpr int cellX(int position) {
+    return cellLeft + cellStep * position;
+}
+constexpr int rowTop(int row) {
+    return rowOneTop - rowStep * (row - 1);
+}
+constexpr int markerX(int k) {
+    return markerLeft + markerStep * k;
+}
 
 // Normal home of palette cube n (1..25): a 5-column grid.
 constexpr QRect cubeHome(int n) {

@@ -1,4 +1,5 @@
 #include "records/Synchro.h"
 
 Tfrm_Synchro::Tfrm_Synchro(QWidget* parent)
-    : platform::FixedDialog(QStringLiteral("frm_Synchro"), QStringLiteral("  Synchronizácia rekordov"), QSize(245, 251), parent) {}
+    : platform::FixedDialog(QStringLiteral("frm_Synchro"),
+                            QStringLiteral("  Synchronizácia rekordov"), QSize(245, 251), parent) {}

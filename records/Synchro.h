@@ -1,5 +1,5 @@
-// The dialog that exchanges records with the folder shared by all users. Created once at start-up, after the main
-// window, and shown modally whenever it is needed.
+// The dialog that exchanges records with the folder shared by all users. Created once at start-up,
+// after the main window, and shown modally whenever it is needed.
 #pragma once
 
 #include "platform/FixedDialog.h"

@@ -1,5 +1,5 @@
-// The password dialog of a game whose code a second player hides. Created once at start-up, after the main
-// window, and shown modally whenever it is needed.
+// The password dialog of a game whose code a second player hides. Created once at start-up, after
+// the main window, and shown modally whenever it is needed.
 #pragma once
 
 #include "platform/FixedDialog.h"

@@ -1,4 +1,5 @@
 #include "settings/About.h"
 
 Tfrm_About::Tfrm_About(QWidget* parent)
-    : platform::FixedDialog(QStringLiteral("frm_About"), QStringLiteral("  O programe Dorvanta"), QSize(183, 357), parent) {}
+    : platform::FixedDialog(QStringLiteral("frm_About"), QStringLiteral("  O programe Dorvanta"),
+                            QSize(183, 357), parent) {}

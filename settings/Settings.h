@@ -22,7 +22,7 @@ struct FavouriteSlot {
 struct Settings {
     int windowLeft = 0; // main window position, screen pixels
     int windowTop = 0;
-    int environment = 2;    // 0 "Textúra - 1", 1 "Textúra - 2", 2 "Foto - 1", 3 "Foto - 2", -1 none
+    int environment = 2; // 0 "Textúra - 1", 1 "Textúra - 2", 2 "Foto - 1", 3 "Foto - 2", -1 none
     int chosenLanguage = 1; // 0 English, 1 Slovak, 2 Czech
     int loadedLanguage = 1; // language whose texts are currently applied
     bool aiOption = false;  // stored, but disabled and without effect

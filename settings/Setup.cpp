@@ -1,4 +1,5 @@
 #include "settings/Setup.h"
 
 Tfrm_Setup::Tfrm_Setup(QWidget* parent)
-    : platform::FixedDialog(QStringLiteral("frm_Setup"), QStringLiteral("  Nastavenie"), QSize(503, 351), parent) {}
+    : platform::FixedDialog(QStringLiteral("frm_Setup"), QStringLiteral("  Nastavenie"),
+                            QSize(503, 351), parent) {}

@@ -1,5 +1,5 @@
-// The settings dialog: the game configuration and the application settings. Created once at start-up, after the main
-// window, and shown modally whenever it is needed.
+// The settings dialog: the game configuration and the application settings. Created once at
+// start-up, after the main window, and shown modally whenever it is needed.
 #pragma once
 
 #include "platform/FixedDialog.h"
