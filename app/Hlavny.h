@@ -136,6 +136,29 @@ public:
     QTimer* timeKCas = nullptr;
     QPlainTextEdit* memJazyk = nullptr;
     QLabel* imgClipbrd = nullptr;
+
+    // --- board panels made at run time ---------------------------------------------
+    std::array<platform::Panel*, 16> rowLabels{};   // row-number labels 1..15 (index 0 unused)
+    std::array<platform::Panel*, 8> secretCells{};  // result-area cells, positions 0..7
+    std::array<platform::Panel*, 8> rowCells{};     // cells of the current row
+    std::array<platform::Panel*, 8> hitCells{};     // cubes shown in the result area
+    std::array<platform::Panel*, 8> chaosFrames{};  // frames of the Chaos game type
+    // Frozen pictures and markers of the evaluated rows: [row 1..15][position 0..7].
+    std::array<std::array<platform::Panel*, 8>, 16> rowCopies{};
+    std::array<std::array<platform::Panel*, 8>, 16> rowMarkers{};
+    int createdPositions = 0; // positions of the rows whose frozen panels exist
+    int createdRows = 0;      // number of rows whose frozen panels exist
+    QString timePlaceholder;  // shown instead of the score when time is not measured
+
+    // --- editing the current row -------------------------------------------------------
+    bool dragging = false;
+    int dragOriginLeft = 0, dragOriginTop = 0; // place of the dragged panel at the press
+    int grabX = 0, grabY = 0;                  // mouse position inside it at the press
+    int sourceCell = 0;       // edit cell a board cube was picked up from
+    platform::Panel* activeCube = nullptr; // panel of the last press; pnlK_1 at start
+    bool ignoreMouse = false; // the next button release is swallowed
+    int blockedCount = 0;     // palette cubes now blocked
+
     // The other windows, created after the main window and shown modally.
     class Tfrm_Setup* frm_Setup = nullptr;
     class Tfrm_About* frm_About = nullptr;
