@@ -1,10 +1,15 @@
 #include "app/Hlavny.h"
 
 #include "app/MainDesign.h"
+#include "board/Board.h"
+#include "board/RowEditing.h"
 #include "platform/HintStyle.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
+#include "rules/GameClock.h"
 #include "rules/GameSetup.h"
+#include "rules/NewGame.h"
+#include "rules/RowEvaluation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -337,6 +342,34 @@ void Tfrm_Dorvanta::connectHandlers() {
     on("mm1_Koniec", [this] { mm1_KoniecClick(); });
     connect(pnlHodnotenie, &platform::Panel::clicked, this, [this] { mm1_KoniecClick(); });
 
+    on("mm2_NovaP", [this] { btnNovaPClick(*this); });
+    connect(btnNovaP, &QPushButton::clicked, this, [this] { btnNovaPClick(*this); });
+    on("mm1_OK", [this] { btnOkClick(*this); });
+    connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(*this); });
+    on("mm1_Vzdat", [this] { btnVzdatClick(*this); });
+    connect(btnVzdat, &QPushButton::clicked, this, [this] { btnVzdatClick(*this); });
+    on("mm1_Zrus", [this] { btnZrusitClick(*this); });
+    connect(btnZrusit, &QPushButton::clicked, this, [this] { btnZrusitClick(*this); });
+    connect(timeCas, &QTimer::timeout, this, [this] { timeCasTimer(*this); });
+    connect(timeKCas, &QTimer::timeout, this, [this] { timeKCasTimer(*this); });
+
+    // The palette cubes and the placed copies share one set of mouse events.
+    std::vector<platform::Panel*> cubes(pnlK.begin() + 1, pnlK.end());
+    cubes.insert(cubes.end(), pnlKP.begin() + 1, pnlKP.end());
+    for (platform::Panel* p : cubes) {
+        connect(p, &platform::Panel::mouseDown, this,
+                [this](platform::Panel* sender, Qt::MouseButton button,
+                       Qt::KeyboardModifiers modifiers,
+                       QPoint pos) { pnlKockaMouseDown(*this, sender, button, modifiers, pos); });
+        connect(p, &platform::Panel::mouseMove, this,
+                [this](platform::Panel* sender, Qt::MouseButtons, Qt::KeyboardModifiers,
+                       QPoint pos) { pnlKockaMouseMove(*this, sender, pos); });
+        connect(p, &platform::Panel::mouseUp, this,
+                [this](platform::Panel* sender) { pnlKockaMouseUp(*this, sender); });
+        connect(p, &platform::Panel::doubleClicked, this,
+                [this](platform::Panel* sender) { pnlKockaDblClick(*this, sender); });
+    }
+
     on("mm2_Pozic5", [this] { mm2_PozicClick(*this, 5); });
     on("mm2_Pozic6", [this] { mm2_PozicClick(*this, 6); });
     on("mm2_Pozic7", [this] { mm2_PozicClick(*this, 7); });
@@ -394,6 +427,15 @@ void Tfrm_Dorvanta::runStartUp() {
     // 10. Settings: the configuration file is not read yet, so the defaults apply.
     applyDefaultSettings();
     updateSizeMenus(*this);
+
+    // 13.-16. The board, a fresh game state, the cube numbers and the palette.
+    appStart = services.clock->now();
+    buildBoard(*this);
+    resetGameState(*this);
+    numberCubes(*this);
+    resetPalette(*this);
+    identifyGame(*this, 0);
+    timeKCas->start();
 
     // 18. The screen check.
     checkScreen();
@@ -496,7 +538,9 @@ void Tfrm_Dorvanta::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void Tfrm_Dorvanta::releaseBoard() {}
+void Tfrm_Dorvanta::releaseBoard() {
+    releaseBoardPanels(*this);
+}
 
 // --- messages -----------------------------------------------------------------------
 
@@ -535,17 +579,35 @@ void showFixedText(Tfrm_Dorvanta& w, FixedText text, const QString& suffix) {
 // --- the board reset ------------------------------------------------------------------
 
 void resetBoard(Tfrm_Dorvanta& w) {
-    w.state.gameRunning = false;
-    w.state.playerGame = false;
-    w.state.playerCodeSet = false;
-    w.state.clockRunning = false;
+    clearBoard(w);
+    layoutSecretCells(w, 2);
+    layoutCurrentRow(w, 0);
+    resetGameState(w);
+    numberCubes(w);
+    resetCurrentRow(w);
+    disablePalette(w, 1);
+    unblockAllCubes(w);
+    w.blockedCount = 0;
     w.btnVzdat->setEnabled(false);
     w.item("mm1_Vzdat")->setEnabled(false);
     w.btnBeton->hide();
     w.item("mm1_Zasahy")->setEnabled(false);
     w.btnPotvrd->hide();
-    w.btnNovaP->setEnabled(true);
-    w.item("mm2_NovaP")->setEnabled(true);
-    w.btnNovaH->setEnabled(true);
-    w.item("mm2_NovaH")->setEnabled(true);
+    setNewGameCommands(w, 0, true);
+    identifyGame(w, 0);
+}
+
+void closeSidePanels(Tfrm_Dorvanta& w) {
+    const bool playing = w.state.gameRunning || w.state.playerGame;
+    if (!w.pnlInform->isHidden()) {
+        w.item("mm1_Inform")->setChecked(false);
+        w.pnlInform->hide();
+        if (playing) enablePaletteCubes(w, true);
+    }
+    if (!w.pnlHSkore->isHidden()) {
+        w.item("mm1_NajSkore")->setChecked(false);
+        w.pnlHSkore->hide();
+        if (playing) enablePaletteCubes(w, true);
+    }
+    if (w.config.gameType == 2 && w.state.gameRunning) w.item("mm1_Obnov")->setEnabled(true);
 }

@@ -138,11 +138,11 @@ public:
     QLabel* imgClipbrd = nullptr;
 
     // --- board panels made at run time ---------------------------------------------
-    std::array<platform::Panel*, 16> rowLabels{};   // row-number labels 1..15 (index 0 unused)
-    std::array<platform::Panel*, 8> secretCells{};  // result-area cells, positions 0..7
-    std::array<platform::Panel*, 8> rowCells{};     // cells of the current row
-    std::array<platform::Panel*, 8> hitCells{};     // cubes shown in the result area
-    std::array<platform::Panel*, 8> chaosFrames{};  // frames of the Chaos game type
+    std::array<platform::Panel*, 16> rowLabels{};  // row-number labels 1..15 (index 0 unused)
+    std::array<platform::Panel*, 8> secretCells{}; // result-area cells, positions 0..7
+    std::array<platform::Panel*, 8> rowCells{};    // cells of the current row
+    std::array<platform::Panel*, 8> hitCells{};    // cubes shown in the result area
+    std::array<platform::Panel*, 8> chaosFrames{}; // frames of the Chaos game type
     // Frozen pictures and markers of the evaluated rows: [row 1..15][position 0..7].
     std::array<std::array<platform::Panel*, 8>, 16> rowCopies{};
     std::array<std::array<platform::Panel*, 8>, 16> rowMarkers{};
@@ -150,14 +150,20 @@ public:
     int createdRows = 0;      // number of rows whose frozen panels exist
     QString timePlaceholder;  // shown instead of the score when time is not measured
 
+    // --- the clocks ---------------------------------------------------------------------
+    double lastTickElapsed = 0; // game time at the previous tick, days (Klasika)
+    double tickGap = 0;         // seconds between the previous tick and this one (Klasika)
+    QDateTime appStart;         // when the application started
+    double appElapsed = 0;      // running time of the application, days
+
     // --- editing the current row -------------------------------------------------------
     bool dragging = false;
     int dragOriginLeft = 0, dragOriginTop = 0; // place of the dragged panel at the press
     int grabX = 0, grabY = 0;                  // mouse position inside it at the press
-    int sourceCell = 0;       // edit cell a board cube was picked up from
-    platform::Panel* activeCube = nullptr; // panel of the last press; pnlK_1 at start
-    bool ignoreMouse = false; // the next button release is swallowed
-    int blockedCount = 0;     // palette cubes now blocked
+    int sourceCell = 0;                        // edit cell a board cube was picked up from
+    platform::Panel* activeCube = nullptr;     // panel of the last press; pnlK_1 at start
+    bool ignoreMouse = false;                  // the next button release is swallowed
+    int blockedCount = 0;                      // palette cubes now blocked
 
     // The other windows, created after the main window and shown modally.
     class Tfrm_Setup* frm_Setup = nullptr;
@@ -205,6 +211,10 @@ private:
 // Returns board, palette and commands to the state of no game: whatever
 // was running ends without evaluation and no new game starts.
 void resetBoard(Tfrm_Dorvanta& w);
+
+// Closes the information panel and the best-scores panel when they are open;
+// in a Tréning game "Obnoviť všetko" becomes available.
+void closeSidePanels(Tfrm_Dorvanta& w);
 
 // Shows numbered message n (0..19) of the message table beside the main window.
 void showMessage(Tfrm_Dorvanta& w, int n);

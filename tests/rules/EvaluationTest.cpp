@@ -1,0 +1,132 @@
+// Counting hits and displaced cubes, row marks, penalties, the drawing of
+// cube numbers and of the secret code.
+
+#include "rules/Evaluation.h"
+#include "support/Fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+namespace {
+
+struct ScoreCase {
+    std::vector<int> code, row;
+    RowScore expected;
+};
+
+TEST(ScoreRow, KnownCases) {
+    const ScoreCase cases[] = {
+        {{1, 1, 2, 2}, {1, 2, 1, 2}, {2, 2}},
+        {{1, 2, 3, 4}, {1, 1, 1, 1}, {1, 0}},
+        {{1, 1, 2, 3}, {4, 1, 1, 1}, {1, 1}},
+        {{1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}, {1, 4}},
+        {{7, 8}, {9, 10}, {0, 0}},
+        {{3, 3, 3}, {3, 3, 3}, {3, 0}},
+        {{1, 2, 3}, {0, 2, 0}, {1, 0}}, // empty positions count nothing
+        {{1, 2, 3}, {0, 1, 0}, {0, 1}},
+    };
+    for (const ScoreCase& c : cases) EXPECT_EQ(scoreRow(c.code, c.row), c.expected);
+}
+
+// Hits plus displaced equals the sum over cubes of the smaller of their
+// counts in code and row; hits are exactly the equal positions.
+TEST(ScoreRow, AgreesWithCountingOverRandomRowsWithRepeats) {
+    std::mt19937 gen(20261215);
+    for (int round = 0; round < 20000; ++round) {
+        const int positions = 2 + static_cast<int>(gen() % 7);
+        const int cubes = 2 + static_cast<int>(gen() % 6);
+        std::vector<int> code(positions), row(positions);
+        for (int& c : code) c = 1 + static_cast<int>(gen() % cubes);
+        for (int& c : row) c = 1 + static_cast<int>(gen() % cubes);
+        int common = 0, equal = 0;
+        for (int k = 1; k <= cubes; ++k)
+            common += std::min(std::count(code.begin(), code.end(), k),
+                               std::count(row.begin(), row.end(), k));
+        for (int i = 0; i < positions; ++i) equal += code[i] == row[i];
+        const RowScore s = scoreRow(code, row);
+        ASSERT_EQ(s.hits, equal);
+        ASSERT_EQ(s.hits + s.displaced, common);
+    }
+}
+
+TEST(RowMark, NeedsBlockingAndNoDisplacedCube) {
+    EXPECT_EQ(rowMark({0, 0}, true, false), 1);
+    EXPECT_EQ(rowMark({0, 0}, false, true), 0);
+    EXPECT_EQ(rowMark({2, 0}, true, true), 2);
+    EXPECT_EQ(rowMark({2, 0}, true, false), 0);
+    EXPECT_EQ(rowMark({2, 1}, true, true), 0);
+    EXPECT_EQ(rowMark({0, 1}, true, true), 0);
+}
+
+TEST(Penalties, ByRow) {
+    // Confirming rows 1..3 costs 300, 4..8 costs 200, 9..14 costs 100
+    // (the argument is the number of the row that follows).
+    const int confirmed[] = {300, 300, 300, 200, 200, 200, 200, 200, 100, 100, 100, 100, 100, 100};
+    for (int row = 1; row <= 14; ++row) EXPECT_EQ(rowPenalty(row + 1), confirmed[row - 1]) << row;
+    const int removed[] = {4, 4, 4, 4, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 2};
+    for (int row = 1; row <= 15; ++row) EXPECT_EQ(removalPenalty(row), removed[row - 1]) << row;
+}
+
+TEST(DrawCubeNumbers, PlainFromOneOrZero) {
+    testing_support::ScriptedRandom random;
+    GameConfig c;
+    c.cubeCount = 11;
+    auto labels = drawCubeNumbers(c, random);
+    for (int k = 1; k <= 11; ++k) EXPECT_EQ(labels[k], k);
+    c.numbersFromZero = true;
+    labels = drawCubeNumbers(c, random);
+    for (int k = 1; k <= 11; ++k) EXPECT_EQ(labels[k], k - 1);
+}
+
+TEST(DrawCubeNumbers, RandomNumbersAreDistinctAndInRange) {
+    testing_support::ScriptedRandom random;
+    random.queue({5, 5, 5, 998, 0}); // repeats are drawn again
+    GameConfig c;
+    c.cubeCount = 25;
+    c.randomNumbers = true;
+    c.numbersFromZero = true;
+    const auto labels = drawCubeNumbers(c, random);
+    EXPECT_EQ(labels[1], 5);
+    EXPECT_EQ(labels[2], 998);
+    EXPECT_EQ(labels[3], 0);
+    std::set<int> seen(labels.begin() + 1, labels.begin() + 26);
+    EXPECT_EQ(seen.size(), 25u);
+    EXPECT_GE(*seen.begin(), 0);
+    EXPECT_LE(*seen.rbegin(), 998);
+}
+
+TEST(DrawSecretCode, DistinctWithCubeOnceAndRepeatsOtherwise) {
+    platform::SystemRandom random;
+    GameConfig c;
+    c.positionCount = 8;
+    c.cubeCount = 8;
+    for (int i = 0; i < 200; ++i) {
+        auto code = drawSecretCode(c, random);
+        ASSERT_TRUE(code);
+        EXPECT_EQ(std::set<int>(code->begin(), code->end()).size(), 8u);
+    }
+    c.cubeOnce = false;
+    c.cubeCount = 2;
+    bool repeated = false;
+    for (int i = 0; i < 50; ++i) {
+        auto code = drawSecretCode(c, random);
+        ASSERT_TRUE(code);
+        for (int cube : *code) EXPECT_TRUE(cube == 1 || cube == 2);
+        repeated = repeated || std::set<int>(code->begin(), code->end()).size() < 8;
+    }
+    EXPECT_TRUE(repeated);
+}
+
+TEST(DrawSecretCode, RefusesDistinctCubesFewerThanPositions) {
+    testing_support::ScriptedRandom random;
+    GameConfig c;
+    c.positionCount = 8;
+    c.cubeCount = 5;
+    c.cubeOnce = true;
+    EXPECT_FALSE(drawSecretCode(c, random)); // answers at once, never loops
+}
+
+} // namespace
