@@ -3,13 +3,16 @@
 #include "app/MainDesign.h"
 #include "board/Board.h"
 #include "board/RowEditing.h"
+#include "board/StatusDisplay.h"
 #include "platform/HintStyle.h"
+#include "platform/Jpeg.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
 #include "rules/GameClock.h"
 #include "rules/GameSetup.h"
 #include "rules/NewGame.h"
 #include "rules/RowEvaluation.h"
+#include "settings/GameType.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -52,6 +56,7 @@ constexpr QSize designWindowSize{788, 568};
 
 Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
     : QMainWindow(parent), services(s.completed()) {
+    Q_INIT_RESOURCE(pictures);
     setObjectName("frm_Dorvanta");
     QApplication::setFont(designFont());
     setFont(designFont());
@@ -206,8 +211,10 @@ void Tfrm_Dorvanta::buildDesign() {
     imgLogo = new QLabel(client);
     imgLogo->setObjectName("imgLogo");
     imgLogo->setGeometry(542, 8, 230, 114);
-    imgLogo->lower();
-    imgLogo->raise();
+    imgLogo->setPixmap(
+        QPixmap::fromImage(platform::loadJpegResource(QStringLiteral(":/pictures/logo.jpg"))));
+    imgLogo->installEventFilter(this);
+    for (QLabel* picture : backgrounds) picture->installEventFilter(this);
 
     // The best-scores panel: heading and the report list below it.
     lblHSkore = new QLabel(QStringLiteral("NAJLEPŠIE SKÓRE V ARCHÍVE"), pnlHSkore);
@@ -370,6 +377,21 @@ void Tfrm_Dorvanta::connectHandlers() {
                 [this](platform::Panel* sender) { pnlKockaDblClick(*this, sender); });
     }
 
+    const char* typeItems[] = {"mm2_Klasika", "mm2_Trening", "mm2_Chaos"};
+    for (int t = 1; t <= 3; ++t) {
+        on(typeItems[t - 1], [this, t] { switchGameType(*this, t); });
+        connect(pnlHra[static_cast<size_t>(t)], &platform::Panel::mouseDown, this,
+                [this, t] { switchGameType(*this, t); });
+    }
+    const char* backgroundItems[] = {"mm2_Textura1", "mm2_Textura2", "mm2_Foto1", "mm2_Foto2"};
+    for (int e = 0; e < 4; ++e)
+        on(backgroundItems[e], [this, e] { mm2_BackgroundClick(*this, e); });
+    connect(pnlPrac, &platform::Panel::mouseDown, this,
+            [this](platform::Panel* sender, Qt::MouseButton button) {
+                pnlPracMouseDown(*this, sender, button);
+            });
+    on("mm1_Minimal", [this] { mm1_MinimalClick(*this); });
+
     on("mm2_Pozic5", [this] { mm2_PozicClick(*this, 5); });
     on("mm2_Pozic6", [this] { mm2_PozicClick(*this, 6); });
     on("mm2_Pozic7", [this] { mm2_PozicClick(*this, 7); });
@@ -434,8 +456,10 @@ void Tfrm_Dorvanta::runStartUp() {
     resetGameState(*this);
     numberCubes(*this);
     resetPalette(*this);
-    identifyGame(*this, 0);
     timeKCas->start();
+
+    // 17. The background picture.
+    showBackground(*this);
 
     // 18. The screen check.
     checkScreen();
@@ -510,7 +534,23 @@ void Tfrm_Dorvanta::FormActivate() {
         item("mm1_Synchro")->setEnabled(false);
         item("pm1_Synchro")->setEnabled(false);
     }
+    refreshStatusBar(*this);
     if (configDamaged) showMessage(*this, 7);
+}
+
+bool Tfrm_Dorvanta::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto button = static_cast<QMouseEvent*>(event)->button();
+        if (watched == imgLogo) {
+            mm1_MinimalClick(*this);
+            return true;
+        }
+        if (std::find(backgrounds.begin(), backgrounds.end(), watched) != backgrounds.end()) {
+            pnlPracMouseDown(*this, watched, button);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Tfrm_Dorvanta::mm1_KoniecClick() {
@@ -594,7 +634,7 @@ void resetBoard(Tfrm_Dorvanta& w) {
     w.item("mm1_Zasahy")->setEnabled(false);
     w.btnPotvrd->hide();
     setNewGameCommands(w, 0, true);
-    identifyGame(w, 0);
+    refreshStatusBar(w);
 }
 
 void closeSidePanels(Tfrm_Dorvanta& w) {

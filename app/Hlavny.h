@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/Services.h"
+#include "records/RecordTable.h"
 #include "rules/GameConfig.h"
 #include "rules/GameState.h"
 #include "settings/Messages.h"
@@ -62,6 +63,7 @@ public:
     GameState state;
     settings::Settings settings;
     MessageTables messageTables;
+    RecordTable records = builtInRecords();
     bool moveMode = true;         // a cube dragged from the palette moves (else a copy is dragged)
     bool concreteRunning = false; // "Betón" is filling in blocked cubes
     std::array<int, 2> chaosCounters{}; // the two counters of the Chaos game type
@@ -192,6 +194,7 @@ signals:
     void terminateRequested();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -2,6 +2,7 @@
 
 #include "app/Hlavny.h"
 #include "rules/Identity.h"
+#include "settings/GameType.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -35,7 +36,7 @@ void updateSizeMenus(Tfrm_Dorvanta& w) {
 void changeSize(Tfrm_Dorvanta& w, int kind, int value) {
     if (w.state.gameRunning) {
         if (!askQuestion(w, 0)) return;
-        w.state.loadedGame = false;
+        enableGameTypeChoice(w, true);
     }
     if (kind == 1)
         w.config.positionCount = value;

@@ -3,11 +3,12 @@
 #include "app/Hlavny.h"
 #include "board/Board.h"
 #include "board/RowEditing.h"
+#include "board/StatusDisplay.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
 #include "rules/Evaluation.h"
 #include "rules/GameClock.h"
-#include "rules/GameSetup.h"
+#include "settings/GameType.h"
 
 #include <QAction>
 #include <QLabel>
@@ -93,6 +94,7 @@ void setNewGameCommands(Tfrm_Dorvanta& w, int which, bool enabled) {
         w.item("mm2_NovaH")->setEnabled(enabled);
         if (enabled) w.item("mm1_Ulozit")->setEnabled(false);
     }
+    if (w.state.gameRunning) enableGameTypeChoice(w, enabled);
     if (w.config.cubeBlocking) w.btnBloky->show();
 }
 
@@ -120,6 +122,7 @@ void btnNovaPClick(Tfrm_Dorvanta& w) {
     w.state.rowMarks = GameState::unevaluatedRows();
     for (auto& row : w.state.rowCubes) row.fill(0);
     for (auto& row : w.state.rowPegs) row.fill(0);
+    refreshStatusBar(w);
 
     w.btnArchiv->setEnabled(false);
     w.item("pm1_Archiv")->setEnabled(false);
@@ -127,7 +130,6 @@ void btnNovaPClick(Tfrm_Dorvanta& w) {
     w.state.trainingRunning = false;
     w.state.chaosRunning = false;
     w.state.blockingKnown = false;
-    identifyGame(w, 0);
 
     if (w.config.gameType == 1) w.settings.rowMarking = false;
 

@@ -8,6 +8,7 @@
 #include "rules/Evaluation.h"
 #include "rules/GameClock.h"
 #include "rules/NewGame.h"
+#include "settings/GameType.h"
 
 #include <QAction>
 #include <QLabel>
@@ -31,6 +32,7 @@ void stopCommands(Tfrm_Dorvanta& w, bool includingQuickStart) {
     w.state.hitShown = false;
     disablePalette(w, 0);
     setNewGameCommands(w, 0, true);
+    enableGameTypeChoice(w, true);
     w.item("mm1_Ulozit")->setEnabled(false);
     w.state.gameRunning = false;
     w.state.playerGame = false;

@@ -4,6 +4,7 @@
 #include "app/Hlavny.h"
 #include "app/Program.h"
 #include "board/BoardLayout.h"
+#include "board/StatusDisplay.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
 #include "support/Fakes.h"
@@ -369,6 +370,7 @@ TEST_F(Gameplay, NoCellOfALargerConfigurationRemainsInSight) {
     w->item("mm2_Pozic5")->trigger();
     ASSERT_EQ(w->config.positionCount, 5);
     newGame();
+    setEnvironment(*w, -1); // the plain board, to compare colours
     const QImage shot = w->client->grab().toImage();
     const QColor board = shot.pixelColor(w->pnlPrac->geometry().center());
     for (int i = 5; i < 8; ++i) {

@@ -145,7 +145,7 @@ TEST_F(MainWindow, MenuHoldsEveryItemInDesignOrder) {
         {"mm1_Test", "Otestovať riadok", "", false, false, true},
         {"mm1_OK", "OK", "Space", false, false, true},
         {"mm1_StavRiad", "Stavový riadok", "", false, false, true},
-        {"mm2_Cas", "Čas", "Ctrl+T", false, true, true},
+        {"mm2_Cas", "Čas", "Ctrl+T", true, true, true}, // enabled by the game-state reset
         {"mm2_Foto1", "Foto - 1", "", true, true, true},
         {"mm2_OblubHra3", "Obľúbená hra č. 3", "Ctrl+3", false, false, true},
         {"mm2_DelOblubHra2", "Zrušiť obľúbenú hru č. 2", "", true, false, false},

@@ -1,0 +1,25 @@
+// The record table: for each of the 192 standard games the best result ever
+// stored for it. The program carries a built-in table that stands until a
+// valid record file has been read.
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+struct RecordEntry {
+    int gameNumber = 0;    // 1..192
+    int difficulty = 0;    // 1..13
+    int bestRows = 0;      // row on which the record game was won; 0 = no record
+    QString bestTime;      // " H:MM:SS", 8 characters; 8 spaces without a record
+    int bestScore = 0;     // 1..9999; 0 = no record
+    QString holderName;    // 10 characters, padded on the right with spaces
+    QString gameCode;      // the standard game's code, e.g. "511_AknB"
+    bool archived = false; // the archive holds the whole record game
+};
+
+using RecordTable = std::array<RecordEntry, 192>;
+
+// The table as the program carries it: every standard game, and the sixteen
+// records it ships with.
+RecordTable builtInRecords();
