@@ -57,6 +57,9 @@ constexpr QSize designWindowSize{788, 568};
 Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
     : QMainWindow(parent), services(s.completed()) {
     Q_INIT_RESOURCE(pictures);
+    // The hint pause is a style setting; installed before any widget exists
+    // so that no widget has to be styled twice.
+    platform::HintStyle::install(design::hintPause);
     setObjectName("frm_Dorvanta");
     QApplication::setFont(designFont());
     setFont(designFont());
@@ -255,11 +258,6 @@ void Tfrm_Dorvanta::buildDesign() {
     timeKCas->setObjectName("timeKCas");
     timeKCas->setInterval(1000);
 
-    memJazyk = new QPlainTextEdit(this);
-    memJazyk->setObjectName("memJazyk");
-    memJazyk->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memJazyk->hide();
-
     imgClipbrd = new QLabel(pnlKryt[3]);
     imgClipbrd->setObjectName("imgClipbrd");
     imgClipbrd->setGeometry(0, 0, 49, 57);
@@ -440,10 +438,9 @@ void Tfrm_Dorvanta::runStartUp() {
     sharedFolderInUse = false;
     dataFolder = programFolder;
 
-    // 7.-9. Caption, hint pause, built-in texts.
+    // 7.-9. Caption and built-in texts (the hint pause is set at construction).
     baseCaption = QString::fromUtf8(design::caption) + " " + design::version;
     setWindowTitle(baseCaption);
-    platform::HintStyle::install(design::hintPause);
     installBuiltInTexts(messageTables);
 
     // 10. Settings: the configuration file is not read yet, so the defaults apply.

@@ -136,7 +136,7 @@ public:
     QMenu* pmnSkore = nullptr;
     QTimer* timeCas = nullptr;
     QTimer* timeKCas = nullptr;
-    QPlainTextEdit* memJazyk = nullptr;
+    QStringList memJazyk; // line buffer of the language loader
     QLabel* imgClipbrd = nullptr;
 
     // --- board panels made at run time ---------------------------------------------
