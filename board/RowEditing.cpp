@@ -9,6 +9,7 @@
 #include "rules/GameClock.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QPushButton>
 
 using platform::Panel;
@@ -102,7 +103,41 @@ void pnlKockaMouseUp(Tfrm_Dorvanta& w, Panel*) {
     if (w.dragging) dropCube(w, w.activeCube);
 }
 
+namespace {
+
+// Swallows the release that ends a double click, wherever it arrives: the
+// cube may have moved away from under the mouse, and Qt hands the release to
+// the widget now under it.
+class ReleaseSwallower final : public QObject {
+public:
+    explicit ReleaseSwallower(Tfrm_Dorvanta& w) : QObject(&w), w_(w) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonRelease) return false;
+        w_.ignoreMouse = false;
+        deleteLater();
+        QCoreApplication::instance()->removeEventFilter(this);
+        return true;
+    }
+
+private:
+    Tfrm_Dorvanta& w_;
+};
+
+} // namespace
+
 void pnlKockaDblClick(Tfrm_Dorvanta& w, Panel*) {
+    // The second press of a double click reaches us before the double click
+    // itself; it belongs to the double click and starts no drag.
+    if (w.dragging) {
+        w.dragging = false;
+        if (!w.moveMode) w.pnlK[0]->hide();
+        w.activeCube->move(w.dragOriginLeft, w.dragOriginTop);
+    }
+    if (!w.ignoreMouse) new ReleaseSwallower(w);
     w.ignoreMouse = true;
     toggleCubeInRow(w, w.activeCube);
 }

@@ -32,8 +32,10 @@ QString formatDuration(double days) {
 }
 
 double elapsedBetween(double startTimeOfDay, double nowTimeOfDay) {
-    return nowTimeOfDay > startTimeOfDay ? nowTimeOfDay - startTimeOfDay
-                                         : nowTimeOfDay + 1.0 - startTimeOfDay;
+    // Only a time of day before the start means that midnight has passed; the
+    // same time of day is no time at all, not a whole day.
+    return nowTimeOfDay >= startTimeOfDay ? nowTimeOfDay - startTimeOfDay
+                                          : nowTimeOfDay + 1.0 - startTimeOfDay;
 }
 
 int cancelPenalty(int row) {

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using platform::MessageButton;
@@ -55,12 +56,20 @@ struct Gameplay : ::testing::Test {
         send(p, QEvent::MouseMove, target - p->pos(), Qt::NoButton, Qt::LeftButton, modifiers);
         send(p, QEvent::MouseButtonRelease, grab, Qt::LeftButton, Qt::NoButton, modifiers);
     }
+    // Qt's order of a double click: press, release, press, double click,
+    // release; the last release goes to whatever lies under the mouse.
     void doubleClick(Panel* p) {
         const QPoint at(5, 5);
+        const QPoint global = p->mapToGlobal(at);
         send(p, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         send(p, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        send(p, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
         send(p, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
-        send(p, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        QWidget* under = QApplication::widgetAt(global);
+        QWidget* target = under ? under : w->client;
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(target->mapFromGlobal(global)),
+                            QPointF(global), Qt::LeftButton, Qt::NoButton, {});
+        QApplication::sendEvent(target, &release);
     }
     void rightClick(Panel* p, Qt::KeyboardModifiers modifiers = {}) {
         send(p, QEvent::MouseButtonPress, {5, 5}, Qt::RightButton, Qt::RightButton, modifiers);
@@ -267,6 +276,31 @@ TEST_F(Gameplay, DoubleClicksAddAndRemoveAndAFullRowRefusesMore) {
     EXPECT_EQ(cube(8)->pos(), board::cubeHome(8).topLeft());
     EXPECT_FALSE(w->btnOk->isEnabled());
     EXPECT_FALSE(w->ignoreMouse) << "the last release of a double click is swallowed";
+}
+
+// Double clicks through the window, the way the platform delivers them.
+TEST_F(Gameplay, DoubleClicksThroughTheWindowFillTheRow) {
+    start(4, 11);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    newGame();
+    for (int n = 1; n <= 4; ++n) {
+        QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {},
+                           cube(n)->mapTo(w.get(), QPoint(20, 11)));
+        EXPECT_EQ(cube(n)->pos(), w->rowCells[n - 1]->pos()) << n;
+        EXPECT_EQ(w->state.placedCount, n);
+        EXPECT_FALSE(w->dragging);
+        EXPECT_FALSE(w->ignoreMouse);
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+    }
+    EXPECT_TRUE(w->btnOk->isEnabled());
+    // A double click on a cube in the row takes it out again.
+    w->timeCas->stop(); // the real timer must not tick into the score below
+    const int before = w->state.score;
+    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {},
+                       cube(2)->mapTo(w.get(), QPoint(20, 11)));
+    EXPECT_EQ(cube(2)->pos(), board::cubeHome(2).topLeft());
+    EXPECT_EQ(w->state.placedCount, 3);
+    EXPECT_EQ(w->state.score, before - 4);
 }
 
 TEST_F(Gameplay, BlockGesturesOnThePalette) {
