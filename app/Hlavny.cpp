@@ -28,7 +28,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTableWidget>
 
 namespace {
 
@@ -225,14 +225,22 @@ void Tfrm_Dorvanta::buildDesign() {
     lblHSkore->setFont(boldFont(13));
     lblHSkore->adjustSize();
     lblHSkore->move((pnlHSkore->width() - lblHSkore->width()) / 2, 8);
-    liveHSkore = new QTreeWidget(pnlHSkore);
+    liveHSkore = new QTableWidget(pnlHSkore);
     liveHSkore->setObjectName("liveHSkore");
     liveHSkore->setGeometry(1, 36, 357, 387);
-    liveHSkore->setRootIsDecorated(false);
-    liveHSkore->setUniformRowHeights(true);
     liveHSkore->setSelectionBehavior(QAbstractItemView::SelectRows);
+    liveHSkore->setSelectionMode(QAbstractItemView::SingleSelection);
     liveHSkore->setEditTriggers(QAbstractItemView::NoEditTriggers);
     liveHSkore->setSortingEnabled(false);
+    liveHSkore->setShowGrid(true);
+    liveHSkore->verticalHeader()->hide();
+    liveHSkore->verticalHeader()->setDefaultSectionSize(17);
+    liveHSkore->horizontalHeader()->setHighlightSections(false);
+    liveHSkore->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    liveHSkore->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    liveHSkore->setWordWrap(false);
+    liveHSkore->installEventFilter(this);
+    liveHSkore->viewport()->installEventFilter(this);
 
     // The information panel: heading and the read-only text below it.
     lblInform = new QLabel(QStringLiteral("INFORMÁCIE"), pnlInform);

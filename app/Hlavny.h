@@ -24,7 +24,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
-class QTreeWidget;
+class QTableWidget;
 
 namespace platform {
 class Panel;
@@ -64,6 +64,18 @@ public:
     settings::Settings settings;
     MessageTables messageTables;
     RecordTable records = builtInRecords();
+    bool bestScoresShown = false; // the best-scores panel is shown
+    // The record of the current game before a new one replaces it.
+    int oldRecordRows = 0;
+    int oldRecordScore = 0;
+    QString oldRecordTime;
+    QString oldRecordName;
+    bool archiveShown = false; // an archived game has been put on the board
+    // The archived game between reading and drawing, which a board reset
+    // between the two would otherwise renumber.
+    std::array<int, 26> archivedLabels{};
+    std::array<int, 8> archivedCode{};
+    int archiveReserved = 0; // reserved byte carried from a read archive record
     bool moveMode = true;         // a cube dragged from the palette moves (else a copy is dragged)
     bool concreteRunning = false; // "Betón" is filling in blocked cubes
     std::array<int, 2> chaosCounters{}; // the two counters of the Chaos game type
@@ -103,7 +115,7 @@ public:
     platform::Panel* pnlHodnotenie = nullptr;
     platform::Panel* pnlHSkore = nullptr;
     QLabel* lblHSkore = nullptr;
-    QTreeWidget* liveHSkore = nullptr;
+    QTableWidget* liveHSkore = nullptr;
     platform::Panel* pnlInform = nullptr;
     QLabel* lblInform = nullptr;
     QPlainTextEdit* reInform = nullptr;
