@@ -1,0 +1,111 @@
+#include "records/DataFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Folders and files of the shared folder are open to every user of the
+// computer, so that each of them can exchange records through it.
+constexpr QFileDevice::Permissions kSharedFolderPermissions =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions kSharedFilePermissions =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+    QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+
+bool isSharedMode(int mode) {
+    return mode == kSharedFolderMode || mode == kReseedSharedMode;
+}
+
+// Creates the folder unless it exists; its parent must exist. False when it
+// still is not a folder afterwards.
+bool ensureFolder(const QString& path, bool shared) {
+    if (QFileInfo(path).isDir()) return true;
+    if (!QDir().mkdir(path)) return false;
+    if (shared) QFile::setPermissions(path, kSharedFolderPermissions);
+    return true;
+}
+
+// Copies source to target when the source exists and the target does not.
+// A failed copy is passed over: the file is made when it is first written.
+void seedFile(const QString& source, const QString& target, bool shared) {
+    if (!QFileInfo::exists(source) || QFileInfo::exists(target)) return;
+    if (!QFile::copy(source, target)) return;
+    // The copy keeps the source's permissions; an installed program folder
+    // may hand out read-only files, which the game must be able to rewrite.
+    const auto permissions =
+        shared ? kSharedFilePermissions : QFile::permissions(target) | QFileDevice::WriteOwner;
+    QFile::setPermissions(target, permissions);
+}
+
+bool prepare(int mode, const QString& sourceFolder, const platform::Folders& folders,
+             DataFolders& out) {
+    if (mode != kSharedFolderMode && mode != kUserFolderMode && mode != kReseedSharedMode)
+        return false;
+    if (!fetchShellFolder(mode, folders, out)) return false;
+    const bool shared = isSharedMode(mode);
+
+    QString folder;
+    if (mode == kReseedSharedMode) {
+        // Only a shared folder set up before can be seeded again.
+        if (out.sharedFolder.isEmpty() || !QFileInfo(out.sharedFolder).isDir()) return false;
+        folder = out.sharedFolder;
+    } else {
+        const QString base = mode == kUserFolderMode ? out.dataFolder : out.sharedFolder;
+        // The user's application-data folder need not exist on a fresh
+        // account; the folder of all users must, or nobody shares anything.
+        if (mode == kUserFolderMode && !QFileInfo(base).isDir() && !QDir().mkpath(base))
+            return false;
+        folder = QDir(base).filePath(kCompanyFolderName);
+        if (!ensureFolder(folder, shared)) return false;
+        folder = QDir(folder).filePath(kDataFolderName);
+        if (!ensureFolder(folder, shared)) return false;
+        if (shared && !QFileInfo(folder).isWritable()) return false;
+    }
+
+    const QDir source(sourceFolder);
+    const QDir target(folder);
+    for (const char* name : kSeededDataFiles)
+        seedFile(source.filePath(name), target.filePath(name), shared);
+
+    if (mode == kUserFolderMode)
+        out.dataFolder = folder;
+    else
+        out.sharedFolder = folder;
+
+    const QString games = target.filePath(kSavedGamesFolderName);
+    if (!ensureFolder(games, shared)) return false;
+    const QDir sourceGames(source.filePath(kSavedGamesFolderName));
+    const QDir targetGames(games);
+    for (const char* name : kSampleGames)
+        seedFile(sourceGames.filePath(name), targetGames.filePath(name), shared);
+    return true;
+}
+
+} // namespace
+
+bool fetchShellFolder(int mode, const platform::Folders& folders, DataFolders& out) {
+    if (mode == kSharedFolderMode) {
+        const QString path = folders.sharedFolder();
+        if (path.isEmpty()) return false;
+        out.sharedFolder = path;
+    } else if (mode == kUserFolderMode) {
+        const QString path = folders.userDataFolder();
+        if (path.isEmpty()) return false;
+        out.dataFolder = path;
+    }
+    return true;
+}
+
+bool prepareDataFolder(int mode, const QString& sourceFolder, const platform::Folders& folders,
+                       DataFolders& out, const std::function<void()>& showFailure) {
+    try {
+        return prepare(mode, sourceFolder, folders, out);
+    } catch (...) {
+        if (showFailure) showFailure();
+        return false;
+    }
+}

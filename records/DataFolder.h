@@ -1,0 +1,75 @@
+// The folders that hold the game's changing files, and the routine that
+// creates them and seeds them from another folder.
+//
+// The user's data folder lies in the user's application-data folder as
+// "Tolvex/Dorvanta.dat"; the shared folder lies the same way in the folder
+// all users of the computer can write. Each holds the configuration, record
+// and archive files and a "Data" subfolder of saved games. Seeding copies a
+// file only where the target lacks it, so nothing a player already has is
+// ever overwritten.
+#pragma once
+
+#include "platform/Services.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+// The two data folders as the routines below set them.
+struct DataFolders {
+    QString dataFolder;   // the user's data folder
+    QString sharedFolder; // the folder shared by all users
+};
+
+// The modes of fetchShellFolder and prepareDataFolder.
+inline constexpr int kSharedFolderMode = 0; // the shared folder
+inline constexpr int kUserFolderMode = 1;   // the user's data folder
+inline constexpr int kReseedSharedMode = 2; // seed the existing shared folder again
+
+inline constexpr char kCompanyFolderName[] = "Tolvex";
+inline constexpr char kDataFolderName[] = "Dorvanta.dat";
+inline constexpr char kSavedGamesFolderName[] = "Data";
+
+// The data files seeded into a data folder, in the order they are copied.
+inline constexpr std::array<const char*, 3> kSeededDataFiles = {"Dorvanta.lar", "Dorvanta.ldt",
+                                                                "Dorvanta.lcf"};
+
+// The sample saved games delivered with the program, in the order they are
+// copied into the "Data" subfolders.
+inline constexpr std::array<const char*, 4> kSampleGames = {
+    "First_game.dvt", "Majstrovstva_Slovenska_v_hre_MASTER_MIND.dvt", "Prva_hra.dvt",
+    "World_MASTER_MIND_Championship.dvt"};
+
+// Stores the system's folder for the mode: kSharedFolderMode puts the folder
+// all users can write into out.sharedFolder, kUserFolderMode the user's
+// application-data folder into out.dataFolder. False, with nothing stored,
+// when the system names no such folder. Any other mode stores nothing and
+// succeeds.
+bool fetchShellFolder(int mode, const platform::Folders& folders, DataFolders& out);
+
+// Sets up a data folder and seeds it from sourceFolder (the program folder at
+// start-up, the user's data folder when the shared folder is seeded again):
+//  - kUserFolderMode: creates "Tolvex/Dorvanta.dat" in the user's
+//    application-data folder (which is created itself if the system names it
+//    but it does not exist yet) and makes it out.dataFolder;
+//  - kSharedFolderMode: creates "Tolvex/Dorvanta.dat" in the all-users
+//    folder, which must exist already, and makes it out.sharedFolder; the
+//    folders it creates and the files it copies there are readable and
+//    writable by every user, and a shared folder this user cannot write
+//    counts as one that cannot be set up;
+//  - kReseedSharedMode: creates nothing but the "Data" subfolder in the
+//    existing out.sharedFolder.
+// Then seeds the data files of kSeededDataFiles from sourceFolder and the
+// sample games from its "Data" subfolder into the folder's "Data" subfolder.
+// A file is copied only when the source exists and the target does not; a
+// copy that fails is passed over. A copied file is writable by its owner.
+//
+// Returns false when the system folder is unknown or a folder cannot be
+// created; out may then hold the system folder or the half-made path, and
+// the caller decides what to use instead. An unexpected failure (an
+// exception from the system) also calls showFailure, which shows message 12,
+// and returns false. An unknown mode, and kReseedSharedMode without a shared
+// folder, return false.
+bool prepareDataFolder(int mode, const QString& sourceFolder, const platform::Folders& folders,
+                       DataFolders& out, const std::function<void()>& showFailure = {});

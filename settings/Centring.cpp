@@ -1,0 +1,8 @@
+#include "settings/Centring.h"
+
+#include <QWidget>
+
+void centreOn(QWidget* widget, int centre) {
+    widget->adjustSize();
+    widget->move(centredLeft(centre, widget->width()), widget->y());
+}
