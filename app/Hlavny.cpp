@@ -8,6 +8,7 @@
 #include "platform/Jpeg.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
+#include "records/DataFolder.h"
 #include "rules/GameClock.h"
 #include "rules/GameSetup.h"
 #include "rules/NewGame.h"
@@ -27,8 +28,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QTimer>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -430,6 +431,9 @@ void Tfrm_Dorvanta::runStartUp() {
     tmpFileName = "Dorvanta.tmp";
     zarFileName = "Dorvanta.zar";
 
+    // The message texts are installed first: preparing the folders may need one.
+    installBuiltInTexts(messageTables);
+
     programFolder = services.folders->startDirectory();
     // On Linux the program and its own folder share the name "Dorvanta", so
     // only a file counts as the program.
@@ -441,15 +445,27 @@ void Tfrm_Dorvanta::runStartUp() {
             programFolder = services.folders->executableFolder();
     }
 
-    // 5.-6. The data folder. Until the user's data folder is prepared the
-    // data files lie in the program folder; names are joined to it.
+    // 5.-6. The user's data folder, then the folder shared by all users;
+    // data file names are joined to the data folder.
     sharedFolderInUse = false;
-    dataFolder = programFolder;
+    DataFolders folders;
+    const auto failed = [this] { showMessage(*this, 12); };
+    if (!prepareDataFolder(kUserFolderMode, programFolder, *services.folders, folders, failed)) {
+        dataFolder = programFolder;
+    } else {
+        dataFolder = folders.dataFolder;
+        if (prepareDataFolder(kSharedFolderMode, programFolder, *services.folders, folders,
+                              failed)) {
+            sharedFolder = folders.sharedFolder;
+            sharedFolderInUse = true;
+            for (const char* name : {"mm1_Synchro", "mm1_SynchroStart", "pm1_Synchro"})
+                item(name)->setEnabled(true);
+        }
+    }
 
-    // 7.-9. Caption and built-in texts (the hint pause is set at construction).
+    // 7.-8. Caption (the hint pause is set at construction).
     baseCaption = QString::fromUtf8(design::caption) + " " + design::version;
     setWindowTitle(baseCaption);
-    installBuiltInTexts(messageTables);
 
     // 10. Settings: the configuration file is not read yet, so the defaults apply.
     applyDefaultSettings();

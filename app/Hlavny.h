@@ -75,7 +75,7 @@ public:
     // between the two would otherwise renumber.
     std::array<int, 26> archivedLabels{};
     std::array<int, 8> archivedCode{};
-    int archiveReserved = 0; // reserved byte carried from a read archive record
+    int archiveReserved = 0;      // reserved byte carried from a read archive record
     bool moveMode = true;         // a cube dragged from the palette moves (else a copy is dragged)
     bool concreteRunning = false; // "Betón" is filling in blocked cubes
     std::array<int, 2> chaosCounters{}; // the two counters of the Chaos game type
@@ -83,6 +83,7 @@ public:
     // --- folders, files and start-up flags ------------------------------------
     QString programFolder; // folder the program runs from
     QString dataFolder;    // folder of the data files; file names are joined to it
+    QString sharedFolder;  // the data folder shared by all users of the computer
     bool sharedFolderInUse = false;
     QString baseCaption; // design caption, a blank and the version
     bool configDamaged = false;

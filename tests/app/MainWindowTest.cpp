@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -119,6 +120,7 @@ TEST_F(MainWindow, StatusBarHasSixteenPanelsOfTheDesignWidths) {
 }
 
 TEST_F(MainWindow, MenuHoldsEveryItemInDesignOrder) {
+    fakes.folders->withoutSharedFolder();
     start();
     const QList<QAction*>& items = w->menuItems();
     ASSERT_EQ(items.size(), 99);
@@ -383,6 +385,7 @@ TEST_F(MainWindow, HostileMessageTextsAreShownLiterally) {
 }
 
 TEST_F(MainWindow, ActivationReportsADamagedConfigurationOnce) {
+    fakes.folders->withoutSharedFolder();
     start();
     w->configDamaged = true;
     w->FormActivate();
@@ -390,6 +393,27 @@ TEST_F(MainWindow, ActivationReportsADamagedConfigurationOnce) {
     EXPECT_TRUE(lastText().startsWith(QStringLiteral("Upozornenie!\n\nKonfiguračný súbor")));
     EXPECT_FALSE(w->item("mm1_SynchroStart")->isEnabled());
     EXPECT_FALSE(w->item("pm1_Synchro")->isEnabled());
+}
+
+TEST_F(MainWindow, DataFoldersAreSetUpAtStart) {
+    QFile lcf(QDir(fakes.folders->startDirectory()).filePath("Dorvanta.lcf"));
+    ASSERT_TRUE(lcf.open(QIODevice::WriteOnly));
+    lcf.write("seed");
+    lcf.close();
+    start();
+    const QString data = QDir(fakes.folders->userDataFolder()).filePath("Tolvex/Dorvanta.dat");
+    EXPECT_EQ(QDir(w->dataFolder), QDir(data));
+    EXPECT_TRUE(QFileInfo::exists(QDir(data).filePath("Dorvanta.lcf")));
+    EXPECT_TRUE(QFileInfo(QDir(data).filePath("Data")).isDir());
+    EXPECT_TRUE(w->sharedFolderInUse);
+    EXPECT_TRUE(w->item("mm1_Synchro")->isEnabled());
+    EXPECT_TRUE(w->item("pm1_Synchro")->isEnabled());
+
+    // Without a shared folder synchronisation stays unavailable.
+    fakes.folders->withoutSharedFolder();
+    start();
+    EXPECT_FALSE(w->sharedFolderInUse);
+    EXPECT_FALSE(w->item("mm1_Synchro")->isEnabled());
 }
 
 } // namespace

@@ -48,6 +48,8 @@ public:
     QString userDataFolder() const override { return user_; }
     QString sharedFolder() const override { return shared_; }
     QString root() const { return dir_.path(); }
+    // A shared folder that does not exist: the records cannot be shared.
+    void withoutSharedFolder() { shared_ = dir_.filePath("no-such-folder"); }
 
 private:
     QTemporaryDir dir_;
