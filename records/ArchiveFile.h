@@ -1,0 +1,134 @@
+// The archive: for every stored record the whole game that set it. 192
+// records of 592 bytes, the record of game n at (n - 1) * 592; 16-bit
+// little-endian integers read as signed; texts shifted as in the record file.
+//
+//   offset size field
+//      0     1  present flag: nonzero = the record holds a game
+//      1    34  the 34-byte record-file layout: game number, difficulty,
+//               rows, time, score, holder name, game code
+//     35     2  environment (-1 none, 0..3 the four backgrounds)
+//     37     1  reserved byte, carried from a read record to the next write
+//     38     6  three 16-bit zeros
+//     44    50  labels of cubes 1..25, negated for a blocked cube
+//     94    16  secret code, positions 1..8
+//    110   240  cubes of rows 1..15, positions 1..8 each
+//    350   240  markers of rows 1..15, slots 1..8 each: 1 hit, -1 displaced
+//    590     2  score of the record this game replaced, 0 when none
+//
+// An archive slot that holds no game has present flag 0; a rebuilt archive
+// keeps the record fields in bytes 1..34 and zeros after them.
+#pragma once
+
+#include "records/RecordFile.h"
+#include "records/RecordTable.h"
+#include "rules/GameState.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+inline constexpr int archiveRecordBytes = 592;
+inline constexpr int archiveFileBytes = 192 * archiveRecordBytes; // 113664
+
+// One archived record game, field for field as stored.
+struct ArchivedGame {
+    bool present = false;
+    int gameNumber = 0;   // 1..192
+    int difficulty = 0;   // 1..13
+    int rows = 0;         // the row on which the game was won
+    QString time;         // " H:MM:SS"
+    int score = 0;        // 1..9999
+    QString holderName;   // padded with spaces to 10
+    QString gameCode;     // e.g. "511_AknB"
+    int environment = -1; // -1 none, 0..3
+    int reserved = 0;     // 0..255
+    // Indexed by cube number 1..25 (entry 0 unused): the number on the cube,
+    // colouredCubeLabel for a coloured one; negative for a blocked cube.
+    std::array<int, maxCubes + 1> cubeLabels{};
+    CodeCubes secretCode{};
+    RowGrid rowCubes{};
+    RowGrid rowPegs{};
+    int oldRecordScore = 0; // 0 when the game set the first record
+
+    bool operator==(const ArchivedGame&) const = default;
+};
+
+// The 592 bytes of one game. Integers are written as their low 16 bits
+// (the reserved byte as its low 8).
+QByteArray encodeArchivedGame(const ArchivedGame& game);
+// Every field of a 592-byte record, unchecked; nothing for another size.
+std::optional<ArchivedGame> decodeArchivedGame(QByteArrayView record);
+
+// How an archive record stands to a record-table entry, checked field by
+// field in stored order; the first field that decides, decides.
+enum class ArchiveMatch {
+    Empty,   // present flag 0
+    Matches, // game number, difficulty, rows, time, score, the first 8
+             // characters of the name and the code equal the entry's
+    Differs, // a field holds a valid value different from the entry's
+    Damaged, // game number outside 1..192, difficulty outside 1..13, rows
+             // above 15 or score above 9999
+};
+// `record` shorter than 592 bytes is Damaged; bytes after 592 are ignored.
+ArchiveMatch matchArchiveRecord(QByteArrayView record, const RecordEntry& entry);
+
+// The start-up scan: for every record i of an archive of exactly 113664
+// bytes that matches entry i, sets that entry's archived flag. A record that
+// is empty or differs leaves its entry as it is and the scan goes on; a
+// damaged record stops the scan there. Any other size changes nothing.
+// Flags are only ever set here, never cleared.
+void scanArchive(QByteArrayView archiveBytes, RecordTable& table);
+// The same over the file at `path`; a missing or unreadable file changes
+// nothing.
+void scanArchiveFile(const QString& path, RecordTable& table);
+
+// Stores `game` (present is taken as set) in the archive at record
+// game.gameNumber - 1, leaving the game code already stored there. A
+// missing or wrongly sized archive is first created anew from the table:
+// one record per entry with its archived flag as present flag, its 34 record
+// bytes and zeros after them. On Written the entry of the game becomes
+// archived. ReadOnly: the existing archive cannot be opened for writing
+// (message 3). NotCreated: no archive could be created (no message).
+// The caller has put the new record in the table (writeRecord) and the
+// blocked cubes' labels negated in `game`.
+FileWrite writeArchiveRecord(const QString& path, RecordTable& table, const ArchivedGame& game);
+
+enum class ArchiveRead {
+    Loaded,
+    Damaged, // message 4: wrong size, unreadable, or the record does not match
+             // the entry
+    Missing, // message 5: no archive file
+};
+
+struct ArchiveReadResult {
+    ArchiveRead result = ArchiveRead::Missing;
+    ArchivedGame game; // filled when Loaded
+};
+
+// Reads the archived game of entry index (game number - 1) for replay. The
+// record must match entry `index` of the table exactly (every mismatch is
+// Damaged).
+ArchiveReadResult readArchivedGame(const QString& path, const RecordTable& table, int index);
+
+// The cube look of an archived game, from its labels: 1 (coloured) when
+// cube 1 is coloured, else 2 (mix) when cube 2 is coloured, else 0 (grey
+// numbered). Blocked cubes count as their unblocked selves.
+int archivedCubeLook(const std::array<int, maxCubes + 1>& cubeLabels);
+
+// The first-start rule: when no archive stands at `archivePath` but the
+// shipped one does at `shippedPath`, copies it there (never overwriting) and
+// answers true: the start-up scan then reads `archivePath` (even if the
+// copy failed). Otherwise answers false and copies nothing: the scan reads
+// the data folder's archive.
+bool seedArchiveFromShipped(const QString& shippedPath, const QString& archivePath);
+
+// The whole start-up reading of records: the record file of the data folder
+// into the table, then the archive scan, from the program folder's archive
+// when seedArchiveFromShipped has just made it, else from the data folder's.
+// A record file rejected by its checks means no scan at all.
+void loadRecordTable(const QString& recordPath, const QString& dataArchivePath,
+                     const QString& shippedPath, const QString& programArchivePath,
+                     RecordTable& table);

@@ -1,0 +1,360 @@
+// The archive: one game's record and its shared layout, the start-up scan
+// that marks archived records, storing a game in place or into a rebuilt
+// archive, reading a game back for replay, and the first start from the
+// shipped archive.
+//
+// As in the record-file tests, an archive that "cannot be opened for writing"
+// is a directory at its path: tests run as root, where permission bits do not
+// stop a write.
+
+#include "records/ArchiveFile.h"
+#include "records/TextShift.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+void setWord(QByteArray& bytes, qsizetype offset, int value) {
+    bytes[offset] = static_cast<char>(value & 0xFF);
+    bytes[offset + 1] = static_cast<char>((value >> 8) & 0xFF);
+}
+
+// The game of a table entry: the record fields from the entry, and a board
+// with every kind of value the record holds (negated labels, displaced
+// markers, no background).
+ArchivedGame gameOf(const RecordEntry& e) {
+    ArchivedGame g;
+    g.present = true;
+    g.gameNumber = e.gameNumber;
+    g.difficulty = e.difficulty;
+    g.rows = e.bestRows;
+    g.time = e.bestTime;
+    g.score = e.bestScore;
+    g.holderName = e.holderName;
+    g.gameCode = e.gameCode;
+    g.environment = -1;
+    g.reserved = 0;
+    for (int k = 1; k <= 25; ++k) g.cubeLabels[k] = (k * 37) % 999 + 1;
+    g.cubeLabels[3] = -g.cubeLabels[3];
+    g.cubeLabels[4] = -colouredCubeLabel;
+    g.secretCode = {3, 1, 4, 1, 5, 0, 0, 0};
+    for (int r = 0; r < e.bestRows && r < maxRows; ++r) {
+        g.rowCubes[r] = {r + 1, 2, 3, 4, 5, 0, 0, 0};
+        g.rowPegs[r] = {1, 1, -1, 0, 0, 0, 0, 0};
+    }
+    g.oldRecordScore = 6000;
+    return g;
+}
+
+// An archive holding the games of all 16 records of the built-in table.
+QByteArray archiveOf(const RecordTable& table) {
+    QByteArray bytes;
+    for (const RecordEntry& e : table) {
+        if (e.bestScore != 0) {
+            bytes.append(encodeArchivedGame(gameOf(e)));
+        } else {
+            bytes.append('\0');
+            bytes.append(encodeRecord(e));
+            bytes.append(QByteArray(557, '\0'));
+        }
+    }
+    return bytes;
+}
+
+std::vector<int> archivedGames(const RecordTable& table) {
+    std::vector<int> games;
+    for (const RecordEntry& e : table)
+        if (e.archived) games.push_back(e.gameNumber);
+    return games;
+}
+
+const std::vector<int> recordGames = {1,  3,  6,  12,  18,  25,  49,  57,
+                                      87, 97, 98, 104, 109, 142, 169, 192};
+
+TEST(ArchiveCodec, RoundTripAndTheRecordLayoutInside) {
+    const RecordTable table = builtInRecords();
+    ArchivedGame game = gameOf(table[191]);
+    game.environment = 3;
+    game.reserved = 200;
+    game.rowPegs[13] = {1, 1, 1, 1, 1, 1, 1, 1};
+    const QByteArray bytes = encodeArchivedGame(game);
+    ASSERT_EQ(bytes.size(), 592);
+    EXPECT_EQ(decodeArchivedGame(bytes), game);
+    // Bytes 1..34 are the record file's 34-byte record of the same values.
+    EXPECT_EQ(bytes.sliced(1, 34), encodeRecord(table[191]));
+    // Labels at 44 (cube 4 blocked and coloured), markers at 350.
+    EXPECT_EQ(static_cast<unsigned char>(bytes[44 + 6]) | static_cast<unsigned char>(bytes[45 + 6])
+                                                              << 8,
+              0x10000 - 1000);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[350 + 13 * 16 + 14]), 1);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[37]), 200);
+    EXPECT_FALSE(decodeArchivedGame(bytes.first(591)).has_value());
+}
+
+// Each case changes one archive record and names the games that end up
+// marked; every record not named in `lost` keeps its mark.
+TEST(ArchiveScan, EachRecordIsComparedOnItsOwnAndDamageStopsTheScan) {
+    const RecordTable table = builtInRecords();
+    const QByteArray good = archiveOf(table);
+
+    struct Case {
+        const char* what;
+        int game;
+        std::function<void(QByteArray&)> change;
+        std::vector<int> lost;
+    };
+    const auto at = [](int game, qsizetype offset) { return (game - 1) * 592 + offset; };
+    const auto name = [&](int game, const char* text) {
+        return [=](QByteArray& b) {
+            b.replace(at(game, 17), 10, shiftedField(QString::fromLatin1(text), 10, nameShift));
+        };
+    };
+    const Case cases[] = {
+        {"nothing changed", 1, [](QByteArray&) {}, {}},
+        {"name differs only in characters 9 and 10", 3, name(3, "GlimwaveXY"), {}},
+        {"name differs in character 8", 3, name(3, "GlimwavXr "), {3}},
+        {"name shorter than 8 characters", 3, name(3, "Glimwav"), {3}},
+        {"time differs: only its own mark is lost",
+         6,
+         [&](QByteArray& b) {
+             b.replace(at(6, 7), 8, shiftedField(QStringLiteral(" 0:03:21"), 8, timeShift));
+         },
+         {6}},
+        {"code differs",
+         12,
+         [&](QByteArray& b) {
+             b.replace(at(12, 27), 8, shiftedField(QStringLiteral("825_AknX"), 8, codeShift));
+         },
+         {12}},
+        {"score differs", 18, [&](QByteArray& b) { setWord(b, at(18, 15), 8124); }, {18}},
+        {"not present", 25, [&](QByteArray& b) { b[at(25, 0)] = 0; }, {25}},
+        {"present flag 2 counts as present", 25, [&](QByteArray& b) { b[at(25, 0)] = 2; }, {}},
+        // A valid but different game number decides before the damaged
+        // difficulty behind it is read.
+        {"other game number, then damage",
+         49,
+         [&](QByteArray& b) {
+             setWord(b, at(49, 1), 50);
+             setWord(b, at(49, 3), 99);
+         },
+         {49}},
+        {"difficulty 14 stops the scan",
+         87,
+         [&](QByteArray& b) { setWord(b, at(87, 3), 14); },
+         {87, 97, 98, 104, 109, 142, 169, 192}},
+        {"game number 0 stops the scan",
+         142,
+         [&](QByteArray& b) { setWord(b, at(142, 1), 0); },
+         {142, 169, 192}},
+        {"rows 16 stop the scan", 1, [&](QByteArray& b) { setWord(b, at(1, 5), 16); }, recordGames},
+        {"score 10000 stops the scan",
+         192,
+         [&](QByteArray& b) { setWord(b, at(192, 15), 10000); },
+         {192}},
+        {"damage in an empty record is never read",
+         2,
+         [&](QByteArray& b) { setWord(b, at(2, 3), 99); },
+         {}},
+    };
+    for (const Case& c : cases) {
+        QByteArray bytes = good;
+        c.change(bytes);
+        RecordTable scanned = table;
+        scanArchive(bytes, scanned);
+        std::vector<int> expected;
+        for (int g : recordGames)
+            if (std::find(c.lost.begin(), c.lost.end(), g) == c.lost.end()) expected.push_back(g);
+        EXPECT_EQ(archivedGames(scanned), expected) << c.what;
+    }
+}
+
+TEST(ArchiveScan, WrongSizeMarksNothing) {
+    const RecordTable table = builtInRecords();
+    const QByteArray good = archiveOf(table);
+    for (const QByteArray& bytes : {good.first(113663), good + '\0', QByteArray()}) {
+        RecordTable scanned = table;
+        scanArchive(bytes, scanned);
+        EXPECT_TRUE(archivedGames(scanned).empty()) << bytes.size();
+    }
+}
+
+class ArchiveFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("Dorvanta.lar"));
+};
+
+// Storing a record for game 7 into a missing archive: a full-size archive
+// whose record 7 holds the game and whose other records hold only their
+// present flag and the 34 record bytes.
+TEST_F(ArchiveFileTest, StoringIntoAMissingArchiveRebuildsItFromTheTable) {
+    RecordTable table = builtInRecords();
+    table[2].archived = true;
+    table[6].bestRows = 5;
+    table[6].bestTime = QStringLiteral(" 0:02:00");
+    table[6].bestScore = 8000;
+    table[6].holderName = QStringLiteral("Eva       ");
+    const ArchivedGame game = gameOf(table[6]);
+
+    EXPECT_EQ(writeArchiveRecord(path, table, game), FileWrite::Written);
+    const QByteArray bytes = readFile(path);
+    ASSERT_EQ(bytes.size(), 113664);
+    EXPECT_EQ(decodeArchivedGame(bytes.sliced(6 * 592, 592)), game);
+    for (int i = 0; i < 192; ++i) {
+        if (i == 6) continue;
+        const QByteArray r = bytes.sliced(i * 592, 592);
+        EXPECT_EQ(r[0], i == 2 ? 1 : 0) << i;
+        EXPECT_EQ(r.sliced(1, 34), encodeRecord(table[i])) << i;
+        EXPECT_EQ(r.sliced(35), QByteArray(557, '\0')) << i;
+    }
+    EXPECT_TRUE(table[6].archived);
+    EXPECT_EQ(readArchivedGame(path, table, 6).result, ArchiveRead::Loaded);
+}
+
+TEST_F(ArchiveFileTest, StoringInPlaceKeepsTheStoredCodeAndOtherRecords) {
+    RecordTable table = builtInRecords();
+    QByteArray original = archiveOf(table);
+    original.replace(27, 8, shiftedField(QStringLiteral("EDITED!!"), 8, codeShift));
+    writeFile(path, original);
+
+    table[0].bestRows = 3;
+    table[0].bestScore = 9000;
+    ArchivedGame game = gameOf(table[0]);
+    game.gameCode = QStringLiteral("ignored!");
+    game.time = QStringLiteral("0:00:09"); // padded on the way in
+    table[0].bestTime = QStringLiteral(" 0:00:09");
+    EXPECT_EQ(writeArchiveRecord(path, table, game), FileWrite::Written);
+
+    const QByteArray after = readFile(path);
+    ASSERT_EQ(after.size(), 113664);
+    EXPECT_EQ(after.sliced(592), original.sliced(592));
+    EXPECT_EQ(after.sliced(27, 8), original.sliced(27, 8));
+    ArchivedGame expected = game;
+    expected.gameCode = QStringLiteral("EDITED!!");
+    expected.time = QStringLiteral(" 0:00:09");
+    EXPECT_EQ(decodeArchivedGame(after.first(592)), expected);
+    EXPECT_TRUE(table[0].archived);
+}
+
+TEST_F(ArchiveFileTest, AnArchiveThatCannotBeOpenedForWritingIsNotTouched) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Dorvanta.lar")));
+    RecordTable table = builtInRecords();
+    EXPECT_EQ(writeArchiveRecord(path, table, gameOf(table[0])), FileWrite::ReadOnly);
+    EXPECT_FALSE(table[0].archived);
+    EXPECT_TRUE(QDir(path).isEmpty());
+
+    RecordTable other = builtInRecords();
+    EXPECT_EQ(writeArchiveRecord(dir.filePath(QStringLiteral("none/Dorvanta.lar")), other,
+                                 gameOf(other[0])),
+              FileWrite::NotCreated);
+    EXPECT_FALSE(other[0].archived);
+}
+
+TEST_F(ArchiveFileTest, ReadingAGameForReplay) {
+    RecordTable table = builtInRecords();
+    EXPECT_EQ(readArchivedGame(path, table, 0).result, ArchiveRead::Missing);
+
+    QByteArray bytes = archiveOf(table);
+    writeFile(path, bytes.first(113663));
+    EXPECT_EQ(readArchivedGame(path, table, 0).result, ArchiveRead::Damaged);
+
+    writeFile(path, bytes);
+    const ArchiveReadResult read = readArchivedGame(path, table, 191);
+    ASSERT_EQ(read.result, ArchiveRead::Loaded);
+    EXPECT_EQ(read.game, gameOf(table[191]));
+    // An empty slot, and a record the table no longer agrees with (the record
+    // was deleted), cannot be replayed; neither can a position off the list.
+    EXPECT_EQ(readArchivedGame(path, table, 1).result, ArchiveRead::Damaged);
+    table[191].bestScore = 0;
+    EXPECT_EQ(readArchivedGame(path, table, 191).result, ArchiveRead::Damaged);
+    EXPECT_EQ(readArchivedGame(path, table, 192).result, ArchiveRead::Damaged);
+    EXPECT_EQ(readArchivedGame(path, table, -1).result, ArchiveRead::Damaged);
+}
+
+TEST(ArchiveCubeLook, FromTheFirstTwoLabels) {
+    std::array<int, 26> labels{};
+    labels.fill(7);
+    EXPECT_EQ(archivedCubeLook(labels), 0);
+    labels[2] = -1000; // blocked coloured cube 2: mix
+    EXPECT_EQ(archivedCubeLook(labels), 2);
+    labels[1] = 1000;
+    EXPECT_EQ(archivedCubeLook(labels), 1);
+    labels[1] = -1000;
+    EXPECT_EQ(archivedCubeLook(labels), 1);
+}
+
+// A first start with only the shipped archive in the program folder: the
+// archive is created beside it and read from there, so its matching games are
+// marked at once; at the next start the program folder's archive exists and
+// the data folder's is read.
+TEST(FirstStart, ShippedArchiveSeedsTheProgramFolder) {
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("program"));
+    QDir(root.path()).mkpath(QStringLiteral("data"));
+    const QString zar = root.filePath(QStringLiteral("program/Dorvanta.zar"));
+    const QString lar = root.filePath(QStringLiteral("program/Dorvanta.lar"));
+    const QString ldt = root.filePath(QStringLiteral("data/Dorvanta.ldt"));
+    const QString dataLar = root.filePath(QStringLiteral("data/Dorvanta.lar"));
+    const QByteArray shipped = archiveOf(builtInRecords());
+    writeFile(zar, shipped);
+
+    RecordTable table = builtInRecords();
+    loadRecordTable(ldt, dataLar, zar, lar, table);
+    EXPECT_EQ(readFile(lar), shipped);
+    EXPECT_EQ(archivedGames(table), recordGames);
+
+    // Next start: the program folder's archive is never overwritten, and the
+    // data folder (without an archive yet) is scanned.
+    writeFile(lar, QByteArray("kept"));
+    table = builtInRecords();
+    loadRecordTable(ldt, dataLar, zar, lar, table);
+    EXPECT_EQ(readFile(lar), QByteArray("kept"));
+    EXPECT_TRUE(archivedGames(table).empty());
+
+    // Without a shipped archive nothing is copied.
+    EXPECT_FALSE(seedArchiveFromShipped(root.filePath(QStringLiteral("program/none.zar")),
+                                        root.filePath(QStringLiteral("program/x.lar"))));
+    EXPECT_FALSE(QFile::exists(root.filePath(QStringLiteral("program/x.lar"))));
+}
+
+// A record file with the right size that fails a check leaves every mark off,
+// even against a matching archive; a wrongly sized one does not stop the
+// scan.
+TEST(FirstStart, RejectedRecordFileMeansNoScan) {
+    QTemporaryDir root;
+    const QString ldt = root.filePath(QStringLiteral("Dorvanta.ldt"));
+    const QString lar = root.filePath(QStringLiteral("Dorvanta.lar"));
+    const QString none = root.filePath(QStringLiteral("none"));
+    writeFile(lar, archiveOf(builtInRecords()));
+
+    QByteArray records = encodeRecordFile(builtInRecords());
+    setWord(records, 191 * 34 + 2, 14);
+    writeFile(ldt, records);
+    RecordTable table = builtInRecords();
+    loadRecordTable(ldt, lar, none, none, table);
+    EXPECT_TRUE(archivedGames(table).empty());
+
+    writeFile(ldt, records.first(6527));
+    loadRecordTable(ldt, lar, none, none, table);
+    EXPECT_EQ(archivedGames(table), recordGames);
+}
+
+} // namespace

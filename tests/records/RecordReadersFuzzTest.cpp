@@ -1,0 +1,212 @@
+// Every reader of the record file and the archive takes arbitrary bytes:
+// random, truncated, oversized, and valid files with a few bytes changed.
+// None may crash or read past its input; the sanitizer build
+// (DORVANTA_SANITIZE) turns any such read into a failure. Each input lies in
+// a buffer of exactly its own size, so that a read one byte too far is
+// caught. Beyond surviving, each reader must keep its promises: a record
+// file is only accepted with every field in range, and the scan marks only
+// records that match.
+
+#include "records/ArchiveFile.h"
+#include "records/RecordFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+
+namespace {
+
+// Bytes in a heap block of exactly their size.
+class ExactBuffer {
+public:
+    explicit ExactBuffer(const QByteArray& bytes)
+        : size_(bytes.size()), data_(std::make_unique<char[]>(static_cast<size_t>(size_))) {
+        std::copy(bytes.begin(), bytes.end(), data_.get());
+    }
+    QByteArrayView view() const { return QByteArrayView(data_.get(), size_); }
+
+private:
+    qsizetype size_;
+    std::unique_ptr<char[]> data_;
+};
+
+class Inputs {
+public:
+    explicit Inputs(unsigned seed) : gen_(seed) {}
+
+    int below(int n) { return static_cast<int>(gen_() % static_cast<unsigned>(n)); }
+
+    QByteArray random(qsizetype size) {
+        QByteArray b(size, '\0');
+        for (char& c : b) c = static_cast<char>(gen_());
+        return b;
+    }
+
+    // A valid file with up to 8 bytes changed, then possibly cut or extended.
+    QByteArray mutated(const QByteArray& valid) {
+        QByteArray b = valid;
+        const int changes = 1 + below(8);
+        for (int i = 0; i < changes; ++i)
+            b[below(static_cast<int>(b.size()))] = static_cast<char>(gen_());
+        switch (below(6)) {
+        case 0:
+            b.truncate(below(static_cast<int>(b.size())));
+            break;
+        case 1:
+            b.append(random(1 + below(700)));
+            break;
+        default:
+            break;
+        }
+        return b;
+    }
+
+private:
+    std::mt19937 gen_;
+};
+
+const int recordGames[] = {1, 3, 6, 12, 18, 25, 49, 57, 87, 97, 98, 104, 109, 142, 169, 192};
+
+// The archive of the built-in records: their 16 games present.
+QByteArray validArchive(const RecordTable& table) {
+    QByteArray bytes;
+    for (const RecordEntry& e : table) {
+        ArchivedGame g;
+        g.present = e.bestScore != 0;
+        g.gameNumber = e.gameNumber;
+        g.difficulty = e.difficulty;
+        g.rows = e.bestRows;
+        g.time = e.bestTime;
+        g.score = e.bestScore;
+        g.holderName = e.holderName;
+        g.gameCode = e.gameCode;
+        bytes.append(encodeArchivedGame(g));
+    }
+    return bytes;
+}
+
+void expectEntryInRange(const RecordEntry& e) {
+    EXPECT_GE(e.gameNumber, 1);
+    EXPECT_LE(e.gameNumber, 192);
+    EXPECT_GE(e.difficulty, 1);
+    EXPECT_LE(e.difficulty, 13);
+    EXPECT_LE(static_cast<std::int16_t>(e.bestRows), 15);
+    EXPECT_LE(static_cast<std::int16_t>(e.bestScore), 9999);
+    EXPECT_LE(e.bestTime.size(), 8);
+    EXPECT_LE(e.holderName.size(), 10);
+    EXPECT_LE(e.gameCode.size(), 8);
+}
+
+TEST(RecordReadersFuzz, RecordFile) {
+    Inputs in(6528);
+    const QByteArray valid = encodeRecordFile(builtInRecords());
+    int accepted = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes;
+        switch (round % 3) {
+        case 0:
+            bytes = in.random(in.below(7000));
+            break;
+        case 1:
+            bytes = in.random(6528);
+            break;
+        default:
+            bytes = in.mutated(valid);
+            break;
+        }
+        const ExactBuffer buffer(bytes);
+        const auto table = decodeRecordFile(buffer.view());
+        for (qsizetype at = 0; at + 1 < bytes.size() && at < 80; at += 7)
+            decodeRecord(buffer.view().sliced(at, std::min<qsizetype>(34, bytes.size() - at)));
+        if (!table) continue;
+        ++accepted;
+        for (const RecordEntry& e : *table) expectEntryInRange(e);
+        // What was accepted is written back as it was read.
+        const auto again = decodeRecordFile(encodeRecordFile(*table));
+        ASSERT_TRUE(again.has_value());
+        for (size_t i = 0; i < table->size(); ++i) {
+            EXPECT_EQ((*again)[i].bestTime, (*table)[i].bestTime);
+            EXPECT_EQ((*again)[i].bestScore, (*table)[i].bestScore);
+        }
+    }
+    EXPECT_GT(accepted, 0); // the mutations do reach the accepting path
+}
+
+TEST(RecordReadersFuzz, ArchiveRecordAndScan) {
+    Inputs in(113664);
+    const RecordTable table = builtInRecords();
+    const QByteArray valid = validArchive(table);
+    for (int round = 0; round < 1500; ++round) {
+        QByteArray bytes;
+        switch (round % 3) {
+        case 0:
+            bytes = in.random(in.below(1300));
+            break;
+        case 1:
+            bytes = in.random(archiveFileBytes);
+            break;
+        default:
+            bytes = in.mutated(valid);
+            break;
+        }
+        const ExactBuffer buffer(bytes);
+        const QByteArrayView view = buffer.view();
+        // One record of a game the table holds, cut anywhere: its own entry
+        // makes the comparison read as far as the record goes.
+        const int game = recordGames[static_cast<size_t>(in.below(16))];
+        QByteArray one = valid.sliced((game - 1) * 592, 592);
+        if (in.below(2)) one[in.below(592)] = static_cast<char>(in.below(256));
+        const ExactBuffer cut(one.first(in.below(593)));
+        matchArchiveRecord(cut.view(), table[static_cast<size_t>(game - 1)]);
+        decodeArchivedGame(cut.view());
+        const ExactBuffer whole(one);
+        matchArchiveRecord(whole.view(), table[static_cast<size_t>(game - 1)]);
+        decodeArchivedGame(whole.view());
+
+        RecordTable scanned = table;
+        scanArchive(view, scanned);
+        for (size_t i = 0; i < scanned.size(); ++i) {
+            if (!scanned[i].archived) continue;
+            EXPECT_EQ(
+                matchArchiveRecord(view.sliced(static_cast<qsizetype>(i) * 592, 592), table[i]),
+                ArchiveMatch::Matches);
+        }
+    }
+}
+
+TEST(RecordReadersFuzz, FilesOnDisk) {
+    Inputs in(592);
+    QTemporaryDir dir;
+    const QString ldt = dir.filePath(QStringLiteral("Dorvanta.ldt"));
+    const QString lar = dir.filePath(QStringLiteral("Dorvanta.lar"));
+    const RecordTable builtIn = builtInRecords();
+    const QByteArray validRecords = encodeRecordFile(builtIn);
+    const QByteArray validArchiveBytes = validArchive(builtIn);
+    for (int round = 0; round < 150; ++round) {
+        const bool randomBytes = round % 2 == 0;
+        const QByteArray records =
+            randomBytes ? in.random(in.below(2) ? 6528 : in.below(7000)) : in.mutated(validRecords);
+        const QByteArray archive =
+            randomBytes ? in.random(in.below(2) ? archiveFileBytes : in.below(120000))
+                        : in.mutated(validArchiveBytes);
+        for (const auto& [path, bytes] : {std::pair{ldt, records}, std::pair{lar, archive}}) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        }
+        RecordTable table = builtIn;
+        loadRecordTable(ldt, lar, dir.filePath(QStringLiteral("none")), lar, table);
+        for (int index : {-1, 0, in.below(192), 191, 192}) {
+            const ArchiveReadResult read = readArchivedGame(lar, table, index);
+            if (read.result == ArchiveRead::Loaded) {
+                EXPECT_EQ(read.game.gameNumber, table[static_cast<size_t>(index)].gameNumber);
+                EXPECT_TRUE(read.game.present);
+            }
+        }
+    }
+}
+
+} // namespace
