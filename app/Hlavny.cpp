@@ -8,7 +8,11 @@
 #include "platform/Jpeg.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
+#include "records/ArchiveReplay.h"
+#include "records/BestScores.h"
 #include "records/DataFolder.h"
+#include "records/RecordStore.h"
+#include "records/Rekord.h"
 #include "rules/GameClock.h"
 #include "rules/GameSetup.h"
 #include "rules/NewGame.h"
@@ -17,10 +21,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -397,7 +403,24 @@ void Tfrm_Dorvanta::connectHandlers() {
             [this](platform::Panel* sender, Qt::MouseButton button) {
                 pnlPracMouseDown(*this, sender, button);
             });
+    connect(pnlHSkore, &platform::Panel::mouseDown, this,
+            [this](platform::Panel* sender, Qt::MouseButton button) {
+                pnlPracMouseDown(*this, sender, button);
+            });
     on("mm1_Minimal", [this] { mm1_MinimalClick(*this); });
+
+    on("mm1_NajSkore", [this] { mm1_NajSkoreClick(*this); });
+    on("pm1_NajSkore", [this] { mm1_NajSkoreClick(*this); });
+    on("pm1_Aktivovat", [this] { liveHSkoreDblClick(*this); });
+    on("pm1_Archiv", [this] { btnArchivClick(*this); });
+    connect(btnArchiv, &QPushButton::clicked, this, [this] { btnArchivClick(*this); });
+    on("pm1_Vymazat", [this] { pm1_VymazatClick(*this); });
+    on("pm1_VymazatAll", [this] { pm1_VymazatAllClick(*this); });
+    on("mm2_NovaN", [this] { mm2_NovaNClick(*this); });
+    connect(liveHSkore, &QTableWidget::itemSelectionChanged, this,
+            [this] { liveHSkoreChange(*this); });
+    connect(liveHSkore, &QTableWidget::cellDoubleClicked, this,
+            [this] { liveHSkoreDblClick(*this); });
 
     on("mm2_Pozic5", [this] { mm2_PozicClick(*this, 5); });
     on("mm2_Pozic6", [this] { mm2_PozicClick(*this, 6); });
@@ -433,6 +456,7 @@ void Tfrm_Dorvanta::runStartUp() {
 
     // The message texts are installed first: preparing the folders may need one.
     installBuiltInTexts(messageTables);
+    recordAnnouncement = builtInRecordAnnouncement();
 
     programFolder = services.folders->startDirectory();
     // On Linux the program and its own folder share the name "Dorvanta", so
@@ -470,6 +494,9 @@ void Tfrm_Dorvanta::runStartUp() {
     // 10. Settings: the configuration file is not read yet, so the defaults apply.
     applyDefaultSettings();
     updateSizeMenus(*this);
+
+    // 11. The record table, and the archive scan that marks archived games.
+    loadRecords(*this);
 
     // 13.-16. The board, a fresh game state, the cube numbers and the palette.
     appStart = services.clock->now();
@@ -554,12 +581,23 @@ void Tfrm_Dorvanta::FormActivate() {
         item("mm1_SynchroStart")->setEnabled(false);
         item("mm1_Synchro")->setEnabled(false);
         item("pm1_Synchro")->setEnabled(false);
+        if (frm_Rekord) {
+            frm_Rekord->cbxSynchro->setChecked(false);
+            frm_Rekord->cbxSynchro->setEnabled(false);
+        }
     }
     refreshStatusBar(*this);
     if (configDamaged) showMessage(*this, 7);
 }
 
 bool Tfrm_Dorvanta::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == liveHSkore && event->type() == QEvent::KeyPress)
+        return liveHSkoreKeyDown(*this, *static_cast<QKeyEvent*>(event));
+    if (watched == liveHSkore->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        liveHSkoreMouseDown(*this, mouse->button(), mouse->position().toPoint());
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         const auto button = static_cast<QMouseEvent*>(event)->button();
         if (watched == imgLogo) {
@@ -658,17 +696,19 @@ void resetBoard(Tfrm_Dorvanta& w) {
     refreshStatusBar(w);
 }
 
+void closeInformationPanel(Tfrm_Dorvanta& w) {
+    if (w.pnlInform->isHidden()) return;
+    w.item("mm1_Inform")->setChecked(false);
+    w.pnlInform->hide();
+    if (w.btnNovaP->isEnabled())
+        w.btnNovaP->setFocus();
+    else
+        w.btnNastavit->setFocus();
+    if (w.state.gameRunning || w.state.playerGame) enablePaletteCubes(w, true);
+}
+
 void closeSidePanels(Tfrm_Dorvanta& w) {
-    const bool playing = w.state.gameRunning || w.state.playerGame;
-    if (!w.pnlInform->isHidden()) {
-        w.item("mm1_Inform")->setChecked(false);
-        w.pnlInform->hide();
-        if (playing) enablePaletteCubes(w, true);
-    }
-    if (!w.pnlHSkore->isHidden()) {
-        w.item("mm1_NajSkore")->setChecked(false);
-        w.pnlHSkore->hide();
-        if (playing) enablePaletteCubes(w, true);
-    }
+    closeInformationPanel(w);
+    if (w.bestScoresShown) mm1_NajSkoreClick(w);
     if (w.config.gameType == 2 && w.state.gameRunning) w.item("mm1_Obnov")->setEnabled(true);
 }

@@ -64,6 +64,7 @@ public:
     settings::Settings settings;
     MessageTables messageTables;
     RecordTable records = builtInRecords();
+    QString recordAnnouncement;   // the new-record dialog's line about the new record
     bool bestScoresShown = false; // the best-scores panel is shown
     // The record of the current game before a new one replaces it.
     int oldRecordRows = 0;
@@ -227,6 +228,9 @@ private:
 // Returns board, palette and commands to the state of no game: whatever
 // was running ends without evaluation and no new game starts.
 void resetBoard(Tfrm_Dorvanta& w);
+
+// Closes the information panel when it is open.
+void closeInformationPanel(Tfrm_Dorvanta& w);
 
 // Closes the information panel and the best-scores panel when they are open;
 // in a Tréning game "Obnoviť všetko" becomes available.

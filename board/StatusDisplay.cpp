@@ -4,6 +4,7 @@
 #include "platform/Jpeg.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
+#include "records/BestScores.h"
 #include "rules/GameSetup.h"
 
 #include <QAction>
@@ -124,7 +125,10 @@ void mm2_BackgroundClick(Tfrm_Dorvanta& w, int environment) {
 }
 
 void pnlPracMouseDown(Tfrm_Dorvanta& w, QObject* sender, Qt::MouseButton button) {
-    if (button == Qt::RightButton) return; // the best-scores panel answers the right button
+    if (button == Qt::RightButton) {
+        mm1_NajSkoreClick(w);
+        return;
+    }
     for (int i = 0; i < 4; ++i) {
         if (sender == w.backgrounds[static_cast<size_t>(i)]) {
             mm2_BackgroundClick(w, (i + 1) % 4);

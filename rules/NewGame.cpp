@@ -46,7 +46,9 @@ void resetGameState(Tfrm_Dorvanta& w) {
     w.btnZnacRiad->setEnabled(false);
 
     w.pnlHSkore->hide();
+    w.bestScoresShown = false;
     w.item("mm1_NajSkore")->setChecked(false);
+    w.item("pm1_NajSkore")->setChecked(false);
     w.pnlInform->hide();
     w.item("mm1_Inform")->setChecked(false);
     w.lblRekord->hide();

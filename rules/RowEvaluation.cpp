@@ -5,6 +5,7 @@
 #include "board/RowEditing.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
+#include "records/RecordStore.h"
 #include "rules/Evaluation.h"
 #include "rules/GameClock.h"
 #include "rules/NewGame.h"
@@ -58,6 +59,7 @@ void btnOkClick(Tfrm_Dorvanta& w) {
     }
 
     evaluateRow(w, s.currentRow);
+    storeOfferedRecord(w);
 
     if (!s.gameWon && s.hitShown) {
         w.btnZasahy->setEnabled(true);
@@ -112,11 +114,18 @@ void stopGame(Tfrm_Dorvanta& w) {
 }
 
 void endGame(Tfrm_Dorvanta& w) {
-    stopGame(w);
     GameState& s = w.state;
+    const bool wasPlayerGame = s.playerGame;
+    const bool wasLoadedGame = s.loadedGame;
+    stopGame(w);
     for (int i = 0; i < w.config.positionCount; ++i)
         showHitCube(w, i, s.secretCode[static_cast<size_t>(i)]);
-    showMessage(w, s.gameWon ? 0 : 1);
+    if (!s.gameWon) {
+        showMessage(w, 1);
+        return;
+    }
+    showMessage(w, 0);
+    offerRecord(w, wasPlayerGame, wasLoadedGame);
 }
 
 void abandonGame(Tfrm_Dorvanta& w) {

@@ -129,9 +129,11 @@ TEST_F(Gameplay, WinningInTheFirstRowRevealsTheCodeAndCongratulates) {
     start(5, 11, true, 0); // grey numbered cubes
     newGame();
     playRow(secret());
-    ASSERT_EQ(fakes.answerer->shown().size(), 1);
+    ASSERT_EQ(fakes.answerer->shown().size(), 2) << "the congratulation and the record offer";
     EXPECT_EQ(fakes.answerer->shown()[0].text,
               QStringLiteral("Blahoželám!\n\nTúto hru ste zvládli na 1. pokus."));
+    EXPECT_EQ(fakes.answerer->shown()[1].text,
+              QStringLiteral("Rekord tejto hry bol prekonaný! Želáte si nový rekord zapísať?  "));
     EXPECT_FALSE(w->state.gameRunning);
     EXPECT_TRUE(w->state.gameWon);
     for (int i = 0; i < 5; ++i) {
