@@ -8,6 +8,7 @@
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
 #include "support/Fakes.h"
+#include "support/Mouse.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,8 +27,7 @@ namespace {
 
 void send(Panel* p, QEvent::Type type, QPoint local, Qt::MouseButton button,
           Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = {}) {
-    QMouseEvent e(type, QPointF(local), QPointF(p->mapToGlobal(local)), button, buttons, modifiers);
-    QApplication::sendEvent(p, &e);
+    testing_support::sendMouse(p, type, local, button, buttons, modifiers);
 }
 
 struct Gameplay : ::testing::Test {
@@ -56,21 +56,7 @@ struct Gameplay : ::testing::Test {
         send(p, QEvent::MouseMove, target - p->pos(), Qt::NoButton, Qt::LeftButton, modifiers);
         send(p, QEvent::MouseButtonRelease, grab, Qt::LeftButton, Qt::NoButton, modifiers);
     }
-    // Qt's order of a double click: press, release, press, double click,
-    // release; the last release goes to whatever lies under the mouse.
-    void doubleClick(Panel* p) {
-        const QPoint at(5, 5);
-        const QPoint global = p->mapToGlobal(at);
-        send(p, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        send(p, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-        send(p, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        send(p, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
-        QWidget* under = QApplication::widgetAt(global);
-        QWidget* target = under ? under : w->client;
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(target->mapFromGlobal(global)),
-                            QPointF(global), Qt::LeftButton, Qt::NoButton, {});
-        QApplication::sendEvent(target, &release);
-    }
+    void doubleClick(Panel* p) { testing_support::doubleClick(p, w->client); }
     void rightClick(Panel* p, Qt::KeyboardModifiers modifiers = {}) {
         send(p, QEvent::MouseButtonPress, {5, 5}, Qt::RightButton, Qt::RightButton, modifiers);
         send(p, QEvent::MouseButtonRelease, {5, 5}, Qt::RightButton, Qt::NoButton, modifiers);

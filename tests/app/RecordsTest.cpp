@@ -11,6 +11,7 @@
 #include "records/Rekord.h"
 #include "rules/Identity.h"
 #include "support/Fakes.h"
+#include "support/Mouse.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,18 +50,7 @@ struct Records : ::testing::Test {
         applyGameCode(number - 1, w->config);
         resetBoard(*w);
     }
-    void placeCube(int n) {
-        Panel* p = w->pnlK[n];
-        const QPoint at(5, 5);
-        for (auto type :
-             {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
-              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
-            const bool down = type != QEvent::MouseButtonRelease;
-            QMouseEvent e(type, QPointF(at), QPointF(p->mapToGlobal(at)), Qt::LeftButton,
-                          down ? Qt::LeftButton : Qt::NoButton, {});
-            QApplication::sendEvent(p, &e);
-        }
-    }
+    void placeCube(int n) { testing_support::doubleClick(w->pnlK[n], w->client); }
     // Wins the current game in row 1 with the score given; the record offer
     // is answered `offer` and the new-record dialog gets `name`.
     void winWithScore(int score, MessageButton offer,

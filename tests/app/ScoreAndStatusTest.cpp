@@ -8,6 +8,7 @@
 #include "platform/StatusBar.h"
 #include "rules/GameClock.h"
 #include "support/Fakes.h"
+#include "support/Mouse.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,18 +42,7 @@ struct ScoreAndStatus : ::testing::Test {
         placeCube(1);
         w->timeCas->stop();
     }
-    void placeCube(int n) {
-        Panel* p = w->pnlK[n];
-        const QPoint at(5, 5);
-        for (auto type :
-             {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
-              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
-            const bool down = type != QEvent::MouseButtonRelease;
-            QMouseEvent e(type, QPointF(at), QPointF(p->mapToGlobal(at)), Qt::LeftButton,
-                          down ? Qt::LeftButton : Qt::NoButton, {});
-            QApplication::sendEvent(p, &e);
-        }
-    }
+    void placeCube(int n) { testing_support::doubleClick(w->pnlK[n], w->client); }
     void tickAfter(double seconds) {
         fakes.clock->advance(static_cast<qint64>(seconds * 1000));
         timeCasTimer(*w);
