@@ -617,6 +617,9 @@ void Tfrm_Dorvanta::mm1_KoniecClick() {
     if (state.closing) return;
     hide();
     state.closing = true;
+    // No tick may reach the board once its panels are freed.
+    timeCas->stop();
+    timeKCas->stop();
     releaseBoard();
     emit terminateRequested();
 }

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using platform::MessageButton;
@@ -295,8 +296,12 @@ TEST_F(MainWindow, QuitFromTheMenuAndFromTheEvaluationColumn) {
     EXPECT_EQ(terminated.count(), 0);
 
     fakes.answerer->queue(MessageButton::Yes);
+    w->btnNovaP->click();
+    w->timeCas->start(); // a game clock running at the moment of quitting
     w->item("mm1_Koniec")->trigger();
     EXPECT_EQ(terminated.count(), 1);
+    EXPECT_FALSE(w->timeCas->isActive()) << "no tick may reach the freed board";
+    EXPECT_FALSE(w->timeKCas->isActive());
     w->item("mm1_Koniec")->trigger(); // already closing: nothing more happens
     EXPECT_EQ(terminated.count(), 1);
 
