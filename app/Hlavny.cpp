@@ -369,6 +369,7 @@ void Tfrm_Dorvanta::connectHandlers() {
     on("mm1_Vzdat", [this] { btnVzdatClick(*this); });
     connect(btnVzdat, &QPushButton::clicked, this, [this] { btnVzdatClick(*this); });
     on("mm1_Zrus", [this] { btnZrusitClick(*this); });
+    connect(btnBloky, &QPushButton::clicked, this, [this] { btnBlokyClick(*this); });
     connect(btnZrusit, &QPushButton::clicked, this, [this] { btnZrusitClick(*this); });
     connect(timeCas, &QTimer::timeout, this, [this] { timeCasTimer(*this); });
     connect(timeKCas, &QTimer::timeout, this, [this] { timeKCasTimer(*this); });

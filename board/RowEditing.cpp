@@ -248,6 +248,13 @@ void actOnCube(Tfrm_Dorvanta& w, int kind, int cube) {
     }
 }
 
+void btnBlokyClick(Tfrm_Dorvanta& w) {
+    closeSidePanels(w);
+    w.btnBloky->setEnabled(false);
+    w.blockedCount = 0;
+    unblockAllCubes(w);
+}
+
 // --- the row and its cells ---------------------------------------------------------------
 
 void placeInFirstFreeCell(Tfrm_Dorvanta& w, Panel* panel) {

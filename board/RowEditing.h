@@ -31,6 +31,9 @@ void toggleCubeInRow(Tfrm_Dorvanta& w, platform::Panel* panel);
 void actOnCube(Tfrm_Dorvanta& w, int kind, int cube);
 
 void updateRowCount(Tfrm_Dorvanta& w, int delta);
+
+// "Zrušiť bloky": every blocked palette cube back to its normal place.
+void btnBlokyClick(Tfrm_Dorvanta& w);
 void placeInFirstFreeCell(Tfrm_Dorvanta& w, platform::Panel* panel);
 int cellIndexAt(Tfrm_Dorvanta& w, int left, int top);
 void setEditCell(Tfrm_Dorvanta& w, int index, platform::Panel* panel);

@@ -322,6 +322,16 @@ TEST_F(Gameplay, BlockGesturesOnThePalette) {
     EXPECT_EQ(w->blockedCount, 0);
     EXPECT_FALSE(w->btnBloky->isEnabled());
 
+    // "Zrušiť bloky" unblocks every blocked cube at once.
+    rightClick(cube(8));
+    rightClick(cube(9));
+    ASSERT_TRUE(w->btnBloky->isEnabled());
+    w->btnBloky->click();
+    EXPECT_EQ(cube(8)->geometry(), board::cubeHome(8));
+    EXPECT_EQ(cube(9)->bevelWidth(), 3);
+    EXPECT_EQ(w->blockedCount, 0);
+    EXPECT_FALSE(w->btnBloky->isEnabled());
+
     // Ctrl+Shift+left is an ordinary drag.
     drag(cube(6), cellCentre(1), Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(cube(6)->pos(), w->rowCells[1]->pos());
