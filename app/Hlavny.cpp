@@ -110,17 +110,7 @@ void Tfrm_Dorvanta::buildDesign() {
 
     QHash<QString, QWidget*> made;
     auto parentOf = [&](design::Parent p) -> QWidget* {
-        switch (p) {
-        case design::Parent::Buttons:
-            return made.value("pnlTlacitka");
-        case design::Parent::Board:
-            return made.value("pnlPrac");
-        case design::Parent::Covers3:
-            return made.value("pnlKryt3");
-        case design::Parent::Client:
-            break;
-        }
-        return client;
+        return p == design::Parent::Buttons ? made.value("pnlTlacitka") : client;
     };
 
     for (const design::PanelDesign& d : design::panels()) {

@@ -22,8 +22,8 @@ constexpr const char* applicationTitle = "Dorvanta";
 constexpr int hintPause = 1000;   // ms
 constexpr int fontPixelSize = 11; // the 8-point dialog font
 
-// Parent of a component: the client area, the button panel, or the board.
-enum class Parent { Client, Buttons, Board, Covers3 };
+// Parent of a component: the client area or the panel of command buttons.
+enum class Parent { Client, Buttons };
 
 enum Flag : unsigned {
     Hidden = 1u << 0,
