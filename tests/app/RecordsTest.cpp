@@ -293,7 +293,9 @@ TEST_F(Records, RandomArchiveGameWithNumbersNeverUsesColouredCubes) {
     start();
     for (int i = 0; i < 60; ++i) {
         w->item("mm2_NovaN")->trigger();
-        if (w->config.randomNumbers) EXPECT_NE(w->config.cubeLook, 1);
+        if (w->config.randomNumbers) {
+            EXPECT_NE(w->config.cubeLook, 1);
+        }
         EXPECT_FALSE(w->identity.nonStandard);
     }
 }
