@@ -82,6 +82,19 @@ QByteArray rebuiltArchive(const RecordTable& table) {
 
 } // namespace
 
+ArchivedGame archivedGameOf(const RecordEntry& entry) {
+    ArchivedGame g;
+    g.present = true;
+    g.gameNumber = entry.gameNumber;
+    g.difficulty = entry.difficulty;
+    g.rows = entry.bestRows;
+    g.time = entry.bestTime;
+    g.score = entry.bestScore;
+    g.holderName = entry.holderName;
+    g.gameCode = entry.gameCode;
+    return g;
+}
+
 QByteArray encodeArchivedGame(const ArchivedGame& game) {
     QByteArray out;
     out.reserve(archiveRecordBytes);

@@ -58,6 +58,10 @@ struct ArchivedGame {
 
 // The 592 bytes of one game. Integers are written as their low 16 bits
 // (the reserved byte as its low 8).
+// A present archive record whose first fields are the record of the entry;
+// the board of the game is left empty for the caller to fill.
+ArchivedGame archivedGameOf(const RecordEntry& entry);
+
 QByteArray encodeArchivedGame(const ArchivedGame& game);
 // Every field of a 592-byte record, unchecked; nothing for another size.
 std::optional<ArchivedGame> decodeArchivedGame(QByteArrayView record);

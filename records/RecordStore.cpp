@@ -87,15 +87,7 @@ void writeRecordAndGame(Tfrm_Dorvanta& w) {
         int& label = s.cubeLabels[static_cast<size_t>(k)];
         if (blocking && !cube->isHidden() && cube->bevelWidth() == 1 && label > 0) label = -label;
     }
-    ArchivedGame g;
-    g.present = true;
-    g.gameNumber = game;
-    g.difficulty = e.difficulty;
-    g.rows = s.currentRow;
-    g.time = s.elapsedText;
-    g.score = s.score;
-    g.holderName = s.recordName;
-    g.gameCode = e.gameCode;
+    ArchivedGame g = archivedGameOf(e); // the entry holds the new record already
     g.environment = w.settings.environment;
     g.reserved = w.archiveReserved;
     g.cubeLabels = s.cubeLabels;

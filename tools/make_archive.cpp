@@ -218,15 +218,7 @@ std::optional<ArchivedGame> recordGame(const RecordEntry& e) {
             played.rows.back().score.hits != config.positionCount)
             continue;
 
-        ArchivedGame g;
-        g.present = true;
-        g.gameNumber = e.gameNumber;
-        g.difficulty = e.difficulty;
-        g.rows = e.bestRows;
-        g.time = e.bestTime;
-        g.score = e.bestScore;
-        g.holderName = e.holderName;
-        g.gameCode = e.gameCode;
+        ArchivedGame g = archivedGameOf(e);
         g.environment = random.below(4);
         // GOLD is played with grey numbered cubes; random numbers need a look
         // that shows numbers.

@@ -41,15 +41,7 @@ void setWord(QByteArray& bytes, qsizetype offset, int value) {
 // with every kind of value the record holds (negated labels, displaced
 // markers, no background).
 ArchivedGame gameOf(const RecordEntry& e) {
-    ArchivedGame g;
-    g.present = true;
-    g.gameNumber = e.gameNumber;
-    g.difficulty = e.difficulty;
-    g.rows = e.bestRows;
-    g.time = e.bestTime;
-    g.score = e.bestScore;
-    g.holderName = e.holderName;
-    g.gameCode = e.gameCode;
+    ArchivedGame g = archivedGameOf(e);
     g.environment = -1;
     g.reserved = 0;
     for (int k = 1; k <= 25; ++k) g.cubeLabels[k] = (k * 37) % 999 + 1;

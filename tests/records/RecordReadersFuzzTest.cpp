@@ -74,15 +74,8 @@ const int recordGames[] = {1, 3, 6, 12, 18, 25, 49, 57, 87, 97, 98, 104, 109, 14
 QByteArray validArchive(const RecordTable& table) {
     QByteArray bytes;
     for (const RecordEntry& e : table) {
-        ArchivedGame g;
+        ArchivedGame g = archivedGameOf(e);
         g.present = e.bestScore != 0;
-        g.gameNumber = e.gameNumber;
-        g.difficulty = e.difficulty;
-        g.rows = e.bestRows;
-        g.time = e.bestTime;
-        g.score = e.bestScore;
-        g.holderName = e.holderName;
-        g.gameCode = e.gameCode;
         bytes.append(encodeArchivedGame(g));
     }
     return bytes;
