@@ -1,11 +1,11 @@
 #include "app/Program.h"
 
 #include "app/Hlavny.h"
-#include "records/Rekord.h"
-#include "records/Synchro.h"
-#include "rules/Heslo.h"
-#include "settings/About.h"
-#include "settings/Setup.h"
+#include "dialogs/Rekord.h"
+#include "dialogs/Synchro.h"
+#include "dialogs/Heslo.h"
+#include "dialogs/About.h"
+#include "dialogs/Setup.h"
 
 std::unique_ptr<Tfrm_Dorvanta> createProgramWindows(platform::Services services) {
     auto w = std::make_unique<Tfrm_Dorvanta>(std::move(services));

@@ -6,6 +6,7 @@
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
 #include "rules/Evaluation.h"
+#include "app/Clocks.h"
 #include "rules/GameClock.h"
 
 #include <QAction>

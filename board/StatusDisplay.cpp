@@ -4,8 +4,8 @@
 #include "platform/Jpeg.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
-#include "records/BestScores.h"
-#include "rules/GameSetup.h"
+#include "board/BestScores.h"
+#include "app/GameSetup.h"
 
 #include <QAction>
 #include <QLabel>

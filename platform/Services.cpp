@@ -1,68 +1,9 @@
 #include "platform/Services.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
-#include <QDir>
-#include <QEventLoop>
 #include <QMessageBox>
-#include <QStandardPaths>
-#include <QTimer>
-
-#include <algorithm>
-#include <chrono>
-#include <cstdint>
-#include <thread>
 
 namespace platform {
-
-QDateTime SystemClock::now() const {
-    return QDateTime::currentDateTime();
-}
-
-void SystemClock::sleep(int milliseconds) {
-    if (QCoreApplication::instance() == nullptr) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::max(milliseconds, 0)));
-        return;
-    }
-    if (milliseconds <= 0) {
-        QCoreApplication::processEvents();
-        return;
-    }
-    // Pending window events are handled while the time passes.
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-SystemRandom::SystemRandom() {
-    std::random_device device;
-    const auto ticks = static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    std::seed_seq seed{device(), device(), static_cast<unsigned>(ticks),
-                       static_cast<unsigned>(ticks >> 32)};
-    engine_.seed(seed);
-}
-
-int SystemRandom::below(int n) {
-    if (n <= 1) return 0;
-    return std::uniform_int_distribution<int>(0, n - 1)(engine_);
-}
-
-QString SystemFolders::startDirectory() const {
-    return QDir::currentPath();
-}
-
-QString SystemFolders::executableFolder() const {
-    return QCoreApplication::applicationDirPath();
-}
-
-QString SystemFolders::userDataFolder() const {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-}
-
-QString SystemFolders::sharedFolder() const {
-    return QStringLiteral("/var/games");
-}
 
 namespace {
 
@@ -130,9 +71,9 @@ MessageButton DialogAnswerer::answer(QWidget* parent, const MessageRequest& requ
 
 Services Services::completed() const {
     Services s = *this;
-    if (!s.clock) s.clock = std::make_shared<SystemClock>();
-    if (!s.random) s.random = std::make_shared<SystemRandom>();
-    if (!s.folders) s.folders = std::make_shared<SystemFolders>();
+    if (!s.clock) s.clock = std::make_shared<sys::SystemClock>();
+    if (!s.random) s.random = std::make_shared<sys::SystemRandom>();
+    if (!s.folders) s.folders = std::make_shared<sys::SystemFolders>();
     if (!s.answerer) s.answerer = std::make_shared<DialogAnswerer>();
     return s;
 }

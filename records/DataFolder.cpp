@@ -41,7 +41,7 @@ void seedFile(const QString& source, const QString& target, bool shared) {
     QFile::setPermissions(target, permissions);
 }
 
-bool prepare(int mode, const QString& sourceFolder, const platform::Folders& folders,
+bool prepare(int mode, const QString& sourceFolder, const sys::Folders& folders,
              DataFolders& out) {
     if (mode != kSharedFolderMode && mode != kUserFolderMode && mode != kReseedSharedMode)
         return false;
@@ -87,7 +87,7 @@ bool prepare(int mode, const QString& sourceFolder, const platform::Folders& fol
 
 } // namespace
 
-bool fetchShellFolder(int mode, const platform::Folders& folders, DataFolders& out) {
+bool fetchShellFolder(int mode, const sys::Folders& folders, DataFolders& out) {
     if (mode == kSharedFolderMode) {
         const QString path = folders.sharedFolder();
         if (path.isEmpty()) return false;
@@ -100,7 +100,7 @@ bool fetchShellFolder(int mode, const platform::Folders& folders, DataFolders& o
     return true;
 }
 
-bool prepareDataFolder(int mode, const QString& sourceFolder, const platform::Folders& folders,
+bool prepareDataFolder(int mode, const QString& sourceFolder, const sys::Folders& folders,
                        DataFolders& out, const std::function<void()>& showFailure) {
     try {
         return prepare(mode, sourceFolder, folders, out);

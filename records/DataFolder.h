@@ -9,7 +9,7 @@
 // ever overwritten.
 #pragma once
 
-#include "platform/Services.h"
+#include "system/Services.h"
 
 #include <QString>
 
@@ -46,7 +46,7 @@ inline constexpr std::array<const char*, 4> kSampleGames = {
 // application-data folder into out.dataFolder. False, with nothing stored,
 // when the system names no such folder. Any other mode stores nothing and
 // succeeds.
-bool fetchShellFolder(int mode, const platform::Folders& folders, DataFolders& out);
+bool fetchShellFolder(int mode, const sys::Folders& folders, DataFolders& out);
 
 // Sets up a data folder and seeds it from sourceFolder (the program folder at
 // start-up, the user's data folder when the shared folder is seeded again):
@@ -71,5 +71,5 @@ bool fetchShellFolder(int mode, const platform::Folders& folders, DataFolders& o
 // exception from the system) also calls showFailure, which shows message 12,
 // and returns false. An unknown mode, and kReseedSharedMode without a shared
 // folder, return false.
-bool prepareDataFolder(int mode, const QString& sourceFolder, const platform::Folders& folders,
+bool prepareDataFolder(int mode, const QString& sourceFolder, const sys::Folders& folders,
                        DataFolders& out, const std::function<void()>& showFailure = {});

@@ -1,10 +1,10 @@
 #include "records/TextShift.h"
 
-#include "platform/Cp1250.h"
+#include "system/Cp1250.h"
 
 QByteArray shiftedField(const QString& text, int width, std::uint8_t shift) {
     QByteArray field(width, '\0');
-    const QByteArray bytes = platform::toCp1250(text);
+    const QByteArray bytes = sys::toCp1250(text);
     const qsizetype n = std::min<qsizetype>(bytes.size(), width);
     for (qsizetype i = 0; i < n; ++i)
         field[i] = static_cast<char>(static_cast<std::uint8_t>(bytes[i]) + shift);
@@ -18,5 +18,5 @@ QString unshiftedText(QByteArrayView field, std::uint8_t shift) {
         if (c == '\0') break;
         bytes.append(static_cast<char>(static_cast<std::uint8_t>(c) - shift));
     }
-    return platform::fromCp1250(bytes);
+    return sys::fromCp1250(bytes);
 }

@@ -40,7 +40,7 @@ int removalPenalty(int row) {
 }
 
 std::array<int, maxCubes + 1> drawCubeNumbers(const GameConfig& config,
-                                              platform::RandomSource& random) {
+                                              sys::RandomSource& random) {
     std::array<int, maxCubes + 1> labels{};
     const int q = config.numbersFromZero ? 0 : 1;
     const int cubes = std::clamp(config.cubeCount, 0, maxCubes);
@@ -57,7 +57,7 @@ std::array<int, maxCubes + 1> drawCubeNumbers(const GameConfig& config,
 }
 
 std::optional<std::vector<int>> drawSecretCode(const GameConfig& config,
-                                               platform::RandomSource& random) {
+                                               sys::RandomSource& random) {
     const int positions = config.positionCount;
     const int cubes = config.cubeCount;
     if (positions < 1 || cubes < 1 || (config.cubeOnce && cubes < positions)) return std::nullopt;

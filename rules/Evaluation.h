@@ -3,7 +3,7 @@
 // row or a removed cube costs.
 #pragma once
 
-#include "platform/Services.h"
+#include "system/Services.h"
 #include "rules/GameConfig.h"
 
 #include <array>
@@ -40,10 +40,10 @@ int removalPenalty(int row);
 // option N they run from 1, or from 0 with numbersFromZero; with N they are
 // distinct random numbers 1..999 (0..998 from zero).
 std::array<int, maxCubes + 1> drawCubeNumbers(const GameConfig& config,
-                                              platform::RandomSource& random);
+                                              sys::RandomSource& random);
 
 // A secret code of positionCount cubes 1..cubeCount, distinct with cubeOnce.
 // No code of distinct cubes exists with fewer cubes than positions: then the
 // answer is empty.
 std::optional<std::vector<int>> drawSecretCode(const GameConfig& config,
-                                               platform::RandomSource& random);
+                                               sys::RandomSource& random);

@@ -5,8 +5,6 @@
 
 #include <QString>
 
-class Tfrm_Dorvanta;
-
 // H:MM:SS of a time span given in days (hours without a leading zero).
 QString formatDuration(double days);
 
@@ -18,18 +16,3 @@ double elapsedBetween(double startTimeOfDay, double nowTimeOfDay);
 // 5..9, 20 from row 10 on).
 int cancelPenalty(int row);
 
-// The current time of day as a fraction of a day.
-double timeOfDay(Tfrm_Dorvanta& w);
-
-void startClock(Tfrm_Dorvanta& w);
-void stopClock(Tfrm_Dorvanta& w);
-void resetScore(Tfrm_Dorvanta& w);
-void timeCasTimer(Tfrm_Dorvanta& w);
-void timeKCasTimer(Tfrm_Dorvanta& w);
-
-// Shows the score in the status bar (the placeholder when time is not
-// measured), except in Tréning and Chaos and outside the standard games.
-void showScore(Tfrm_Dorvanta& w);
-
-// "Zrušiť riadok".
-void btnZrusitClick(Tfrm_Dorvanta& w);

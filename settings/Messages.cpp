@@ -220,7 +220,7 @@ QString formatQuestion(const MessageTables& tables, int n) {
 }
 
 QuestionButtons questionButtons(int n) {
-    using platform::MessageButton;
+    using sys::MessageButton;
     switch (n) {
     case 0:
     case 5:

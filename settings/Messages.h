@@ -8,7 +8,7 @@
 // language file may hold any characters at all.
 #pragma once
 
-#include "platform/Services.h"
+#include "system/Services.h"
 
 #include <QList>
 #include <QString>
@@ -57,9 +57,9 @@ QString formatQuestion(const MessageTables& tables, int n);
 // The buttons of a question box. They are fixed per question number and do
 // not follow the language file.
 struct QuestionButtons {
-    QList<platform::MessageButton> buttons;
-    platform::MessageButton defaultButton;
-    platform::MessageButton escapeButton;
+    QList<sys::MessageButton> buttons;
+    sys::MessageButton defaultButton;
+    sys::MessageButton escapeButton;
 };
 
 // Question 0: Yes No; 1: Yes No Cancel; 2: OK; 3 and 4: Yes No Cancel;

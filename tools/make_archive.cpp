@@ -35,7 +35,7 @@
 namespace {
 
 // SplitMix64: small, fast and the same on every platform.
-class SeededRandom final : public platform::RandomSource {
+class SeededRandom final : public sys::RandomSource {
 public:
     explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
     std::uint64_t next() {

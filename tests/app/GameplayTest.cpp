@@ -7,7 +7,7 @@
 #include "board/StatusDisplay.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
-#include "support/Fakes.h"
+#include "support/WindowFakes.h"
 #include "support/Mouse.h"
 
 #include <QAction>

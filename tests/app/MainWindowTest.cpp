@@ -5,7 +5,7 @@
 #include "app/Program.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
-#include "support/Fakes.h"
+#include "support/WindowFakes.h"
 
 #include <QAction>
 #include <QDialog>

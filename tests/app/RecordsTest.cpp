@@ -8,9 +8,9 @@
 #include "platform/StatusBar.h"
 #include "records/ArchiveFile.h"
 #include "records/RecordFile.h"
-#include "records/Rekord.h"
+#include "dialogs/Rekord.h"
 #include "rules/Identity.h"
-#include "support/Fakes.h"
+#include "support/WindowFakes.h"
 #include "support/Mouse.h"
 
 #include <QAction>

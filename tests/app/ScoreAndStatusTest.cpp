@@ -6,8 +6,9 @@
 #include "board/StatusDisplay.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
+#include "app/Clocks.h"
 #include "rules/GameClock.h"
-#include "support/Fakes.h"
+#include "support/WindowFakes.h"
 #include "support/Mouse.h"
 
 #include <QAction>

@@ -6,7 +6,7 @@
 #include "app/Hlavny.h"
 #include "app/Program.h"
 #include "platform/Panel.h"
-#include "support/Fakes.h"
+#include "support/WindowFakes.h"
 
 #include <QFontMetrics>
 #include <QImage>

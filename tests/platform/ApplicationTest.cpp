@@ -1,6 +1,6 @@
 #include "platform/Application.h"
 
-#include "support/Fakes.h"
+#include "support/WindowFakes.h"
 
 #include <QGuiApplication>
 #include <QScreen>

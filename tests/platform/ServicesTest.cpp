@@ -1,6 +1,6 @@
 #include "platform/Services.h"
 
-#include "support/Fakes.h"
+#include "support/WindowFakes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,49 +17,14 @@
 using platform::MessageButton;
 using platform::MessageRequest;
 
-TEST(SystemRandom, StaysBelowNAndReachesEveryValue) {
-    platform::SystemRandom random;
-    for (int n : {-3, 0, 1}) EXPECT_EQ(random.below(n), 0) << n;
-    std::set<int> seen;
-    for (int i = 0; i < 2000; ++i) {
-        const int v = random.below(7);
-        ASSERT_GE(v, 0);
-        ASSERT_LT(v, 7);
-        seen.insert(v);
-    }
-    EXPECT_EQ(seen.size(), 7u);
-}
-
-TEST(SystemRandom, TwoGeneratorsDiffer) {
-    platform::SystemRandom a, b;
-    QList<int> first, second;
-    for (int i = 0; i < 8; ++i) {
-        first << a.below(1 << 30);
-        second << b.below(1 << 30);
-    }
-    EXPECT_NE(first, second);
-}
-
-TEST(SystemClock, SleepLetsPendingEventsThrough) {
-    platform::SystemClock clock;
-    bool handled = false;
-    QTimer::singleShot(0, [&] { handled = true; });
-    QElapsedTimer elapsed;
-    elapsed.start();
-    clock.sleep(30);
-    EXPECT_TRUE(handled);
-    EXPECT_GE(elapsed.elapsed(), 29);
-    EXPECT_LE(std::abs(clock.now().secsTo(QDateTime::currentDateTime())), 1);
-}
-
 TEST(Services, CompletedKeepsWhatIsGivenAndFillsTheRest) {
     testing_support::FakeServices fakes;
     platform::Services partial;
     partial.clock = fakes.clock;
     const platform::Services full = partial.completed();
     EXPECT_EQ(full.clock, fakes.clock);
-    EXPECT_NE(dynamic_cast<platform::SystemRandom*>(full.random.get()), nullptr);
-    EXPECT_NE(dynamic_cast<platform::SystemFolders*>(full.folders.get()), nullptr);
+    EXPECT_NE(dynamic_cast<sys::SystemRandom*>(full.random.get()), nullptr);
+    EXPECT_NE(dynamic_cast<sys::SystemFolders*>(full.folders.get()), nullptr);
     EXPECT_NE(dynamic_cast<platform::DialogAnswerer*>(full.answerer.get()), nullptr);
     EXPECT_FALSE(full.screenSize.has_value());
 }

@@ -62,7 +62,7 @@ StartUp startUp(const TempFolders& folders, DataFolders& out) {
 
 // Folders whose system folders are chosen by the test; an empty path is a
 // folder the system cannot name.
-class ChosenFolders final : public platform::Folders {
+class ChosenFolders final : public sys::Folders {
 public:
     ChosenFolders(QString user, QString shared, bool throws = false)
         : user_(std::move(user)), shared_(std::move(shared)), throws_(throws) {}

@@ -7,7 +7,7 @@
 // file's path: it exists, and opening it for writing fails for every user.
 
 #include "records/RecordFile.h"
-#include "platform/Cp1250.h"
+#include "system/Cp1250.h"
 #include "records/TextShift.h"
 
 #include <QDir>
@@ -103,7 +103,7 @@ TEST(TextShift, FieldsArePaddedWithZerosAndReadUpToTheFirstZero) {
     // could become the terminator.
     QByteArray printable;
     for (int c = 0x20; c <= 0xFF; ++c) printable.append(static_cast<char>(c));
-    const QString all = platform::fromCp1250(printable);
+    const QString all = sys::fromCp1250(printable);
     for (qsizetype i = 0; i < all.size(); i += 10) {
         const QString part = all.mid(i, 10);
         for (std::uint8_t shift : {timeShift, nameShift, codeShift})

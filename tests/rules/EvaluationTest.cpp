@@ -99,7 +99,7 @@ TEST(DrawCubeNumbers, RandomNumbersAreDistinctAndInRange) {
 }
 
 TEST(DrawSecretCode, DistinctWithCubeOnceAndRepeatsOtherwise) {
-    platform::SystemRandom random;
+    sys::SystemRandom random;
     GameConfig c;
     c.positionCount = 8;
     c.cubeCount = 8;

@@ -8,7 +8,7 @@
 
 namespace {
 
-using platform::MessageButton;
+using sys::MessageButton;
 
 // Compared as UTF-8 so that a failure prints readable text.
 std::string utf8(const QString& s) {

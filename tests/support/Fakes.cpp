@@ -25,15 +25,4 @@ TempFolders::TempFolders() {
     shared_ = root.filePath("shared");
 }
 
-platform::MessageButton RecordingAnswerer::answer(QWidget*,
-                                                  const platform::MessageRequest& request) {
-    shown_.push_back(request);
-    if (!answers_.empty()) {
-        auto b = answers_.front();
-        answers_.pop_front();
-        return b;
-    }
-    return request.escapeButton;
-}
-
 } // namespace testing_support

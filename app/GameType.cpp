@@ -1,4 +1,4 @@
-#include "settings/GameType.h"
+#include "app/GameType.h"
 
 #include "app/Hlavny.h"
 #include "board/StatusDisplay.h"

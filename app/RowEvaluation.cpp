@@ -1,15 +1,16 @@
-#include "rules/RowEvaluation.h"
+#include "app/RowEvaluation.h"
 
 #include "app/Hlavny.h"
 #include "board/Board.h"
 #include "board/RowEditing.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
-#include "records/RecordStore.h"
+#include "app/RecordStore.h"
 #include "rules/Evaluation.h"
+#include "app/Clocks.h"
 #include "rules/GameClock.h"
-#include "rules/NewGame.h"
-#include "settings/GameType.h"
+#include "app/NewGame.h"
+#include "app/GameType.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "settings/Centring.h"
+#include "platform/Centring.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "rules/NewGame.h"
+#include "app/NewGame.h"
 
 #include "app/Hlavny.h"
 #include "board/Board.h"
@@ -7,8 +7,9 @@
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
 #include "rules/Evaluation.h"
+#include "app/Clocks.h"
 #include "rules/GameClock.h"
-#include "settings/GameType.h"
+#include "app/GameType.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,12 +1,12 @@
-#include "records/RecordStore.h"
+#include "app/RecordStore.h"
 
 #include "app/Hlavny.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
 #include "records/ArchiveFile.h"
-#include "records/BestScores.h"
+#include "board/BestScores.h"
 #include "records/RecordFile.h"
-#include "records/Rekord.h"
+#include "dialogs/Rekord.h"
 
 #include <QDialog>
 #include <QDir>

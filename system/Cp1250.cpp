@@ -1,11 +1,11 @@
-#include "platform/Cp1250.h"
+#include "system/Cp1250.h"
 
 #include <QHash>
 #include <QStringDecoder>
 
 #include <array>
 
-namespace platform {
+namespace sys {
 namespace {
 
 // Bytes 0x80..0xFF of Windows-1250. Unassigned bytes stand for the C1
@@ -94,4 +94,4 @@ char16_t cp1250BuiltInUpperHalf(int i) {
     return i >= 0 && i < 128 ? upperHalf[i] : u'\0';
 }
 
-} // namespace platform
+} // namespace sys

@@ -1,6 +1,6 @@
-#include "records/Rekord.h"
+#include "dialogs/Rekord.h"
 
-#include "settings/Centring.h"
+#include "platform/Centring.h"
 
 #include <QApplication>
 #include <QCheckBox>

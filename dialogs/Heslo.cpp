@@ -1,4 +1,4 @@
-#include "rules/Heslo.h"
+#include "dialogs/Heslo.h"
 
 Tfrm_Heslo::Tfrm_Heslo(QWidget* parent)
     : platform::FixedDialog(QStringLiteral("frm_Heslo"), QStringLiteral("  Heslo"), QSize(296, 186),

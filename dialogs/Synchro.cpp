@@ -1,4 +1,4 @@
-#include "records/Synchro.h"
+#include "dialogs/Synchro.h"
 
 Tfrm_Synchro::Tfrm_Synchro(QWidget* parent)
     : platform::FixedDialog(QStringLiteral("frm_Synchro"),

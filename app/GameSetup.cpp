@@ -1,8 +1,8 @@
-#include "rules/GameSetup.h"
+#include "app/GameSetup.h"
 
 #include "app/Hlavny.h"
 #include "rules/Identity.h"
-#include "settings/GameType.h"
+#include "app/GameType.h"
 
 #include <QAction>
 #include <QPushButton>

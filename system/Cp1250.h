@@ -7,7 +7,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-namespace platform {
+namespace sys {
 
 // Each character becomes one byte; a character that Windows-1250 cannot
 // represent becomes '?'.
@@ -22,4 +22,4 @@ QString fromCp1250(QByteArrayView bytes);
 // when the system offers no "windows-1250" converter (i = 0..127).
 char16_t cp1250BuiltInUpperHalf(int i);
 
-} // namespace platform
+} // namespace sys

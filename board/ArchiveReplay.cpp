@@ -1,4 +1,4 @@
-#include "records/ArchiveReplay.h"
+#include "board/ArchiveReplay.h"
 
 #include "app/Hlavny.h"
 #include "board/Board.h"
@@ -6,10 +6,10 @@
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
 #include "records/ArchiveFile.h"
-#include "records/BestScores.h"
-#include "rules/GameSetup.h"
+#include "board/BestScores.h"
+#include "app/GameSetup.h"
 #include "rules/Identity.h"
-#include "settings/GameType.h"
+#include "app/GameType.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -142,7 +142,7 @@ void mm2_NovaNClick(Tfrm_Dorvanta& w) {
     }
     w.btnPotvrd->hide();
     w.btnPotvrd->setEnabled(false);
-    platform::RandomSource& random = *w.services.random;
+    sys::RandomSource& random = *w.services.random;
     applyGameCode(random.below(192), w.config);
     int look = random.below(3);
     if (w.config.randomNumbers && look == 1) look = 2;

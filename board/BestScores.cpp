@@ -1,14 +1,14 @@
-#include "records/BestScores.h"
+#include "board/BestScores.h"
 
 #include "app/Hlavny.h"
 #include "board/Board.h"
 #include "board/StatusDisplay.h"
 #include "platform/Panel.h"
-#include "records/ArchiveReplay.h"
+#include "board/ArchiveReplay.h"
 #include "records/RecordFile.h"
-#include "rules/GameSetup.h"
+#include "app/GameSetup.h"
 #include "rules/Identity.h"
-#include "settings/GameType.h"
+#include "app/GameType.h"
 
 #include <QAction>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "settings/About.h"
+#include "dialogs/About.h"
 
 Tfrm_About::Tfrm_About(QWidget* parent)
     : platform::FixedDialog(QStringLiteral("frm_About"), QStringLiteral("  O programe Dorvanta"),

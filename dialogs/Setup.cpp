@@ -1,4 +1,4 @@
-#include "settings/Setup.h"
+#include "dialogs/Setup.h"
 
 Tfrm_Setup::Tfrm_Setup(QWidget* parent)
     : platform::FixedDialog(QStringLiteral("frm_Setup"), QStringLiteral("  Nastavenie"),

@@ -1,10 +1,10 @@
-#include "platform/Cp1250.h"
+#include "system/Cp1250.h"
 
 #include <QStringDecoder>
 #include <gtest/gtest.h>
 
-using platform::fromCp1250;
-using platform::toCp1250;
+using sys::fromCp1250;
+using sys::toCp1250;
 
 TEST(Cp1250, SlovakAndCzechLettersRoundTrip) {
     const QString letters = QString::fromUtf8("áäčďéěíĺľňóôŕřšťúůýžÁÄČĎÉĚÍĹĽŇÓÔŔŘŠŤÚŮÝŽ");
@@ -51,6 +51,6 @@ TEST(Cp1250, BuiltInTableAgreesWithTheSystemConverter) {
         const char byte = static_cast<char>(0x80 + i);
         const QString s = decoder.decode(QByteArrayView(&byte, 1));
         ASSERT_EQ(s.size(), 1);
-        EXPECT_EQ(s[0].unicode(), platform::cp1250BuiltInUpperHalf(i)) << std::hex << 0x80 + i;
+        EXPECT_EQ(s[0].unicode(), sys::cp1250BuiltInUpperHalf(i)) << std::hex << 0x80 + i;
     }
 }

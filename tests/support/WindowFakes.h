@@ -1,0 +1,49 @@
+// Stand-ins for the window's services: the fakes of the model and a
+// message-box answerer, so that a test also sees and answers every message box.
+#pragma once
+
+#include "platform/Services.h"
+#include "support/Fakes.h"
+
+#include <QList>
+
+#include <deque>
+#include <memory>
+
+namespace testing_support {
+
+// Records every message box and answers from a queue; when the queue is
+// empty it answers with the box's Escape button.
+class RecordingAnswerer final : public platform::MessageAnswerer {
+public:
+    platform::MessageButton answer(QWidget* parent,
+                                   const platform::MessageRequest& request) override;
+    void queue(platform::MessageButton b) { answers_.push_back(b); }
+    const QList<platform::MessageRequest>& shown() const { return shown_; }
+    void clear() { shown_.clear(); }
+
+private:
+    std::deque<platform::MessageButton> answers_;
+    QList<platform::MessageRequest> shown_;
+};
+
+// A complete set of fakes, with pointers kept for the test to steer.
+struct FakeServices {
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
+    std::shared_ptr<TempFolders> folders = std::make_shared<TempFolders>();
+    std::shared_ptr<RecordingAnswerer> answerer = std::make_shared<RecordingAnswerer>();
+    QSize screen{1280, 1024};
+
+    platform::Services services() const {
+        platform::Services s;
+        s.clock = clock;
+        s.random = random;
+        s.folders = folders;
+        s.answerer = answerer;
+        s.screenSize = screen;
+        return s;
+    }
+};
+
+} // namespace testing_support
