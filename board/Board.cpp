@@ -18,7 +18,7 @@ namespace {
 using Bevel = Panel::Bevel;
 
 // Colours of the coloured cubes, by cube number (entry 0 unused).
-constexpr std::array<QRgb, board::maxCubes + 1> cubeColours{
+constexpr std::array<QRgb, maxCubes + 1> cubeColours{
     0x000000, // unused
     0x000000, 0x00FF00, 0x800080, 0x0000FF, 0xFF8080, 0xFF00FF, 0xC0C0C0, 0xFF0000, 0x008000,
     0xFFFF00, 0x00FFCC, 0x990000, 0xFFCC99, 0x666666, 0x000080, 0xA89F83, 0x0099FF, 0x808000,
@@ -46,11 +46,11 @@ constexpr int rowLabelPixelSize = 16; // 12 points
 constexpr QSize chaosFrameSize{44, 26};
 
 int positionsInPlay(const Tfrm_Dorvanta& w) {
-    return std::clamp(w.config.positionCount, 0, board::maxPositions);
+    return std::clamp(w.config.positionCount, 0, maxPositions);
 }
 
 bool validRow(int row) {
-    return row >= 1 && row <= board::maxRows;
+    return row >= 1 && row <= maxRows;
 }
 
 QFont designBoldFont(const Tfrm_Dorvanta& w) {
@@ -137,8 +137,8 @@ void destroy(Panel*& p) {
 
 // Every frozen cube copy and marker, from the last row down to row 1.
 void destroyFrozenRows(Tfrm_Dorvanta& w) {
-    for (int row = board::maxRows; row >= 1; --row) {
-        for (int i = 0; i < board::maxPositions; ++i) {
+    for (int row = maxRows; row >= 1; --row) {
+        for (int i = 0; i < maxPositions; ++i) {
             destroy(w.rowCopies[row][i]);
             destroy(w.rowMarkers[row][i]);
         }
@@ -162,9 +162,9 @@ void blockedLook(Panel* p) {
 void buildBoard(Tfrm_Dorvanta& w) {
     releaseBoardPanels(w);
 
-    for (int k = 1; k <= board::maxRows; ++k) w.rowLabels[k] = makeRowLabel(w, k);
+    for (int k = 1; k <= maxRows; ++k) w.rowLabels[k] = makeRowLabel(w, k);
 
-    for (int i = 0; i < board::maxPositions; ++i) {
+    for (int i = 0; i < maxPositions; ++i) {
         w.secretCells[i] = makeCell(w.client);
         w.rowCells[i] = makeCell(w.client);
         w.hitCells[i] = makeCubeLike(w, w.client);
@@ -203,7 +203,7 @@ void layoutSecretCells(Tfrm_Dorvanta& w, int mode) {
 void layoutCurrentRow(Tfrm_Dorvanta& w, int row) {
     if (validRow(row)) {
         // The last Chaos row keeps the cells where the second phase put them.
-        if (!(w.state.chaosRunning && row == board::maxRows)) {
+        if (!(w.state.chaosRunning && row == maxRows)) {
             for (int i = 0; i < positionsInPlay(w); ++i) {
                 w.rowCells[i]->move(board::cellX(i), board::rowTop(row));
                 w.rowCells[i]->show();
@@ -220,13 +220,13 @@ void layoutCurrentRow(Tfrm_Dorvanta& w, int row) {
 }
 
 QColor cubeColour(int cube) {
-    if (cube < 1 || cube > board::maxCubes) return {};
+    if (cube < 1 || cube > maxCubes) return {};
     return QColor(cubeColours[cube]);
 }
 
 void cubeFace(Tfrm_Dorvanta& w, Panel* panel, int cube) {
     panel->setFont(designBoldFont(w));
-    if (cube < 1 || cube > board::maxCubes) {
+    if (cube < 1 || cube > maxCubes) {
         panel->setCaption({});
         panel->setColor(Panel::buttonFace());
         return;
@@ -242,14 +242,14 @@ void cubeFace(Tfrm_Dorvanta& w, Panel* panel, int cube) {
 }
 
 void applyCubeFaces(Tfrm_Dorvanta& w) {
-    for (int n = 1; n <= board::maxCubes; ++n) cubeFace(w, w.pnlK[n], n);
+    for (int n = 1; n <= maxCubes; ++n) cubeFace(w, w.pnlK[n], n);
 }
 
 void resetPalette(Tfrm_Dorvanta& w) {
-    for (int n = 1; n <= board::maxCubes; ++n) w.pnlK[n]->hide();
-    for (int n = 1; n <= board::maxCubes; ++n) placePaletteCube(w, w.pnlK[n], n, 2);
+    for (int n = 1; n <= maxCubes; ++n) w.pnlK[n]->hide();
+    for (int n = 1; n <= maxCubes; ++n) placePaletteCube(w, w.pnlK[n], n, 2);
     if (w.state.trainingFilling || w.state.chaosFilling) return;
-    const int shown = std::clamp(w.config.cubeCount, 0, board::maxCubes);
+    const int shown = std::clamp(w.config.cubeCount, 0, maxCubes);
     for (int n = 1; n <= shown; ++n) w.pnlK[n]->show();
 }
 
@@ -285,19 +285,19 @@ void placePaletteCube(Tfrm_Dorvanta&, Panel* panel, int cube, int mode) {
 }
 
 void unblockAllCubes(Tfrm_Dorvanta& w) {
-    for (int n = 1; n <= board::maxCubes; ++n) placePaletteCube(w, w.pnlK[n], n, 1);
+    for (int n = 1; n <= maxCubes; ++n) placePaletteCube(w, w.pnlK[n], n, 1);
     w.btnBloky->setEnabled(false);
 }
 
 void disablePalette(Tfrm_Dorvanta& w, int which) {
     if (which == 0 || which == 1)
-        for (int n = 1; n <= board::maxCubes; ++n) w.pnlK[n]->setEnabled(false);
+        for (int n = 1; n <= maxCubes; ++n) w.pnlK[n]->setEnabled(false);
     if (which == 0 || which == 2)
-        for (int n = 1; n <= board::maxPositions; ++n) w.pnlKP[n]->setEnabled(false);
+        for (int n = 1; n <= maxPositions; ++n) w.pnlKP[n]->setEnabled(false);
 }
 
 void enablePaletteCubes(Tfrm_Dorvanta& w, bool on) {
-    for (int n = 1; n <= board::maxCubes; ++n) w.pnlK[n]->setEnabled(on);
+    for (int n = 1; n <= maxCubes; ++n) w.pnlK[n]->setEnabled(on);
 }
 
 void coverAreas(Tfrm_Dorvanta& w, int which, bool show) {
@@ -376,7 +376,7 @@ void clearBoard(Tfrm_Dorvanta& w) {
     }
     keepCoversInFront(w);
 
-    for (int k = 1; k <= board::maxRows; ++k) {
+    for (int k = 1; k <= maxRows; ++k) {
         Panel* label = w.rowLabels[k];
         label->setFontColor(unreachedRowColour);
         QFont f = label->font();
@@ -390,7 +390,7 @@ void clearBoard(Tfrm_Dorvanta& w) {
 void showRowMarkers(Tfrm_Dorvanta& w, int row, int hits, int displaced) {
     if (!validRow(row)) return;
     auto& pegs = w.state.rowPegs[row - 1];
-    for (int k = 0; k < board::maxPositions; ++k) {
+    for (int k = 0; k < maxPositions; ++k) {
         const int peg = k < hits ? 1 : k < hits + displaced ? -1 : 0;
         pegs[k] = peg;
         Panel* marker = w.rowMarkers[row][k];
@@ -418,7 +418,7 @@ void showFrozenRow(Tfrm_Dorvanta& w, int row) {
 }
 
 void showHitCube(Tfrm_Dorvanta& w, int position, int cube) {
-    if (position < 0 || position >= board::maxPositions) return;
+    if (position < 0 || position >= maxPositions) return;
     Panel* hit = w.hitCells[position];
     hit->move(board::cellX(position), board::secretTop);
     cubeFace(w, hit, cube);
@@ -429,7 +429,7 @@ void showHitCube(Tfrm_Dorvanta& w, int position, int cube) {
 
 void releaseBoardPanels(Tfrm_Dorvanta& w) {
     for (Panel*& label : w.rowLabels) destroy(label);
-    for (int i = 0; i < board::maxPositions; ++i) {
+    for (int i = 0; i < maxPositions; ++i) {
         destroy(w.secretCells[i]);
         destroy(w.rowCells[i]);
         destroy(w.hitCells[i]);

@@ -3,13 +3,11 @@
 // each palette cube. All values are pixels in the main window's client area.
 #pragma once
 
+#include "rules/GameState.h"
+
 #include <QRect>
 
 namespace board {
-
-constexpr int maxPositions = 8;
-constexpr int maxCubes = 25;
-constexpr int maxRows = 15;
 
 constexpr int cellLeft = 62;   // left edge of position 0
 constexpr int cellStep = 44;   // between positions

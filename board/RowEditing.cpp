@@ -41,7 +41,7 @@ bool isBlockGesture(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
 // Gives an edit cell its cube; the current row's cubes are kept in the game
 // state as well.
 void setCellCube(Tfrm_Dorvanta& w, int i, int cube) {
-    if (i < 0 || i >= board::maxPositions) return;
+    if (i < 0 || i >= maxPositions) return;
     editCell(w, i)->setTag(cube);
     if (w.state.gameRunning) w.state.currentCubes[static_cast<size_t>(i)] = cube;
 }
@@ -239,7 +239,7 @@ void toggleCubeInRow(Tfrm_Dorvanta& w, Panel* panel) {
 }
 
 void actOnCube(Tfrm_Dorvanta& w, int kind, int cube) {
-    if (cube < 1 || cube > board::maxCubes) return;
+    if (cube < 1 || cube > maxCubes) return;
     Panel* panel = w.pnlK[static_cast<size_t>(cube)];
     if (kind == 1) {
         toggleCubeInRow(w, panel);
@@ -294,7 +294,7 @@ void setEditCell(Tfrm_Dorvanta& w, int index, Panel* panel) {
 }
 
 void showCubeCopy(Tfrm_Dorvanta& w, Panel* panel, int index, bool visible) {
-    if (index < 0 || index >= board::maxPositions) return;
+    if (index < 0 || index >= maxPositions) return;
     Panel* copy = w.pnlKP[static_cast<size_t>(index + 1)];
     copy->setCaption(panel->caption());
     copy->setColor(panel->color());
@@ -316,7 +316,7 @@ void resetCurrentRow(Tfrm_Dorvanta& w) {
         enablePaletteCubes(w, true);
         resetPalette(w);
     }
-    for (int i = 1; i <= board::maxPositions; ++i) {
+    for (int i = 1; i <= maxPositions; ++i) {
         w.pnlKP[static_cast<size_t>(i)]->setEnabled(true);
         w.pnlKP[static_cast<size_t>(i)]->hide();
     }

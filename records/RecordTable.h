@@ -3,6 +3,8 @@
 // valid record file has been read.
 #pragma once
 
+#include "rules/GameConfig.h"
+
 #include <QString>
 
 #include <array>
@@ -18,7 +20,7 @@ struct RecordEntry {
     bool archived = false; // the archive holds the whole record game
 };
 
-using RecordTable = std::array<RecordEntry, 192>;
+using RecordTable = std::array<RecordEntry, standardGameCount>;
 
 // The table as the program carries it: every standard game, and the sixteen
 // records it ships with.

@@ -39,9 +39,12 @@ int removalPenalty(int row) {
     return 2 + (row < 10 ? 1 : 0) + (row < 5 ? 1 : 0);
 }
 
-std::array<int, maxCubes + 1> drawCubeNumbers(const GameConfig& config,
-                                              sys::RandomSource& random) {
-    std::array<int, maxCubes + 1> labels{};
+int cancelPenalty(int row) {
+    return 20 + (row < 10 ? 20 : 0) + (row < 5 ? 20 : 0);
+}
+
+CubeLabels drawCubeNumbers(const GameConfig& config, sys::RandomSource& random) {
+    CubeLabels labels{};
     const int q = config.numbersFromZero ? 0 : 1;
     const int cubes = std::clamp(config.cubeCount, 0, maxCubes);
     for (int k = 1; k <= cubes; ++k) labels[k] = k - 1 + q;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "system/Services.h"
-#include "rules/GameConfig.h"
+#include "rules/GameState.h"
 
 #include <array>
 #include <optional>
@@ -36,10 +36,14 @@ int rowPenalty(int nextRow);
 // rows 5..9, 2 from row 10 on).
 int removalPenalty(int row);
 
+// Points a cancelled row costs in row `row` (60 in rows 1..4, 40 in rows
+// 5..9, 20 from row 10 on).
+int cancelPenalty(int row);
+
 // The numbers the cubes 1..cubeCount carry (index = cube number). Without
 // option N they run from 1, or from 0 with numbersFromZero; with N they are
 // distinct random numbers 1..999 (0..998 from zero).
-std::array<int, maxCubes + 1> drawCubeNumbers(const GameConfig& config,
+CubeLabels drawCubeNumbers(const GameConfig& config,
                                               sys::RandomSource& random);
 
 // A secret code of positionCount cubes 1..cubeCount, distinct with cubeOnce.

@@ -1,31 +1,32 @@
 #include "rules/GameClock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double secondsPerDay = 86400.0;
+qint64 roundedSeconds(qint64 ms) {
+    return std::max<qint64>(0, std::llround(static_cast<double>(ms) / 1000.0));
+}
 
-} // namespace
-
-QString formatDuration(double days) {
-    // The timer ticks a few milliseconds early or late; whole seconds are
-    // shown, rounded, so the display advances by one every tick.
-    const long long seconds = std::max(0LL, std::llround(days * secondsPerDay));
+QString formatSeconds(qint64 seconds) {
     return QStringLiteral("%1:%2:%3")
         .arg(seconds / 3600)
         .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-double elapsedBetween(double startTimeOfDay, double nowTimeOfDay) {
-    // Only a time of day before the start means that midnight has passed; the
-    // same time of day is no time at all, not a whole day.
-    return nowTimeOfDay >= startTimeOfDay ? nowTimeOfDay - startTimeOfDay
-                                          : nowTimeOfDay + 1.0 - startTimeOfDay;
+} // namespace
+
+QString formatDuration(qint64 ms) {
+    return formatSeconds(roundedSeconds(ms));
 }
 
-int cancelPenalty(int row) {
-    return 20 + (row < 10 ? 20 : 0) + (row < 5 ? 20 : 0);
+QString formatRunningTime(qint64 ms) {
+    return formatSeconds(roundedSeconds(ms) % (msPerDay / 1000));
 }
 
+qint64 elapsedBetween(qint64 startMsOfDay, qint64 nowMsOfDay) {
+    return nowMsOfDay >= startMsOfDay ? nowMsOfDay - startMsOfDay
+                                      : nowMsOfDay + msPerDay - startMsOfDay;
+}

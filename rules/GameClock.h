@@ -1,18 +1,20 @@
-// The game clock and the score: one point per second of game time, the gap
-// rule for missed ticks, the penalties, the end of a game by score or by the
-// time limit, and the total running time of the application.
+// Time as the game counts it: whole milliseconds of game time between two
+// times of day, shown as H:MM:SS.
 #pragma once
 
 #include <QString>
 
-// H:MM:SS of a time span given in days (hours without a leading zero).
-QString formatDuration(double days);
+inline constexpr qint64 msPerDay = 24LL * 3600 * 1000;
 
-// Game time between a start time of day and the time of day now, both in
-// days; a game that crossed midnight goes on counting.
-double elapsedBetween(double startTimeOfDay, double nowTimeOfDay);
+// H:MM:SS of a time span (hours without a leading zero). The clock ticks a
+// few milliseconds early or late, so the span is rounded to the nearest
+// second and the display advances by one every tick.
+QString formatDuration(qint64 ms);
 
-// Points a cancelled row costs in row `row` (60 in rows 1..4, 40 in rows
-// 5..9, 20 from row 10 on).
-int cancelPenalty(int row);
+// The running time of the application as H:MM:SS: after 24 hours it starts
+// again from 0:00:00.
+QString formatRunningTime(qint64 ms);
 
+// Game time between two times of day (milliseconds since midnight); a game
+// that crossed midnight goes on counting. The same time of day is no time.
+qint64 elapsedBetween(qint64 startMsOfDay, qint64 nowMsOfDay);

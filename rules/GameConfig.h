@@ -4,6 +4,20 @@
 
 #include <QString>
 
+// The game types. The values are those the configuration file stores.
+enum class GameType { Klasika = 1, Trening = 2, Chaos = 3 };
+
+// "Farby kociek". The values are those the configuration and saved-game
+// files store.
+enum class CubeLook {
+    Grey = 0,     // grey cubes with numbers
+    Coloured = 1, // coloured cubes without numbers
+    Mix = 2,      // odd cubes grey and numbered, even cubes coloured
+};
+
+// "Forma hry". The values are those the configuration file stores.
+enum class GameForm { Easy = 0, Standard = 1, Gold = 2 };
+
 // Limits of the sizes, shared by the board, the palette and every file codec.
 inline constexpr int minPositions = 2;
 inline constexpr int maxPositions = 8;
@@ -19,7 +33,7 @@ inline constexpr int standardGameCount = 192;
 // Invariants kept by the settings dialog and the menus:
 // - cubeOnce requires cubeCount >= positionCount (no code of distinct cubes
 //   exists otherwise);
-// - coloured cubes (cubeLook 1) carry no numbers, so numbersFromZero and
+// - coloured cubes (CubeLook::Coloured) carry no numbers, so numbersFromZero and
 //   randomNumbers are off with them;
 // - gameForm follows the configuration: EASY only for game 1, GOLD only for
 //   game 192 (played with grey numbered cubes), standard for all others.
@@ -43,13 +57,12 @@ struct GameConfig {
     bool cubeBlocking = true;
     // "Čísla od nuly": cube numbers run 0..cubeCount-1 instead of 1..cubeCount.
     bool numbersFromZero = false;
-    // "Farby kociek": 0 grey cubes with numbers, 1 coloured cubes, 2 mix (odd
-    // cubes grey and numbered, even cubes coloured).
-    int cubeLook = 1;
-    // 1 Klasika, 2 Tréning, 3 Chaos.
-    int gameType = 1;
-    // "Forma hry": 0 EASY, 1 standard, 2 GOLD.
-    int gameForm = 1;
+    CubeLook cubeLook = CubeLook::Coloured;
+    GameType gameType = GameType::Klasika;
+    GameForm gameForm = GameForm::Standard;
+
+    // Tréning or Chaos: the computer plays the opening rows and nothing is scored.
+    bool computerOpening() const { return gameType != GameType::Klasika; }
 };
 
 // What a configuration is known by. Recomputed from the configuration, never

@@ -1,20 +1,24 @@
 // The state of the game on the board, shared by the rules, the board and the
-// records. The start values are those the program has before any game.
+// records. It is the only truth about a game: the board draws it and no
+// widget keeps a fact of its own. The start values are those the program has
+// before any game.
 //
 // Indexing: rows are numbered 1..15 from the bottom of the board and positions
 // 1..8 from the left; row r is stored at [r - 1] and position i at [i - 1].
-// Cubes are numbered 1..25 and cubeLabels is indexed by the cube number itself
-// (its entry 0 is unused); 0 as a cube in a code or a row means "no cube".
+// Cubes are numbered 1..25 and the arrays indexed by cube number use the cube
+// number itself (their entry 0 is unused); 0 as a cube in a code or a row
+// means "no cube".
 //
 // Invariants:
 // - currentRow grows by one after each evaluated row that does not end the
-//   game; rowCubes and rowPegs hold data exactly for rows 1..currentRow-1 of
-//   the running game (and for the last row once the game is over); so does
-//   rowMarks, except in Chaos games, which leave it at -1.
+//   game; rowCubes and rowPegs hold data exactly for rows 1..playedRows;
+//   so does rowMarks, except in Chaos games, which leave it at -1.
 // - A computer game (gameRunning) and the code entry of a second player
 //   (playerGame without playerCodeSet) are never in progress together.
 // - score is clamped to 0 after every change.
 // - recordOutOfReach is only ever set while score < recordScore.
+// - A blocked cube stands in the palette: it is never in a cell of the row
+//   being edited.
 #pragma once
 
 #include "rules/GameConfig.h"
@@ -27,6 +31,13 @@
 // solved in row 15 is lost.
 inline constexpr int maxRows = 15;
 
+// The score of every game at its start; one point goes per second of game
+// time, and rows and taken-back cubes cost more.
+inline constexpr int startScore = 10000;
+
+// Tréning and Chaos games end as lost after two hours of game time.
+inline constexpr qint64 openingGameTimeLimitMs = 2 * 3600 * 1000;
+
 // Cube labels are numbers 0..999; this value marks a coloured cube that shows
 // no number.
 inline constexpr int colouredCubeLabel = 1000;
@@ -36,15 +47,24 @@ inline constexpr int rowNotEvaluated = -1;
 
 using CodeCubes = std::array<int, maxPositions>;
 using RowGrid = std::array<CodeCubes, maxRows>;
+using CubeLabels = std::array<int, maxCubes + 1>;
+using CubeFlags = std::array<bool, maxCubes + 1>;
+
+// The number beside a row: not yet played to, reached by the game, or struck
+// out by the player (row marking in Tréning and Chaos).
+enum class RowLabel { Unreached = -1, Reached = 0, Marked = 1 };
 
 struct GameState {
-    static constexpr int maxRows = ::maxRows;
-
     // Row marks of a board on which no row has been evaluated.
     static constexpr std::array<int, maxRows> unevaluatedRows() {
         std::array<int, maxRows> marks{};
         marks.fill(rowNotEvaluated);
         return marks;
+    }
+    static constexpr std::array<RowLabel, maxRows> unreachedLabels() {
+        std::array<RowLabel, maxRows> labels{};
+        labels.fill(RowLabel::Unreached);
+        return labels;
     }
 
     // 1..15: the row being played.
@@ -65,9 +85,7 @@ struct GameState {
     bool clockRunning = false;
     // The last evaluated row had a hit on every position.
     bool gameWon = false;
-    // The player agreed to store a new record for this game.
-    bool storeRecord = false;
-    // A record game from the archive is shown on the board.
+    // A record game from the archive is being put on the board.
     bool archiveReplay = false;
     // The game was opened from a saved-game file: code and cube numbers come
     // from the file; no score, no record and no record comparison.
@@ -87,41 +105,49 @@ struct GameState {
     bool blockingKnown = false;
     // Such a row was evaluated since "Betón" was last offered.
     bool blockingNew = false;
+    // "Betón" may be run now.
+    bool concreteOffered = false;
+    // "Betón" is blocking cubes: a blocked cube cannot be unblocked meanwhile.
+    bool concreteRunning = false;
     // The score has fallen below recordScore; "Rekord" "neprekonaný!" is shown.
     bool recordOutOfReach = false;
-    // The application is closing; loops that play rows for the player stop at
-    // their next step.
-    bool closing = false;
 
-    // 0..8: cubes placed in the current row.
+    // 0..8: cubes placed in the cells being edited.
     int placedCount = 0;
-    // 2..8: positions of the row being edited; positionCount, except in the
-    // second phase of a Chaos game.
+    // 2..8: cells being edited; positionCount, except in the second phase of
+    // a Chaos game.
     int rowLength = GameConfig{}.positionCount;
 
-    // Time of day (fraction of a day) when the game clock started.
-    double startTime = 0.0;
-    // Elapsed game time in days.
-    double elapsed = 0.0;
-    // elapsed as H:MM:SS, hours without a leading zero.
-    QString elapsedText = QStringLiteral("0:00:00");
-    // Limit of Tréning and Chaos games: 2 hours, exactly 1/12 of a day.
-    double timeLimit = 1.0 / 12;
+    // Milliseconds since midnight when the game clock started.
+    qint64 startMsOfDay = 0;
+    // Game time so far, and at the previous tick of the clock.
+    qint64 elapsedMs = 0;
+    qint64 lastTickElapsedMs = 0;
 
-    // Up to 10 characters: name typed for a new record.
-    QString recordName;
     // Up to 20 characters: password of the second player; empty = none.
     QString password;
     // Up to 30 characters: authorisation text of the second player, shown only
     // after a won game.
     QString authText;
 
-    // The secret code, one cube 1..cubeCount per position 1..positionCount.
+    // The secret code, one cube 1..cubeCount per position 1..positionCount;
+    // while a second player enters it, the cubes placed so far (0 = empty).
     CodeCubes secretCode{};
     // Cubes of the current row; 0 = empty position.
     CodeCubes currentCubes{};
     // Number shown on cube k (k = 1..25): 0..999, or colouredCubeLabel.
-    std::array<int, maxCubes + 1> cubeLabels{};
+    CubeLabels cubeLabels{};
+    // Palette cubes the player (or "Betón") has blocked.
+    CubeFlags blocked{};
+    // Positions at which the result area shows the code's cube: hits that
+    // option A revealed, and the whole code once it is revealed.
+    std::array<bool, maxPositions> codeShown{};
+    // The result area is covered: a code is hidden there.
+    bool codeCovered = false;
+    // The cells of the current row stand at currentRow.
+    bool currentRowShown = false;
+    // Rows evaluated in this game and frozen on the board with their markers.
+    int playedRows = 0;
     // Cube 0..25 played at each position of each evaluated row.
     RowGrid rowCubes{};
     // Markers of each evaluated row: first one 1 per hit, then one -1 per
@@ -132,4 +158,14 @@ struct GameState {
     // displaced cube, with option A on. Marks 1 and 2 are set only with
     // option B on.
     std::array<int, maxRows> rowMarks = unevaluatedRows();
+    // The row numbers as the board shows them.
+    std::array<RowLabel, maxRows> rowLabels = unreachedLabels();
+
+    // Palette cubes now blocked.
+    int blockedCount() const;
+    // Cells being edited: the current row during a game, else the second
+    // player's code in the result area.
+    const CodeCubes& editCells() const { return gameRunning ? currentCubes : secretCode; }
+    // The cell of the row being edited that holds `cube`, -1 if none.
+    int cellOf(int cube) const;
 };

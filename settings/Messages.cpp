@@ -238,7 +238,8 @@ QuestionButtons questionButtons(int n) {
     }
 }
 
-QString fixedText(FixedText text, int language) {
+QString fixedText(FixedText text, settings::Language chosen) {
+    const int language = static_cast<int>(chosen);
     const auto row = static_cast<std::size_t>(text);
     if (row >= kFixedTexts.size()) return QString();
     const int column = (language >= 0 && language <= 2) ? language : kSlovak;

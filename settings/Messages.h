@@ -8,6 +8,7 @@
 // language file may hold any characters at all.
 #pragma once
 
+#include "settings/Settings.h"
 #include "system/Services.h"
 
 #include <QList>
@@ -15,6 +16,38 @@
 
 #include <array>
 #include <optional>
+
+// The numbered messages; the numbers are those the language files address.
+enum class Message {
+    Won = 0,                // message 0: takes the number of the winning row
+    Lost = 1,
+    RecordFileReadOnly = 2, // a record cannot be written
+    ArchiveReadOnly = 3,
+    ArchiveDamaged = 4,
+    ArchiveMissing = 5,
+    InformationMissing = 6, // message 6: takes the information file's name
+    ConfigurationDamaged = 7,
+    GoldNeedsGreyCubes = 8,
+    RecordsNotDeletable = 9,
+    WonUnscored = 10, // a Tréning or Chaos game is won
+    SettingsSaved = 11,
+    SettingsNotSaved = 12,
+    StructureGuideMissing = 13,
+    GameNotSaved = 16,
+    GameNotOpened = 17,
+    ReferenceGuideMissing = 18,
+    WrongPassword = 19,
+};
+
+// The numbered questions; Yes is the answer that goes on.
+enum class Question {
+    EndRunningGame = 0,
+    StoreRecord = 1,
+    RecordNotStorable = 2, // a notice with OK only
+    DeleteRecord = 3,
+    DeleteAllRecords = 4,
+    Quit = 5,
+};
 
 // The message table (0..19) and the question table (0..5). An entry that was
 // never set is the empty text.
@@ -50,9 +83,18 @@ QString formatTableText(const QString& format, std::optional<int> integerArgumen
 QString formatMessage(const MessageTables& tables, int n, int currentRow,
                       const QString& infoFileName);
 
+inline QString formatMessage(const MessageTables& tables, Message m, int currentRow,
+                             const QString& infoFileName) {
+    return formatMessage(tables, static_cast<int>(m), currentRow, infoFileName);
+}
+
 // Question n expanded for showing (no argument, so "%%" is the way to write a
 // percent sign). A number outside 0..5 gives the empty text.
 QString formatQuestion(const MessageTables& tables, int n);
+
+inline QString formatQuestion(const MessageTables& tables, Question q) {
+    return formatQuestion(tables, static_cast<int>(q));
+}
 
 // The buttons of a question box. They are fixed per question number and do
 // not follow the language file.
@@ -67,6 +109,9 @@ struct QuestionButtons {
 // where it is offered, else No (OK for question 2). A number outside 0..5
 // gets the OK box of question 2, which can never be answered Yes.
 QuestionButtons questionButtons(int n);
+inline QuestionButtons questionButtons(Question q) {
+    return questionButtons(static_cast<int>(q));
+}
 
 // Texts that are not in the tables and that no language file replaces.
 enum class FixedText {
@@ -77,6 +122,6 @@ enum class FixedText {
     LanguageRestartNeeded, // a language file failed half-way through applying
 };
 
-// The fixed text in the given language: 0 English, 1 Slovak, 2 Czech; any
-// other value gives the Slovak text, the language the game is designed in.
-QString fixedText(FixedText text, int language);
+// The fixed text in the given language; a value outside the three gives the
+// Slovak text, the language the game is designed in.
+QString fixedText(FixedText text, settings::Language language);

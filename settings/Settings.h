@@ -3,11 +3,21 @@
 // type, form) lives in GameConfig; these are the rest.
 #pragma once
 
+#include "rules/GameConfig.h"
+
 #include <QString>
 
 #include <array>
 
 namespace settings {
+
+// The board's background picture. The values are those the configuration
+// file and the archive store.
+enum class Environment { None = -1, Texture1 = 0, Texture2 = 1, Photo1 = 2, Photo2 = 3 };
+
+// The languages of the program. The values are those the configuration file
+// stores.
+enum class Language { English = 0, Slovak = 1, Czech = 2 };
 
 // One of the four favourite-game slots.
 struct FavouriteSlot {
@@ -15,16 +25,16 @@ struct FavouriteSlot {
     int combinationNumber = 0; // 0 for an empty slot
     int gameNumber = 0;
     QString gameNumberText;
-    int gameType = 1;
-    int cubeLook = 1;
+    GameType gameType = GameType::Klasika;
+    CubeLook cubeLook = CubeLook::Coloured;
 };
 
 struct Settings {
     int windowLeft = 0; // main window position, screen pixels
     int windowTop = 0;
-    int environment = 2; // 0 "Textúra - 1", 1 "Textúra - 2", 2 "Foto - 1", 3 "Foto - 2", -1 none
-    int chosenLanguage = 1; // 0 English, 1 Slovak, 2 Czech
-    int loadedLanguage = 1; // language whose texts are currently applied
+    Environment environment = Environment::Photo1;
+    Language chosenLanguage = Language::Slovak;
+    Language loadedLanguage = Language::Slovak; // the language whose texts are applied
     bool aiOption = false;  // stored, but disabled and without effect
     bool hintsShown = true;
     bool testOption = false; // held, never stored

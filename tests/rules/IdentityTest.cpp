@@ -60,9 +60,9 @@ TEST(Identity, SettingsOutsideSizesAndOptionsDoNotChangeIt) {
     GameConfig plain;
     GameConfig dressed = plain;
     dressed.numbersFromZero = true;
-    dressed.cubeLook = 2;
-    dressed.gameType = 3;
-    dressed.gameForm = 2;
+    dressed.cubeLook = CubeLook::Mix;
+    dressed.gameType = GameType::Chaos;
+    dressed.gameForm = GameForm::Gold;
     const GameIdentity a = identify(plain);
     const GameIdentity b = identify(dressed);
     EXPECT_EQ(a.gameCode, b.gameCode);
@@ -85,17 +85,17 @@ GameConfig sentinelConfig() {
     config.randomNumbers = true;
     config.cubeBlocking = true;
     config.numbersFromZero = true;
-    config.cubeLook = 2;
-    config.gameType = 3;
-    config.gameForm = 2;
+    config.cubeLook = CubeLook::Mix;
+    config.gameType = GameType::Chaos;
+    config.gameForm = GameForm::Gold;
     return config;
 }
 
 void expectOtherSettingsKept(const GameConfig& config) {
     EXPECT_TRUE(config.numbersFromZero);
-    EXPECT_EQ(config.cubeLook, 2);
-    EXPECT_EQ(config.gameType, 3);
-    EXPECT_EQ(config.gameForm, 2);
+    EXPECT_EQ(config.cubeLook, CubeLook::Mix);
+    EXPECT_EQ(config.gameType, GameType::Chaos);
+    EXPECT_EQ(config.gameForm, GameForm::Gold);
 }
 
 TEST(DecodeCombination, BoundariesOfTheSizeAndFlagParts) {

@@ -250,7 +250,7 @@ TEST(FixedTexts, ComeInTheChosenLanguage) {
          "Ľutujem, ale hra je spustiteľná v minimálnom rozlíšení obrazovky 800x600 bodov."},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(utf8(fixedText(r.text, r.language)), r.expected)
+        EXPECT_EQ(utf8(fixedText(r.text, static_cast<settings::Language>(r.language))), r.expected)
             << "text " << static_cast<int>(r.text) << ", language " << r.language;
 }
 

@@ -1,0 +1,143 @@
+#include "rules/Commands.h"
+
+#include "rules/GameModel.h"
+
+#include <algorithm>
+
+bool commandBuilt(Command c) {
+    switch (c) {
+    case Command::NewPlayerGame:
+    case Command::OpenGame:
+    case Command::SaveGame:
+    case Command::SavePicture:
+    case Command::PrintWindow:
+    case Command::PrintInformation:
+    case Command::QuickStart:
+    case Command::EnterHits:
+    case Command::Concrete:
+    case Command::RestoreAll:
+    case Command::ChooseCubes:
+    case Command::ChoosePositions:
+    case Command::Favourite1:
+    case Command::Favourite2:
+    case Command::Favourite3:
+    case Command::Favourite4:
+    case Command::SetFavourite1:
+    case Command::DeleteFavourite1:
+    case Command::SetFavourite2:
+    case Command::DeleteFavourite2:
+    case Command::SetFavourite3:
+    case Command::DeleteFavourite3:
+    case Command::SetFavourite4:
+    case Command::DeleteFavourite4:
+    case Command::ClearFavourites:
+    case Command::Settings:
+    case Command::Synchronise:
+    case Command::SynchroniseAtStart:
+    case Command::SaveSettings:
+    case Command::AutoSaveSettings:
+    case Command::English:
+    case Command::Slovak:
+    case Command::Czech:
+    case Command::Information:
+    case Command::ReferenceGuide:
+    case Command::GameCombinations:
+    case Command::About:
+    case Command::ClearRowMarks:
+        return false;
+    // "Späť", "Otestovať riadok" and the status-bar submenu are never
+    // available; they are built as disabled.
+    default:
+        return true;
+    }
+}
+
+CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
+    const GameConfig& config = model.config();
+    const GameState& s = model.state();
+    const settings::Settings& settings = model.settings();
+    const bool running = s.gameRunning;
+    const bool computerPlaying = s.trainingFilling || s.chaosFilling;
+    const bool rowFull = s.placedCount == s.rowLength;
+
+    CommandStates states;
+    auto set = [&](Command c, bool enabled, bool shown = true, bool checked = false) {
+        states[static_cast<std::size_t>(c)] = {enabled, shown, checked};
+    };
+    // Every command is available and unchecked unless a rule below says otherwise.
+    for (std::size_t i = 0; i < commandCount; ++i) set(static_cast<Command>(i), true);
+
+    // The type is chosen between games only.
+    set(Command::TypeKlasika, !running, true, config.gameType == GameType::Klasika);
+    set(Command::TypeTrening, !running, true, config.gameType == GameType::Trening);
+    set(Command::TypeChaos, !running, true, config.gameType == GameType::Chaos);
+
+    // "Nová hra - počítač" also abandons the second player's code entry.
+    set(Command::NewComputerGame, !running);
+    set(Command::NewPlayerGame, !running && !model.enteringCode());
+    set(Command::SaveGame, running && s.playerCodeSet && config.gameType == GameType::Klasika);
+
+    set(Command::QuickStart, running && s.currentRow == 1 && s.placedCount == 0 && !computerPlaying);
+    set(Command::Undo, false);
+    set(Command::TestRow, false);
+    set(Command::CancelRow, model.editing() && s.placedCount > 0 && !computerPlaying);
+    const bool hitEntryShown = config.revealHits && config.gameType != GameType::Chaos;
+    set(Command::EnterHits,
+        hitEntryShown && running && s.hitShown && s.placedCount == 0 && !computerPlaying,
+        hitEntryShown);
+    set(Command::Concrete, running && s.concreteOffered,
+        config.gameType == GameType::Trening && config.cubeBlocking && running);
+    set(Command::ConfirmRow, running && rowFull && !computerPlaying);
+    set(Command::GiveUp, running);
+    set(Command::ConfirmCode, model.enteringCode() && rowFull, model.enteringCode());
+    set(Command::Unblock, running && s.blockedCount() > 0, config.cubeBlocking);
+    set(Command::ClearRowMarks,
+        std::any_of(s.rowLabels.begin(), s.rowLabels.end(),
+                    [](RowLabel l) { return l == RowLabel::Marked; }),
+        false);
+
+    set(Command::Cubes11, true, true, config.cubeCount == 11);
+    set(Command::Cubes19, true, true, config.cubeCount == 19);
+    set(Command::Cubes25, true, true, config.cubeCount == 25);
+    set(Command::Positions5, true, true, config.positionCount == 5);
+    set(Command::Positions6, true, true, config.positionCount == 6);
+    set(Command::Positions7, true, true, config.positionCount == 7);
+    set(Command::Positions8, true, true, config.positionCount == 8);
+    set(Command::Texture1, true, true, settings.environment == settings::Environment::Texture1);
+    set(Command::Texture2, true, true, settings.environment == settings::Environment::Texture2);
+    set(Command::Photo1, true, true, settings.environment == settings::Environment::Photo1);
+    set(Command::Photo2, true, true, settings.environment == settings::Environment::Photo2);
+
+    // The status-bar submenu is never reachable; its items only show the
+    // settings.
+    set(Command::StatusBarParts, false);
+    set(Command::StatusInfo, false, true, settings.infoShown);
+    set(Command::StatusTime, false, true, settings.timeMeasured);
+    set(Command::StatusScore, false, true, settings.scoreShown);
+
+    set(Command::BestScores, true, true, facts.bestScoresShown);
+    for (Command c : {Command::DeleteFavourite1, Command::DeleteFavourite2,
+                      Command::DeleteFavourite3, Command::DeleteFavourite4}) {
+        const int slot = static_cast<int>(c) - static_cast<int>(Command::DeleteFavourite1);
+        set(c, true, settings.favourites[static_cast<std::size_t>(slot / 2)].set);
+    }
+    set(Command::TotalTime, true, true, settings.totalTimeShown);
+    set(Command::SynchroniseAtStart, true, true, settings.synchroAtStart);
+    set(Command::AutoSaveSettings, true, true, settings.autoSave);
+    set(Command::ExitWarning, true, true, settings.exitWarning);
+    set(Command::English, true, true, settings.chosenLanguage == settings::Language::English);
+    set(Command::Slovak, true, true, settings.chosenLanguage == settings::Language::Slovak);
+    set(Command::Czech, true, true, settings.chosenLanguage == settings::Language::Czech);
+    set(Command::Information, true, true, facts.informationShown);
+
+    const bool selected = facts.bestScoresShown && facts.selectedEntry >= 0 &&
+                          facts.selectedEntry < static_cast<int>(model.records().size());
+    const RecordEntry* entry =
+        selected ? &model.records()[static_cast<std::size_t>(facts.selectedEntry)] : nullptr;
+    set(Command::ShowArchive, entry && entry->archived);
+    set(Command::DeleteRecord, entry && entry->bestScore != 0);
+
+    for (std::size_t i = 0; i < commandCount; ++i)
+        if (!commandBuilt(static_cast<Command>(i))) states[i].enabled = false;
+    return states;
+}

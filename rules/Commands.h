@@ -1,0 +1,119 @@
+// The commands of the main window and when each is available. A command is
+// reached through a menu item, a pop-up item, a button, or several of them;
+// all of them take their enabled, shown and checked state together from
+// commandStates, a pure function of the game model and of what the window
+// shows around the board.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+class GameModel;
+
+// In the order of the main menu, then the commands of the best-scores list's
+// pop-up menu, then those that have a button only.
+enum class Command {
+    TypeKlasika,
+    TypeTrening,
+    TypeChaos,
+    NewComputerGame,
+    NewPlayerGame,
+    RandomArchiveGame,
+    OpenGame,
+    SaveGame,
+    SavePicture,
+    PrintWindow,
+    PrintInformation,
+    Minimise,
+    Quit,
+    QuickStart,
+    Undo,
+    TestRow,
+    CancelRow,
+    EnterHits,
+    Concrete,
+    RestoreAll,
+    ConfirmRow,
+    GiveUp,
+    Cubes11,
+    Cubes19,
+    Cubes25,
+    ChooseCubes,
+    Positions5,
+    Positions6,
+    Positions7,
+    Positions8,
+    ChoosePositions,
+    Texture1,
+    Texture2,
+    Photo1,
+    Photo2,
+    StatusBarParts,
+    StatusInfo,
+    StatusTime,
+    StatusScore,
+    BestScores,
+    Favourite1,
+    Favourite2,
+    Favourite3,
+    Favourite4,
+    SetFavourite1,
+    DeleteFavourite1,
+    SetFavourite2,
+    DeleteFavourite2,
+    SetFavourite3,
+    DeleteFavourite3,
+    SetFavourite4,
+    DeleteFavourite4,
+    ClearFavourites,
+    TotalTime,
+    Settings,
+    Synchronise,
+    SynchroniseAtStart,
+    SaveSettings,
+    AutoSaveSettings,
+    ExitWarning,
+    English,
+    Slovak,
+    Czech,
+    Information,
+    ReferenceGuide,
+    GameCombinations,
+    About,
+    ActivateGame,
+    ShowArchive,
+    DeleteRecord,
+    DeleteAllRecords,
+    ConfirmCode,
+    Unblock,
+    ClearRowMarks,
+};
+
+inline constexpr std::size_t commandCount = static_cast<std::size_t>(Command::ClearRowMarks) + 1;
+
+struct CommandState {
+    bool enabled = false;
+    bool shown = true; // the command's button (menu items keep their design visibility)
+    bool checked = false;
+    bool operator==(const CommandState&) const = default;
+};
+
+using CommandStates = std::array<CommandState, commandCount>;
+
+// What the window shows around the board that decides some commands.
+struct WindowFacts {
+    bool bestScoresShown = false;
+    bool informationShown = false;
+    // The entry selected in the best-scores list (game number - 1), -1 for none.
+    int selectedEntry = -1;
+};
+
+// The commands whose behaviour the program has; every other command stays
+// disabled, so that none is offered and then silently does nothing.
+bool commandBuilt(Command c);
+
+CommandStates commandStates(const GameModel& model, const WindowFacts& facts);
+
+inline const CommandState& stateOf(const CommandStates& states, Command c) {
+    return states[static_cast<std::size_t>(c)];
+}

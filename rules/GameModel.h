@@ -1,0 +1,174 @@
+// The game model: the configuration, the settings, the record table and the
+// state of the game on the board, with every operation of a game. An
+// operation changes the state and returns what happened; the window shows
+// messages and draws the state afterwards. Nothing here knows a widget: the
+// mouse protocol turns gestures into these operations.
+#pragma once
+
+#include "records/RecordTable.h"
+#include "rules/Evaluation.h"
+#include "rules/GameConfig.h"
+#include "rules/GameState.h"
+#include "settings/Settings.h"
+#include "system/Services.h"
+
+// What an edit of the cells being edited did.
+struct EditResult {
+    bool done = false;         // the cells changed
+    bool clockStarted = false; // this was the first change of the game
+    int penalty = 0;           // points charged for a cube taken back
+};
+
+// What a won game offers at its end.
+enum class RecordOffer {
+    None,
+    Offer,       // the score beats the stored record: question 1
+    NotStorable, // it would, but a second player set the code: question 2
+};
+
+// How a game ended.
+enum class GameEnd {
+    Running, // it has not ended
+    Won,
+    Lost,      // lost on row 15, by the clock, or given up with the code revealed
+    Abandoned, // given up without revealing the code
+};
+
+struct EndOutcome {
+    GameEnd end = GameEnd::Running;
+    bool wasPlayerGame = false; // the code was set by a second player
+    RecordOffer offer = RecordOffer::None;
+};
+
+// What confirming a row did.
+struct RowOutcome {
+    bool evaluated = false; // false when the row was not full
+    int row = 0;            // the evaluated row
+    RowScore score;
+    // The score fell below the record just now: "Rekord" "neprekonaný!".
+    bool recordOutOfReach = false;
+    EndOutcome end; // end.end is Running unless this row ended the game
+};
+
+// What one second of the game clock did.
+struct TickOutcome {
+    bool recordOutOfReach = false; // as in RowOutcome
+    EndOutcome end;                // the game was lost by its score or its time limit
+};
+
+class GameModel {
+public:
+    GameModel(sys::Clock& clock, sys::RandomSource& random);
+
+    const GameConfig& config() const { return config_; }
+    const GameIdentity& identity() const { return identity_; }
+    const GameState& state() const { return state_; }
+    const settings::Settings& settings() const { return settings_; }
+    settings::Settings& settings() { return settings_; }
+    const RecordTable& records() const { return records_; }
+    RecordTable& records() { return records_; }
+
+    // A new configuration; identifies it. A running game is not ended here:
+    // the caller resets the board.
+    void setConfig(const GameConfig& config);
+    // Identity of the configuration, and for a standard game the record score
+    // from the record table.
+    void identify();
+
+    // The cubes the palette offers: 1..cubeCount.
+    bool inPlay(int cube) const { return cube >= 1 && cube <= config_.cubeCount; }
+    // The palette cube itself goes into a cell ("Kocka len raz"); otherwise a
+    // copy is placed and the cube stays in the palette.
+    bool moveMode() const { return config_.cubeOnce; }
+    // The cells being edited accept cubes: a game runs (and the computer is
+    // not playing its opening) or a second player enters the code.
+    bool editing() const;
+    // The second player is entering the code.
+    bool enteringCode() const { return state_.playerGame && !state_.playerCodeSet; }
+    // Game time as H:MM:SS.
+    QString elapsedText() const;
+
+    // --- a fresh state ------------------------------------------------------
+    // The game state of a fresh game; no game runs afterwards.
+    void resetGameState();
+    // Numbers or colours the cubes and, unless a second player sets the code
+    // or the game was loaded, draws the secret code.
+    void numberCubes();
+    // The board back to no game: rows cleared, a fresh game state, cubes
+    // numbered, no cube blocked.
+    void resetBoard();
+
+    // --- starting a game ------------------------------------------------------
+    // "Nová hra - počítač": a fresh game with a hidden code, row 1 open.
+    void newComputerGame();
+    // "Nová hra - hráč": the second player enters the code in the result area.
+    void startCodeEntry();
+    // "Potvrdiť": the entered code becomes the hidden code of a running game.
+    // False while the code is incomplete.
+    bool confirmCode(const QString& password, const QString& authText);
+
+    // --- editing the cells ----------------------------------------------------
+    // Puts palette cube `cube` into the empty cell `cell`.
+    EditResult placeCube(int cube, int cell);
+    // Puts palette cube `cube` into the first empty cell (a double click).
+    EditResult placeInFirstFreeCell(int cube);
+    // Moves the cube of cell `from` into the empty cell `to`.
+    EditResult moveCube(int from, int to);
+    // Takes the cube of cell `cell` back to the palette; in a running game
+    // that costs points.
+    EditResult takeBackCube(int cell);
+    // The block gesture on palette cube `cube`: a normal cube is blocked, a
+    // blocked one unblocked (not while "Betón" runs). False when the gesture
+    // does not apply (no option B, no game, the cube stands in a cell).
+    bool toggleBlock(int cube);
+    // "Zrušiť bloky" and every fresh palette: no cube blocked.
+    void unblockAll();
+
+    // --- the rows ---------------------------------------------------------------
+    // "OK": evaluates the full row, freezes it and opens the next row or ends
+    // the game.
+    RowOutcome confirmRow();
+    // "Zrušiť riadok": empties the cells being edited and charges the cancel
+    // penalty; returns the penalty.
+    int cancelRow();
+
+    // --- the end of a game ---------------------------------------------------
+    // Stops the game, reveals the code and tells how it ended.
+    EndOutcome endGame();
+    // Ends the game without revealing the code.
+    EndOutcome abandonGame();
+    // The password typed to give up is the game's password, letter case
+    // included.
+    bool passwordMatches(const QString& typed) const { return typed == state_.password; }
+
+    // --- the clock ----------------------------------------------------------
+    // One second of the game clock, read from the clock service.
+    TickOutcome tick();
+
+    // --- records ---------------------------------------------------------------
+    // The record entry of the won game under the holder's name, as it will
+    // be stored; the table is not changed yet.
+    RecordEntry newRecordEntry(const QString& holderName) const;
+    // The stored record becomes the table's entry and the record to beat.
+    void commitRecord(const RecordEntry& entry);
+
+private:
+    int cubeAt(int cell) const;
+    void setCell(int cell, int cube);
+    // After the number of placed cubes changed: the first change of a
+    // running game starts the clock.
+    EditResult countChanged(int delta);
+    void startRow(int row);
+    void clearRows();
+    void stopGame();
+    RecordOffer recordOffer(bool wasPlayerGame, bool wasLoadedGame) const;
+    bool markRecordOutOfReach();
+
+    sys::Clock& clock_;
+    sys::RandomSource& random_;
+    GameConfig config_;
+    GameIdentity identity_;
+    GameState state_;
+    settings::Settings settings_;
+    RecordTable records_ = builtInRecords();
+};

@@ -1,0 +1,265 @@
+// Whole games played on the model alone, without any widget: placing,
+// moving, blocking and taking back cubes, confirming rows, the clock, the
+// score and how a game ends.
+
+#include "rules/GameModel.h"
+
+#include "support/Fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using testing_support::FakeClock;
+using testing_support::ScriptedRandom;
+
+namespace {
+
+struct GameModelTest : ::testing::Test {
+    FakeClock clock;
+    ScriptedRandom random;
+    GameModel model{clock, random};
+
+    // A Klasika game of the given size whose code is `code`.
+    void start(int positions, int cubes, std::vector<int> code, bool cubeOnce = true) {
+        GameConfig c = model.config();
+        c.revealHits = true;
+        c.positionCount = positions;
+        c.cubeCount = cubes;
+        c.cubeOnce = cubeOnce;
+        c.cubeLook = CubeLook::Grey;
+        model.setConfig(c);
+        // Cube numbers come first (no draws without option N), then the code.
+        for (int cube : code) random.queue({cube - 1});
+        model.newComputerGame();
+        ASSERT_EQ(std::vector<int>(model.state().secretCode.begin(),
+                                   model.state().secretCode.begin() + positions),
+                  code);
+    }
+    void fill(const std::vector<int>& row) {
+        for (int cube : row) ASSERT_TRUE(model.placeInFirstFreeCell(cube).done) << cube;
+    }
+    void tickSeconds(int n) {
+        for (int i = 0; i < n; ++i) {
+            clock.advance(1000);
+            model.tick();
+        }
+    }
+};
+
+TEST_F(GameModelTest, AWinWithAMoveABlockAndATakeBack) {
+    start(5, 11, {3, 5, 6, 7, 8});
+    const GameState& s = model.state();
+    EXPECT_TRUE(s.gameRunning);
+    EXPECT_TRUE(s.codeCovered);
+    EXPECT_EQ(s.score, startScore);
+
+    // The first cube starts the clock; a blocked cube cannot be placed.
+    const EditResult first = model.placeCube(9, 2);
+    EXPECT_TRUE(first.clockStarted);
+    EXPECT_TRUE(s.clockRunning);
+    EXPECT_TRUE(model.toggleBlock(1));
+    EXPECT_TRUE(s.blocked[1]);
+    EXPECT_EQ(s.blockedCount(), 1);
+    EXPECT_FALSE(model.placeCube(1, 0).done);
+    // In move mode a cube standing in a cell is neither in the palette nor
+    // placeable twice.
+    EXPECT_FALSE(model.toggleBlock(9));
+    EXPECT_FALSE(model.placeCube(9, 3).done);
+
+    // A move keeps the count; a take-back in row 1 costs 4 points.
+    EXPECT_TRUE(model.moveCube(2, 4).done);
+    EXPECT_EQ(s.currentCubes[4], 9);
+    EXPECT_EQ(s.currentCubes[2], 0);
+    EXPECT_EQ(s.placedCount, 1);
+    tickSeconds(3);
+    EXPECT_EQ(s.score, startScore - 3);
+    const EditResult back = model.takeBackCube(4);
+    EXPECT_EQ(back.penalty, 4);
+    EXPECT_EQ(s.score, startScore - 7);
+    EXPECT_EQ(s.placedCount, 0);
+
+    // Row 1: 3 5 9 10 11 has two hits and nothing displaced.
+    fill({3, 5, 9, 10, 11});
+    RowOutcome r = model.confirmRow();
+    ASSERT_TRUE(r.evaluated);
+    EXPECT_EQ(r.row, 1);
+    EXPECT_EQ(r.score, (RowScore{2, 0}));
+    EXPECT_EQ(r.end.end, GameEnd::Running);
+    EXPECT_EQ(s.rowPegs[0], (CodeCubes{1, 1, 0, 0, 0, 0, 0, 0}));
+    // Option A shows the two hits in the result area; B marks the row.
+    EXPECT_TRUE(s.codeShown[0] && s.codeShown[1]);
+    EXPECT_FALSE(s.codeShown[2]);
+    EXPECT_EQ(s.rowMarks[0], 2);
+    EXPECT_EQ(s.currentRow, 2);
+    EXPECT_EQ(s.score, startScore - 7 - 300);
+    EXPECT_EQ(s.rowLabels[1], RowLabel::Reached);
+    EXPECT_TRUE(s.blocked[1]) << "blocks survive from row to row";
+
+    // Row 2 wins: the code is revealed, the row costs nothing, a record is
+    // offered because the built-in record of game 1 is lower.
+    tickSeconds(2);
+    fill({3, 5, 6, 7, 8});
+    r = model.confirmRow();
+    EXPECT_EQ(r.end.end, GameEnd::Won);
+    EXPECT_EQ(r.end.offer, RecordOffer::Offer);
+    EXPECT_FALSE(s.gameRunning);
+    EXPECT_FALSE(s.clockRunning);
+    EXPECT_EQ(s.score, startScore - 7 - 300 - 2);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(s.codeShown[static_cast<size_t>(i)]);
+    EXPECT_FALSE(model.placeCube(1, 0).done) << "nothing is edited after the end";
+
+    const RecordEntry e = model.newRecordEntry(QStringLiteral("Eva"));
+    EXPECT_EQ(e.gameNumber, 1);
+    EXPECT_EQ(e.bestRows, 2);
+    EXPECT_EQ(e.bestScore, s.score);
+    EXPECT_EQ(e.bestTime, QStringLiteral(" 0:00:05"));
+    EXPECT_EQ(e.holderName, QStringLiteral("Eva       "));
+    model.commitRecord(e);
+    EXPECT_EQ(model.records()[0].bestScore, s.score);
+    EXPECT_EQ(s.recordScore, s.score);
+}
+
+TEST_F(GameModelTest, RowFifteenWithoutTheCodeLoses) {
+    start(2, 11, {1, 2});
+    for (int row = 1; row <= maxRows; ++row) {
+        fill({3, 4});
+        const RowOutcome r = model.confirmRow();
+        EXPECT_EQ(r.score, (RowScore{0, 0}));
+        EXPECT_EQ(r.end.end, row == maxRows ? GameEnd::Lost : GameEnd::Running) << row;
+    }
+    const GameState& s = model.state();
+    EXPECT_EQ(s.playedRows, maxRows);
+    EXPECT_FALSE(s.gameRunning);
+    EXPECT_TRUE(s.codeShown[0] && s.codeShown[1]);
+    // With option B every row proved its cubes absent.
+    for (int mark : s.rowMarks) EXPECT_EQ(mark, 1);
+    EXPECT_TRUE(s.blockingKnown);
+}
+
+TEST_F(GameModelTest, GivingUpRevealsTheCodeAndAbandoningDoesNot) {
+    start(5, 11, {1, 2, 3, 4, 5});
+    fill({1});
+    EndOutcome end = model.endGame();
+    EXPECT_EQ(end.end, GameEnd::Lost);
+    EXPECT_EQ(end.offer, RecordOffer::None);
+    EXPECT_TRUE(model.state().codeShown[4]);
+
+    start(5, 11, {1, 2, 3, 4, 5});
+    end = model.abandonGame();
+    EXPECT_EQ(end.end, GameEnd::Abandoned);
+    EXPECT_FALSE(model.state().gameRunning);
+    EXPECT_FALSE(model.state().codeShown[0]);
+}
+
+TEST_F(GameModelTest, CopyModeLetsACubeRepeatAndBlocksStayInThePalette) {
+    start(5, 11, {1, 1, 2, 2, 3}, false);
+    EXPECT_FALSE(model.moveMode());
+    fill({4, 4, 4});
+    EXPECT_EQ(model.state().placedCount, 3);
+    EXPECT_TRUE(model.toggleBlock(4)) << "the cube itself never left the palette";
+    EXPECT_FALSE(model.placeInFirstFreeCell(4).done);
+}
+
+TEST_F(GameModelTest, CancellingCostsByRowAndTheScoreNeverFallsBelowZero) {
+    start(5, 11, {1, 2, 3, 4, 5});
+    fill({6, 7});
+    EXPECT_EQ(model.cancelRow(), 60);
+    EXPECT_EQ(model.state().placedCount, 0);
+    EXPECT_EQ(model.state().currentCubes, CodeCubes{});
+    for (int i = 0; i < 200; ++i) model.cancelRow();
+    EXPECT_EQ(model.state().score, 0);
+}
+
+TEST_F(GameModelTest, TheClockChargesMissedTicksAndEndsAKlasikaGameAtZero) {
+    start(5, 11, {1, 2, 3, 4, 5});
+    fill({6});
+    clock.advance(5700); // a tick 5.7 s late: the gap in full and the second
+    model.tick();
+    EXPECT_EQ(model.state().score, startScore - 6);
+    EXPECT_EQ(model.elapsedText(), QStringLiteral("0:00:06"));
+
+    clock.advance(std::int64_t{startScore} * 1000);
+    const TickOutcome out = model.tick();
+    EXPECT_EQ(out.end.end, GameEnd::Lost);
+    EXPECT_EQ(model.state().score, 0);
+    EXPECT_FALSE(model.state().gameRunning);
+}
+
+TEST_F(GameModelTest, FallingBelowTheRecordIsToldOnce) {
+    start(5, 11, {1, 2, 3, 4, 5});
+    fill({6});
+    const int record = model.state().recordScore;
+    ASSERT_GT(record, 0);
+    clock.advance(std::int64_t{startScore - record} * 1000 + 500);
+    EXPECT_TRUE(model.tick().recordOutOfReach);
+    EXPECT_TRUE(model.state().recordOutOfReach);
+    clock.advance(1000);
+    EXPECT_FALSE(model.tick().recordOutOfReach);
+}
+
+TEST_F(GameModelTest, WithoutTimeMeasurementNoRecordIsOffered) {
+    model.settings().timeMeasured = false;
+    start(5, 11, {1, 2, 3, 4, 5});
+    fill({1, 2, 3, 4, 5});
+    EXPECT_EQ(model.confirmRow().end.offer, RecordOffer::None);
+}
+
+TEST_F(GameModelTest, TreningAndChaosGamesNeverOfferARecord) {
+    for (GameType type : {GameType::Trening, GameType::Chaos}) {
+        GameConfig c = model.config();
+        c.gameType = type;
+        model.setConfig(c);
+        start(5, 11, {1, 2, 3, 4, 5});
+        fill({1, 2, 3, 4, 5});
+        EXPECT_EQ(model.confirmRow().end.offer, RecordOffer::None);
+    }
+}
+
+TEST_F(GameModelTest, ASecondPlayersCodeIsEnteredConfirmedAndNeverStoredAsARecord) {
+    GameConfig c = model.config();
+    c.positionCount = 5;
+    c.cubeCount = 11;
+    model.setConfig(c);
+    model.startCodeEntry();
+    EXPECT_TRUE(model.enteringCode());
+    EXPECT_FALSE(model.state().gameRunning);
+    fill({4, 2, 9});
+    EXPECT_FALSE(model.confirmCode({}, {})) << "the code is incomplete";
+    EXPECT_EQ(model.cancelRow(), 60) << "clearing the entry costs its penalty too";
+    EXPECT_EQ(model.state().secretCode, CodeCubes{});
+    fill({4, 2, 9, 1, 7});
+    EXPECT_EQ(model.state().score, startScore - 60);
+    EXPECT_TRUE(model.confirmCode(QStringLiteral("Tajne"), QStringLiteral("Bravo")));
+    EXPECT_TRUE(model.state().gameRunning);
+    EXPECT_TRUE(model.state().codeCovered);
+    EXPECT_TRUE(model.passwordMatches(QStringLiteral("Tajne")));
+    EXPECT_FALSE(model.passwordMatches(QStringLiteral("tajne")));
+
+    fill({4, 2, 9, 1, 7});
+    const RowOutcome r = model.confirmRow();
+    EXPECT_EQ(r.end.end, GameEnd::Won);
+    EXPECT_TRUE(r.end.wasPlayerGame);
+    EXPECT_EQ(r.end.offer, RecordOffer::NotStorable);
+}
+
+TEST_F(GameModelTest, ATreningGameEndsAtExactlyTwoHoursWhateverItsStart) {
+    for (QTime start : {QTime(0, 0, 1), QTime(10, 0, 0), QTime(13, 17, 41), QTime(22, 30, 0)}) {
+        clock.set(QDateTime(QDate(2026, 3, 14), start));
+        GameConfig c = model.config();
+        c.gameType = GameType::Trening;
+        model.setConfig(c);
+        model.newComputerGame();
+        model.placeInFirstFreeCell(1);
+        int ticks = 0;
+        while (model.state().gameRunning && ticks < 8000) {
+            clock.advance(1000);
+            model.tick();
+            ++ticks;
+        }
+        EXPECT_EQ(ticks, 7200) << start.toString().toStdString();
+    }
+}
+
+} // namespace
