@@ -1,24 +1,17 @@
 #include "app/Hlavny.h"
 
 #include "app/MainDesign.h"
-#include "board/Board.h"
-#include "board/RowEditing.h"
 #include "board/StatusDisplay.h"
+#include "dialogs/About.h"
+#include "dialogs/Heslo.h"
+#include "dialogs/Rekord.h"
+#include "dialogs/Setup.h"
+#include "dialogs/Synchro.h"
 #include "platform/HintStyle.h"
 #include "platform/Jpeg.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
-#include "board/ArchiveReplay.h"
-#include "board/BestScores.h"
 #include "records/DataFolder.h"
-#include "app/RecordStore.h"
-#include "dialogs/Rekord.h"
-#include "app/Clocks.h"
-#include "rules/GameClock.h"
-#include "app/GameSetup.h"
-#include "app/NewGame.h"
-#include "app/RowEvaluation.h"
-#include "app/GameType.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,7 +56,8 @@ constexpr QSize designWindowSize{788, 568};
 } // namespace
 
 Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
-    : QMainWindow(parent), services(s.completed()) {
+    : QMainWindow(parent), services_(s.completed()),
+      model_(std::make_unique<GameModel>(*services_.clock, *services_.random)) {
     Q_INIT_RESOURCE(pictures);
     // The hint pause is a style setting; installed before any widget exists
     // so that no widget has to be styled twice.
@@ -76,22 +70,36 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
     setWindowTitle(design::caption);
     buildDesign();
     buildMenus();
+    editor_ = std::make_unique<RowEditor>(*model_, board_, ui_,
+                                          [this](const EditResult& r) { afterEdit(r); });
     connectHandlers();
     runStartUp();
 }
 
 Tfrm_Dorvanta::~Tfrm_Dorvanta() = default;
 
-QAction* Tfrm_Dorvanta::item(const QString& name) const {
-    return items_.value(name, nullptr);
+void Tfrm_Dorvanta::createDialogs() {
+    dialogs_.setup = new Tfrm_Setup(this);
+    dialogs_.about = new Tfrm_About(this);
+    dialogs_.rekord = new Tfrm_Rekord(this);
+    dialogs_.heslo = new Tfrm_Heslo(this);
+    dialogs_.synchro = new Tfrm_Synchro(this);
+    connect(dialogs_.rekord, &Tfrm_Rekord::synchroNewRecordsChanged, this,
+            [this](bool on) { model_->settings().synchroNewRecords = on; });
+}
+
+QAction* Tfrm_Dorvanta::action(Command c) const {
+    for (QAction* a : commandActions_[static_cast<size_t>(c)])
+        if (menuItems_.contains(a)) return a;
+    return nullptr;
 }
 
 QString Tfrm_Dorvanta::dataPath(const QString& fileName) const {
-    return QDir(dataFolder).filePath(fileName);
+    return QDir(folders_.data).filePath(fileName);
 }
 
 QSize Tfrm_Dorvanta::screenSize() const {
-    if (services.screenSize) return *services.screenSize;
+    if (services_.screenSize) return *services_.screenSize;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) return screen->size();
     return {};
 }
@@ -103,7 +111,8 @@ QPoint Tfrm_Dorvanta::messagePosition() const {
 // --- the design -------------------------------------------------------------------
 
 void Tfrm_Dorvanta::buildDesign() {
-    client = new QWidget(this);
+    ui_.client = new QWidget(this);
+    QWidget* client = ui_.client;
     client->setObjectName("client");
     client->setFixedSize(design::clientWidth, design::clientHeight);
     client->setAutoFillBackground(true);
@@ -138,6 +147,7 @@ void Tfrm_Dorvanta::buildDesign() {
         b->setToolTip(QString::fromUtf8(d.hint));
         b->setEnabled(!(d.flags & design::Disabled));
         b->setVisible(!(d.flags & design::Hidden));
+        if (d.command) commandButtons_[static_cast<size_t>(*d.command)] = b;
         made.insert(d.name, b);
     }
     for (const design::LabelDesign& d : design::labels()) {
@@ -159,122 +169,123 @@ void Tfrm_Dorvanta::buildDesign() {
         made.insert(d.name, l);
     }
 
-    auto panel = [&](const char* name) { return static_cast<platform::Panel*>(made.value(name)); };
+    auto panel = [&](const QString& name) { return static_cast<platform::Panel*>(made.value(name)); };
     auto button = [&](const char* name) { return static_cast<QPushButton*>(made.value(name)); };
     auto label = [&](const char* name) { return static_cast<QLabel*>(made.value(name)); };
 
-    bevPlocha = panel("bevPlocha");
-    pnlVysledok = panel("pnlVysledok");
-    pnlCisla = panel("pnlCisla");
-    pnlPrac = panel("pnlPrac");
-    pnlHodnotenie = panel("pnlHodnotenie");
-    pnlHSkore = panel("pnlHSkore");
-    pnlInform = panel("pnlInform");
-    for (int i = 1; i <= 3; ++i) pnlHra[i] = panel(qPrintable(QString("pnlHra_%1").arg(i)));
-    for (int i = 1; i <= 4; ++i) pnlFavourite[i] = panel(qPrintable(QString("pnl%1").arg(i)));
-    pnlTlacitka = panel("pnlTlacitka");
-    pnlZasah = panel("pnlZasah");
-    pnlMimo = panel("pnlMimo");
-    pnlKocky = panel("pnlKocky");
-    for (int i = 0; i <= 25; ++i) pnlK[i] = panel(qPrintable(QString("pnlK_%1").arg(i)));
-    for (int i = 1; i <= 8; ++i) pnlKP[i] = panel(qPrintable(QString("pnlKP_%1").arg(i)));
-    for (int i = 1; i <= 5; ++i) pnlKryt[i] = panel(qPrintable(QString("pnlKryt%1").arg(i)));
-    pnlKCas = panel("pnlKCas");
-    btnPotvrd = button("btnPotvrd");
-    btnZnacRiad = button("btnZnacRiad");
-    btnNovaP = button("btnNovaP");
-    btnNovaH = button("btnNovaH");
-    btnNastavit = button("btnNastavit");
-    btnVzdat = button("btnVzdat");
-    btnZrusit = button("btnZrusit");
-    btnOk = button("btnOk");
-    btnArchiv = button("btnArchiv");
-    btnZasahy = button("btnZasahy");
-    btnBeton = button("btnBeton");
-    btnBloky = button("btnBloky");
-    lblRekord = label("lblRekord");
-    lblNeprekon = label("lblNeprekon");
-    lblZasah = label("lblZasah");
-    lblMimo = label("lblMimo");
+    ui_.bevPlocha = panel("bevPlocha");
+    ui_.pnlVysledok = panel("pnlVysledok");
+    ui_.pnlCisla = panel("pnlCisla");
+    ui_.pnlPrac = panel("pnlPrac");
+    ui_.pnlHodnotenie = panel("pnlHodnotenie");
+    ui_.pnlHSkore = panel("pnlHSkore");
+    ui_.pnlInform = panel("pnlInform");
+    for (size_t i = 1; i <= 3; ++i) ui_.pnlHra[i] = panel(QStringLiteral("pnlHra_%1").arg(i));
+    for (size_t i = 1; i <= 4; ++i) ui_.pnlFavourite[i] = panel(QStringLiteral("pnl%1").arg(i));
+    ui_.pnlTlacitka = panel("pnlTlacitka");
+    ui_.pnlZasah = panel("pnlZasah");
+    ui_.pnlMimo = panel("pnlMimo");
+    ui_.pnlKocky = panel("pnlKocky");
+    for (size_t i = 0; i <= maxCubes; ++i) ui_.pnlK[i] = panel(QStringLiteral("pnlK_%1").arg(i));
+    for (size_t i = 1; i <= maxPositions; ++i)
+        ui_.pnlKP[i] = panel(QStringLiteral("pnlKP_%1").arg(i));
+    for (size_t i = 1; i <= 5; ++i) ui_.pnlKryt[i] = panel(QStringLiteral("pnlKryt%1").arg(i));
+    ui_.pnlKCas = panel("pnlKCas");
+    ui_.btnPotvrd = button("btnPotvrd");
+    ui_.btnZnacRiad = button("btnZnacRiad");
+    ui_.btnNovaP = button("btnNovaP");
+    ui_.btnNovaH = button("btnNovaH");
+    ui_.btnNastavit = button("btnNastavit");
+    ui_.btnVzdat = button("btnVzdat");
+    ui_.btnZrusit = button("btnZrusit");
+    ui_.btnOk = button("btnOk");
+    ui_.btnArchiv = button("btnArchiv");
+    ui_.btnZasahy = button("btnZasahy");
+    ui_.btnBeton = button("btnBeton");
+    ui_.btnBloky = button("btnBloky");
+    ui_.lblRekord = label("lblRekord");
+    ui_.lblNeprekon = label("lblNeprekon");
+    ui_.lblZasah = label("lblZasah");
+    ui_.lblMimo = label("lblMimo");
 
-    pnlZasah->setColor(Qt::black);
-    pnlMimo->setColor(Qt::white);
+    ui_.pnlZasah->setColor(Qt::black);
+    ui_.pnlMimo->setColor(Qt::white);
 
     // The four background pictures fill the board, each hidden until chosen.
     const char* pictureNames[] = {"imgText1", "imgText2", "imgFoto1", "imgFoto2"};
-    for (int i = 0; i < 4; ++i) {
-        backgrounds[i] = new QLabel(pnlPrac);
-        backgrounds[i]->setObjectName(pictureNames[i]);
-        backgrounds[i]->setGeometry(2, 2, 360, 424);
-        backgrounds[i]->hide();
+    for (size_t i = 0; i < 4; ++i) {
+        ui_.backgrounds[i] = new QLabel(ui_.pnlPrac);
+        ui_.backgrounds[i]->setObjectName(pictureNames[i]);
+        ui_.backgrounds[i]->setGeometry(2, 2, 360, 424);
+        ui_.backgrounds[i]->hide();
     }
 
-    imgLogo = new QLabel(client);
-    imgLogo->setObjectName("imgLogo");
-    imgLogo->setGeometry(542, 8, 230, 114);
-    imgLogo->setPixmap(
+    ui_.imgLogo = new QLabel(client);
+    ui_.imgLogo->setObjectName("imgLogo");
+    ui_.imgLogo->setGeometry(542, 8, 230, 114);
+    ui_.imgLogo->setPixmap(
         QPixmap::fromImage(platform::loadJpegResource(QStringLiteral(":/pictures/logo.jpg"))));
-    imgLogo->installEventFilter(this);
-    for (QLabel* picture : backgrounds) picture->installEventFilter(this);
+    ui_.imgLogo->installEventFilter(this);
+    for (QLabel* picture : ui_.backgrounds) picture->installEventFilter(this);
 
     // The best-scores panel: heading and the report list below it.
-    lblHSkore = new QLabel(QStringLiteral("NAJLEPŠIE SKÓRE V ARCHÍVE"), pnlHSkore);
-    lblHSkore->setObjectName("lblHSkore");
-    lblHSkore->setFont(boldFont(13));
-    lblHSkore->adjustSize();
-    lblHSkore->move((pnlHSkore->width() - lblHSkore->width()) / 2, 8);
-    liveHSkore = new QTableWidget(pnlHSkore);
-    liveHSkore->setObjectName("liveHSkore");
-    liveHSkore->setGeometry(1, 36, 357, 387);
-    liveHSkore->setSelectionBehavior(QAbstractItemView::SelectRows);
-    liveHSkore->setSelectionMode(QAbstractItemView::SingleSelection);
-    liveHSkore->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    liveHSkore->setSortingEnabled(false);
-    liveHSkore->setShowGrid(true);
-    liveHSkore->verticalHeader()->hide();
-    liveHSkore->verticalHeader()->setDefaultSectionSize(17);
-    liveHSkore->horizontalHeader()->setHighlightSections(false);
-    liveHSkore->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    liveHSkore->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    liveHSkore->setWordWrap(false);
-    liveHSkore->installEventFilter(this);
-    liveHSkore->viewport()->installEventFilter(this);
+    ui_.lblHSkore = new QLabel(QStringLiteral("NAJLEPŠIE SKÓRE V ARCHÍVE"), ui_.pnlHSkore);
+    ui_.lblHSkore->setObjectName("lblHSkore");
+    ui_.lblHSkore->setFont(boldFont(13));
+    ui_.lblHSkore->adjustSize();
+    ui_.lblHSkore->move((ui_.pnlHSkore->width() - ui_.lblHSkore->width()) / 2, 8);
+    QTableWidget* list = ui_.liveHSkore = new QTableWidget(ui_.pnlHSkore);
+    list->setObjectName("liveHSkore");
+    list->setGeometry(1, 36, 357, 387);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSortingEnabled(false);
+    list->setShowGrid(true);
+    list->verticalHeader()->hide();
+    list->verticalHeader()->setDefaultSectionSize(17);
+    list->horizontalHeader()->setHighlightSections(false);
+    list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setWordWrap(false);
+    list->installEventFilter(this);
+    list->viewport()->installEventFilter(this);
 
     // The information panel: heading and the read-only text below it.
-    lblInform = new QLabel(QStringLiteral("INFORMÁCIE"), pnlInform);
-    lblInform->setObjectName("lblInform");
-    lblInform->setFont(boldFont(13));
-    lblInform->adjustSize();
-    lblInform->move(133, 8);
-    reInform = new QPlainTextEdit(pnlInform);
-    reInform->setObjectName("reInform");
-    reInform->setGeometry(1, 36, 357, 387);
-    reInform->setReadOnly(true);
-    reInform->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ui_.lblInform = new QLabel(QStringLiteral("INFORMÁCIE"), ui_.pnlInform);
+    ui_.lblInform->setObjectName("lblInform");
+    ui_.lblInform->setFont(boldFont(13));
+    ui_.lblInform->adjustSize();
+    ui_.lblInform->move(133, 8);
+    ui_.reInform = new QPlainTextEdit(ui_.pnlInform);
+    ui_.reInform->setObjectName("reInform");
+    ui_.reInform->setGeometry(1, 36, 357, 387);
+    ui_.reInform->setReadOnly(true);
+    ui_.reInform->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    stbrStavRiad = new platform::StatusBar(client);
-    stbrStavRiad->setObjectName("stbrStavRiad");
-    stbrStavRiad->setPanels(design::statusPanels());
-    stbrStavRiad->setGeometry(0, 492, design::clientWidth, 22);
+    ui_.stbrStavRiad = new platform::StatusBar(client);
+    ui_.stbrStavRiad->setObjectName("stbrStavRiad");
+    ui_.stbrStavRiad->setPanels(design::statusPanels());
+    ui_.stbrStavRiad->setGeometry(0, 492, design::clientWidth, 22);
 
-    timeCas = new QTimer(this);
-    timeCas->setObjectName("timeCas");
-    timeCas->setInterval(1000);
-    timeKCas = new QTimer(this);
-    timeKCas->setObjectName("timeKCas");
-    timeKCas->setInterval(1000);
+    ui_.timeCas = new QTimer(this);
+    ui_.timeCas->setObjectName("timeCas");
+    ui_.timeCas->setInterval(1000);
+    ui_.timeKCas = new QTimer(this);
+    ui_.timeKCas->setObjectName("timeKCas");
+    ui_.timeKCas->setInterval(1000);
 
-    imgClipbrd = new QLabel(pnlKryt[3]);
-    imgClipbrd->setObjectName("imgClipbrd");
-    imgClipbrd->setGeometry(0, 0, 49, 57);
-    imgClipbrd->hide();
+    ui_.imgClipbrd = new QLabel(ui_.pnlKryt[3]);
+    ui_.imgClipbrd->setObjectName("imgClipbrd");
+    ui_.imgClipbrd->setGeometry(0, 0, 49, 57);
+    ui_.imgClipbrd->hide();
 
-    dlgOpen = {"dvt", "Dorvanta data file (*.dvt)", true, false};
-    dlgSave = {"dvt", "Dorvanta data file (*.dvt)", false, true};
-    dlgSaveP = {"jpg", "", false, true};
+    dialogs_.open = {"dvt", "Dorvanta data file (*.dvt)", true, false};
+    dialogs_.save = {"dvt", "Dorvanta data file (*.dvt)", false, true};
+    dialogs_.savePicture = {"jpg", "", false, true};
 
     // The covers lie above everything else when shown.
-    for (int i = 1; i <= 5; ++i) pnlKryt[i]->raise();
+    for (size_t i = 1; i <= 5; ++i) ui_.pnlKryt[i]->raise();
 }
 
 void Tfrm_Dorvanta::buildMenus() {
@@ -308,29 +319,30 @@ void Tfrm_Dorvanta::buildMenus() {
         a->setChecked(d.flags & design::Checked);
         a->setEnabled(!(d.flags & design::Disabled));
         a->setVisible(!(d.flags & design::Hidden));
-        items_.insert(d.name, a);
+        if (d.command) commandActions_[static_cast<size_t>(*d.command)].push_back(a);
         menuItems_.append(a);
     }
 
-    pmnSkore = new QMenu(this);
-    pmnSkore->setObjectName("pmnSkore");
+    ui_.pmnSkore = new QMenu(this);
+    ui_.pmnSkore->setObjectName("pmnSkore");
     for (const design::MenuDesign& d : design::popupMenu()) {
         QAction* a = (d.flags & design::Separator)
-                         ? pmnSkore->addSeparator()
-                         : pmnSkore->addAction(QString::fromUtf8(d.caption));
+                         ? ui_.pmnSkore->addSeparator()
+                         : ui_.pmnSkore->addAction(QString::fromUtf8(d.caption));
         a->setObjectName(d.name);
         // The list handles its keys itself; the shortcuts are shown only.
         if (*d.shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(d.shortcut)));
         a->setShortcutContext(Qt::WidgetShortcut);
+        a->setCheckable(d.flags & (design::Checkable | design::Checked));
         a->setEnabled(!(d.flags & design::Disabled));
-        items_.insert(d.name, a);
+        if (d.command) commandActions_[static_cast<size_t>(*d.command)].push_back(a);
         popupItems_.append(a);
     }
 
     // A menu item of the design does not check itself when chosen: its
     // command decides. Qt toggles checkable actions before their handlers run,
     // so the previous state is put back first.
-    for (QAction* a : std::as_const(menuItems_)) {
+    for (QAction* a : menuItems_ + popupItems_) {
         if (a->isCheckable())
             connect(a, &QAction::triggered, a, [a](bool checked) { a->setChecked(!checked); });
     }
@@ -347,159 +359,164 @@ void Tfrm_Dorvanta::buildMenus() {
 }
 
 void Tfrm_Dorvanta::connectHandlers() {
-    auto on = [this](const char* name, auto handler) {
-        connect(item(name), &QAction::triggered, this, handler);
+    // A command runs from each of its menu items and its button.
+    auto on = [this](Command c, auto handler) {
+        for (QAction* a : commandActions_[static_cast<size_t>(c)])
+            connect(a, &QAction::triggered, this, handler);
+        if (QPushButton* b = commandButtons_[static_cast<size_t>(c)])
+            connect(b, &QPushButton::clicked, this, handler);
     };
-    on("mm1_Koniec", [this] { mm1_KoniecClick(); });
-    connect(pnlHodnotenie, &platform::Panel::clicked, this, [this] { mm1_KoniecClick(); });
+    on(Command::Quit, [this] { mm1_KoniecClick(); });
+    connect(ui_.pnlHodnotenie, &platform::Panel::clicked, this, [this] { mm1_KoniecClick(); });
 
-    on("mm2_NovaP", [this] { btnNovaPClick(*this); });
-    connect(btnNovaP, &QPushButton::clicked, this, [this] { btnNovaPClick(*this); });
-    on("mm1_OK", [this] { btnOkClick(*this); });
-    connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(*this); });
-    on("mm1_Vzdat", [this] { btnVzdatClick(*this); });
-    connect(btnVzdat, &QPushButton::clicked, this, [this] { btnVzdatClick(*this); });
-    on("mm1_Zrus", [this] { btnZrusitClick(*this); });
-    connect(btnBloky, &QPushButton::clicked, this, [this] { btnBlokyClick(*this); });
-    connect(btnZrusit, &QPushButton::clicked, this, [this] { btnZrusitClick(*this); });
-    connect(timeCas, &QTimer::timeout, this, [this] { timeCasTimer(*this); });
-    connect(timeKCas, &QTimer::timeout, this, [this] { timeKCasTimer(*this); });
+    on(Command::NewComputerGame, [this] { btnNovaPClick(); });
+    on(Command::ConfirmRow, [this] { btnOkClick(); });
+    on(Command::GiveUp, [this] { btnVzdatClick(); });
+    on(Command::CancelRow, [this] { btnZrusitClick(); });
+    on(Command::Unblock, [this] { btnBlokyClick(); });
+    connect(ui_.timeCas, &QTimer::timeout, this, [this] { timeCasTimer(); });
+    connect(ui_.timeKCas, &QTimer::timeout, this, [this] { timeKCasTimer(); });
 
     // The palette cubes and the placed copies share one set of mouse events.
-    std::vector<platform::Panel*> cubes(pnlK.begin() + 1, pnlK.end());
-    cubes.insert(cubes.end(), pnlKP.begin() + 1, pnlKP.end());
+    std::vector<platform::Panel*> cubes(ui_.pnlK.begin() + 1, ui_.pnlK.end());
+    cubes.insert(cubes.end(), ui_.pnlKP.begin() + 1, ui_.pnlKP.end());
     for (platform::Panel* p : cubes) {
         connect(p, &platform::Panel::mouseDown, this,
                 [this](platform::Panel* sender, Qt::MouseButton button,
                        Qt::KeyboardModifiers modifiers,
-                       QPoint pos) { pnlKockaMouseDown(*this, sender, button, modifiers, pos); });
+                       QPoint pos) { editor_->mouseDown(sender, button, modifiers, pos); });
         connect(p, &platform::Panel::mouseMove, this,
                 [this](platform::Panel* sender, Qt::MouseButtons, Qt::KeyboardModifiers,
-                       QPoint pos) { pnlKockaMouseMove(*this, sender, pos); });
+                       QPoint pos) { editor_->mouseMove(sender, pos); });
         connect(p, &platform::Panel::mouseUp, this,
-                [this](platform::Panel* sender) { pnlKockaMouseUp(*this, sender); });
+                [this](platform::Panel* sender) { editor_->mouseUp(sender); });
         connect(p, &platform::Panel::doubleClicked, this,
-                [this](platform::Panel* sender) { pnlKockaDblClick(*this, sender); });
+                [this](platform::Panel* sender) { editor_->doubleClick(sender); });
     }
 
-    const char* typeItems[] = {"mm2_Klasika", "mm2_Trening", "mm2_Chaos"};
-    for (int t = 1; t <= 3; ++t) {
-        on(typeItems[t - 1], [this, t] { switchGameType(*this, t); });
-        connect(pnlHra[static_cast<size_t>(t)], &platform::Panel::mouseDown, this,
-                [this, t] { switchGameType(*this, t); });
+    const std::array<std::pair<Command, GameType>, 3> types = {{
+        {Command::TypeKlasika, GameType::Klasika},
+        {Command::TypeTrening, GameType::Trening},
+        {Command::TypeChaos, GameType::Chaos},
+    }};
+    for (const auto& [command, type] : types) {
+        on(command, [this, t = type] { switchGameType(t); });
+        connect(ui_.pnlHra[static_cast<size_t>(type)], &platform::Panel::mouseDown, this,
+                [this, t = type] { switchGameType(t); });
     }
-    const char* backgroundItems[] = {"mm2_Textura1", "mm2_Textura2", "mm2_Foto1", "mm2_Foto2"};
-    for (int e = 0; e < 4; ++e)
-        on(backgroundItems[e], [this, e] { mm2_BackgroundClick(*this, e); });
-    connect(pnlPrac, &platform::Panel::mouseDown, this,
+    using settings::Environment;
+    const std::array<std::pair<Command, Environment>, 4> pictures = {{
+        {Command::Texture1, Environment::Texture1},
+        {Command::Texture2, Environment::Texture2},
+        {Command::Photo1, Environment::Photo1},
+        {Command::Photo2, Environment::Photo2},
+    }};
+    for (const auto& [command, environment] : pictures)
+        on(command, [this, e = environment] { mm2_BackgroundClick(e); });
+    connect(ui_.pnlPrac, &platform::Panel::mouseDown, this,
             [this](platform::Panel* sender, Qt::MouseButton button) {
-                pnlPracMouseDown(*this, sender, button);
+                pnlPracMouseDown(sender, button);
             });
-    connect(pnlHSkore, &platform::Panel::mouseDown, this,
+    connect(ui_.pnlHSkore, &platform::Panel::mouseDown, this,
             [this](platform::Panel* sender, Qt::MouseButton button) {
-                pnlPracMouseDown(*this, sender, button);
+                pnlPracMouseDown(sender, button);
             });
-    on("mm1_Minimal", [this] { mm1_MinimalClick(*this); });
+    on(Command::Minimise, [this] { mm1_MinimalClick(); });
+    on(Command::TotalTime, [this] { mm1_KCasClick(); });
+    on(Command::ExitWarning, [this] { mm1_UpozExitClick(); });
 
-    on("mm1_NajSkore", [this] { mm1_NajSkoreClick(*this); });
-    on("pm1_NajSkore", [this] { mm1_NajSkoreClick(*this); });
-    on("pm1_Aktivovat", [this] { liveHSkoreDblClick(*this); });
-    on("pm1_Archiv", [this] { btnArchivClick(*this); });
-    connect(btnArchiv, &QPushButton::clicked, this, [this] { btnArchivClick(*this); });
-    on("pm1_Vymazat", [this] { pm1_VymazatClick(*this); });
-    on("pm1_VymazatAll", [this] { pm1_VymazatAllClick(*this); });
-    on("mm2_NovaN", [this] { mm2_NovaNClick(*this); });
-    connect(liveHSkore, &QTableWidget::itemSelectionChanged, this,
-            [this] { liveHSkoreChange(*this); });
-    connect(liveHSkore, &QTableWidget::cellDoubleClicked, this,
-            [this] { liveHSkoreDblClick(*this); });
+    on(Command::BestScores, [this] { mm1_NajSkoreClick(); });
+    on(Command::ActivateGame, [this] { liveHSkoreDblClick(); });
+    on(Command::ShowArchive, [this] { btnArchivClick(); });
+    on(Command::DeleteRecord, [this] { pm1_VymazatClick(); });
+    on(Command::DeleteAllRecords, [this] { pm1_VymazatAllClick(); });
+    on(Command::RandomArchiveGame, [this] { mm2_NovaNClick(); });
+    connect(ui_.liveHSkore, &QTableWidget::itemSelectionChanged, this, [this] { applyCommands(); });
+    connect(ui_.liveHSkore, &QTableWidget::cellDoubleClicked, this,
+            [this] { liveHSkoreDblClick(); });
 
-    on("mm2_Pozic5", [this] { mm2_PozicClick(*this, 5); });
-    on("mm2_Pozic6", [this] { mm2_PozicClick(*this, 6); });
-    on("mm2_Pozic7", [this] { mm2_PozicClick(*this, 7); });
-    on("mm2_Pozic8", [this] { mm2_PozicClick(*this, 8); });
-    on("mm2_Kocky11", [this] { mm2_KockyClick(*this, 11); });
-    on("mm2_Kocky19", [this] { mm2_KockyClick(*this, 19); });
-    on("mm2_Kocky25", [this] { mm2_KockyClick(*this, 25); });
+    for (const auto& [command, positions] :
+         std::array<std::pair<Command, int>, 4>{{{Command::Positions5, 5},
+                                                 {Command::Positions6, 6},
+                                                 {Command::Positions7, 7},
+                                                 {Command::Positions8, 8}}})
+        on(command, [this, p = positions] {
+            // A checked size command does nothing.
+            if (model_->config().positionCount != p) changeSize(Size::Positions, p);
+        });
+    for (const auto& [command, cubes] : std::array<std::pair<Command, int>, 3>{
+             {{Command::Cubes11, 11}, {Command::Cubes19, 19}, {Command::Cubes25, 25}}})
+        on(command, [this, c = cubes] {
+            if (model_->config().cubeCount != c) changeSize(Size::Cubes, c);
+        });
 }
 
 // --- start-up ---------------------------------------------------------------------
 
 void Tfrm_Dorvanta::runStartUp() {
-    // 1. Every text is empty and every counter zero (the members start so).
-    // 2.-4. The program folder: the start directory when it holds the
+    // 1.-4. The program folder: the start directory when it holds the
     // executable, else its own subfolder when that does, else the folder the
     // executable was started from.
-    configFileName = "Dorvanta.lcf";
-    archiveFileName = "Dorvanta.lar";
-    recordFileName = "Dorvanta.ldt";
-    infoFileName.clear();
-    languageFileName = "Dorvanta_SK.lng";
-    savedGameFileName.clear();
 #ifdef Q_OS_WIN
-    exeFileName = "Dorvanta.exe";
+    files_.program = QStringLiteral("Dorvanta.exe");
 #else
-    exeFileName = "Dorvanta";
+    files_.program = QStringLiteral("Dorvanta");
 #endif
-    datFileName = "Dorvanta.dat";
-    appFolderName = "Dorvanta";
-    tmpFileName = "Dorvanta.tmp";
-    zarFileName = "Dorvanta.zar";
 
     // The message texts are installed first: preparing the folders may need one.
-    installBuiltInTexts(messageTables);
-    recordAnnouncement = builtInRecordAnnouncement();
+    installBuiltInTexts(messageTables_);
+    recordAnnouncement_ = builtInRecordAnnouncement();
+    timePlaceholder_ = QStringLiteral("! Čas !");
 
-    programFolder = services.folders->startDirectory();
+    folders_.program = services_.folders->startDirectory();
     // On Linux the program and its own folder share the name "Dorvanta", so
     // only a file counts as the program.
-    if (!QFileInfo(QDir(programFolder).filePath(exeFileName)).isFile()) {
-        const QDir own(QDir(programFolder).filePath(appFolderName));
-        if (QFileInfo(own.filePath(exeFileName)).isFile())
-            programFolder = own.absolutePath();
+    if (!QFileInfo(QDir(folders_.program).filePath(files_.program)).isFile()) {
+        const QDir own(QDir(folders_.program).filePath(files_.appFolder));
+        if (QFileInfo(own.filePath(files_.program)).isFile())
+            folders_.program = own.absolutePath();
         else
-            programFolder = services.folders->executableFolder();
+            folders_.program = services_.folders->executableFolder();
     }
 
     // 5.-6. The user's data folder, then the folder shared by all users;
     // data file names are joined to the data folder.
-    sharedFolderInUse = false;
+    folders_.sharedInUse = false;
     DataFolders folders;
-    const auto failed = [this] { showMessage(*this, 12); };
-    if (!prepareDataFolder(kUserFolderMode, programFolder, *services.folders, folders, failed)) {
-        dataFolder = programFolder;
+    const auto failed = [this] { showMessage(Message::SettingsNotSaved); };
+    if (!prepareDataFolder(kUserFolderMode, folders_.program, *services_.folders, folders,
+                           failed)) {
+        folders_.data = folders_.program;
     } else {
-        dataFolder = folders.dataFolder;
-        if (prepareDataFolder(kSharedFolderMode, programFolder, *services.folders, folders,
+        folders_.data = folders.dataFolder;
+        if (prepareDataFolder(kSharedFolderMode, folders_.program, *services_.folders, folders,
                               failed)) {
-            sharedFolder = folders.sharedFolder;
-            sharedFolderInUse = true;
-            for (const char* name : {"mm1_Synchro", "mm1_SynchroStart", "pm1_Synchro"})
-                item(name)->setEnabled(true);
+            folders_.shared = folders.sharedFolder;
+            folders_.sharedInUse = true;
         }
     }
 
     // 7.-8. Caption (the hint pause is set at construction).
-    baseCaption = QString::fromUtf8(design::caption) + " " + design::version;
-    setWindowTitle(baseCaption);
+    baseCaption_ = QString::fromUtf8(design::caption) + " " + design::version;
+    setWindowTitle(baseCaption_);
 
     // 10. Settings: the configuration file is not read yet, so the defaults apply.
     applyDefaultSettings();
-    updateSizeMenus(*this);
 
     // 11. The record table, and the archive scan that marks archived games.
-    loadRecords(*this);
+    loadRecords();
 
     // 13.-16. The board, a fresh game state, the cube numbers and the palette.
-    appStart = services.clock->now();
-    buildBoard(*this);
-    resetGameState(*this);
-    numberCubes(*this);
-    resetPalette(*this);
-    timeKCas->start();
+    appStart_ = services_.clock->now();
+    board_.build();
+    model_->resetGameState();
+    model_->numberCubes();
+    ui_.timeKCas->start();
 
-    // 17. The background picture.
-    showBackground(*this);
+    // 17. The background picture, and everything the window shows of the model.
+    refreshView();
+    updateSizeMenus();
+    showBackground();
 
     // 18. The screen check.
     checkScreen();
@@ -508,50 +525,19 @@ void Tfrm_Dorvanta::runStartUp() {
 void Tfrm_Dorvanta::checkScreen() {
     const QSize screen = screenSize();
     if (screen.width() >= 800 && screen.height() >= 600) return;
-    showFixedText(*this, FixedText::ScreenTooSmall);
+    showFixedText(FixedText::ScreenTooSmall);
     mm1_KoniecClick();
 }
 
 void Tfrm_Dorvanta::applyDefaultSettings() {
     const QSize screen = screenSize();
-    settings.windowLeft = std::max(0, (screen.width() - designWindowSize.width()) / 2);
-    settings.windowTop = std::max(0, (screen.height() - designWindowSize.height()) / 2);
-    move(settings.windowLeft, settings.windowTop);
-    config.positionCount = 7;
-    config.cubeCount = 19;
-    config.gameForm = 1;
-    config.cubeLook = 1;
-    settings.environment = 2;
-    settings.chosenLanguage = 1;
-    settings.loadedLanguage = 1;
-    config.gameType = 1;
-    settings.aiOption = false;
-    config.cubeOnce = true;
-    config.revealHits = false;
-    config.cubeBlocking = true;
-    config.numbersFromZero = false;
-    config.randomNumbers = false;
-    settings.hintsShown = true;
-    settings.testOption = false;
-    settings.rowMarking = true;
-    settings.infoShown = true;
-    settings.timeMeasured = true;
-    settings.scoreShown = true;
-    settings.autoSave = true;
-    settings.exitWarning = true;
-    settings.totalTimeShown = false;
-    settings.synchroAtStart = false;
-    settings.synchroNewRecords = false;
-    settings.chaosMarking = false;
-    identity.nonStandard = false;
-    settings.currentFavourite = 0;
-    settings.setupMode = 0;
-    chaosCounters = {0, 0};
-    exitConfirmed = false;
-    concreteRunning = false;
-    state.rowLength = config.positionCount;
-    moveMode = config.cubeOnce;
-    settings.favourites = {};
+    settings::Settings defaults;
+    defaults.windowLeft = std::max(0, (screen.width() - designWindowSize.width()) / 2);
+    defaults.windowTop = std::max(0, (screen.height() - designWindowSize.height()) / 2);
+    move(defaults.windowLeft, defaults.windowTop);
+    model_->settings() = defaults;
+    model_->setConfig(GameConfig{});
+    exitConfirmed_ = false;
 }
 
 // --- activation and quitting ----------------------------------------------------------
@@ -566,38 +552,35 @@ void Tfrm_Dorvanta::changeEvent(QEvent* event) {
 
 void Tfrm_Dorvanta::FormActivate() {
     activated_ = true;
-    if (!sharedFolderInUse) {
-        settings.synchroAtStart = false;
-        settings.synchroNewRecords = false;
-        item("mm1_SynchroStart")->setChecked(false);
-        item("mm1_SynchroStart")->setEnabled(false);
-        item("mm1_Synchro")->setEnabled(false);
-        item("pm1_Synchro")->setEnabled(false);
-        if (frm_Rekord) {
-            frm_Rekord->cbxSynchro->setChecked(false);
-            frm_Rekord->cbxSynchro->setEnabled(false);
+    if (!folders_.sharedInUse) {
+        model_->settings().synchroAtStart = false;
+        model_->settings().synchroNewRecords = false;
+        if (dialogs_.rekord) {
+            dialogs_.rekord->cbxSynchro->setChecked(false);
+            dialogs_.rekord->cbxSynchro->setEnabled(false);
         }
     }
-    refreshStatusBar(*this);
-    if (configDamaged) showMessage(*this, 7);
+    refreshView();
+    if (configDamaged_) showMessage(Message::ConfigurationDamaged);
 }
 
 bool Tfrm_Dorvanta::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == liveHSkore && event->type() == QEvent::KeyPress)
-        return liveHSkoreKeyDown(*this, *static_cast<QKeyEvent*>(event));
-    if (watched == liveHSkore->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (watched == ui_.liveHSkore && event->type() == QEvent::KeyPress)
+        return liveHSkoreKeyDown(*static_cast<QKeyEvent*>(event));
+    if (watched == ui_.liveHSkore->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        liveHSkoreMouseDown(*this, mouse->button(), mouse->position().toPoint());
+        liveHSkoreMouseDown(mouse->button(), mouse->position().toPoint());
         return false;
     }
     if (event->type() == QEvent::MouseButtonPress) {
         const auto button = static_cast<QMouseEvent*>(event)->button();
-        if (watched == imgLogo) {
-            mm1_MinimalClick(*this);
+        if (watched == ui_.imgLogo) {
+            mm1_MinimalClick();
             return true;
         }
-        if (std::find(backgrounds.begin(), backgrounds.end(), watched) != backgrounds.end()) {
-            pnlPracMouseDown(*this, watched, button);
+        if (std::find(ui_.backgrounds.begin(), ui_.backgrounds.end(), watched) !=
+            ui_.backgrounds.end()) {
+            pnlPracMouseDown(watched, button);
             return true;
         }
     }
@@ -605,105 +588,212 @@ bool Tfrm_Dorvanta::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Tfrm_Dorvanta::mm1_KoniecClick() {
-    if (settings.exitWarning && !exitConfirmed && !askQuestion(*this, 5)) return;
-    if (state.closing) return;
+    if (model_->settings().exitWarning && !exitConfirmed_ && !askQuestion(Question::Quit)) return;
+    if (closing_) return;
     hide();
-    state.closing = true;
+    closing_ = true;
     // No tick may reach the board once its panels are freed.
-    timeCas->stop();
-    timeKCas->stop();
-    releaseBoard();
+    ui_.timeCas->stop();
+    ui_.timeKCas->stop();
+    board_.release();
     emit terminateRequested();
 }
 
 void Tfrm_Dorvanta::closeEvent(QCloseEvent* event) {
-    if (state.closing) {
+    if (closing_) {
         event->accept();
         return;
     }
-    if (settings.exitWarning) {
-        if (!askQuestion(*this, 5)) {
+    if (model_->settings().exitWarning) {
+        if (!askQuestion(Question::Quit)) {
             event->ignore();
             return;
         }
-        exitConfirmed = true;
+        exitConfirmed_ = true;
     }
     mm1_KoniecClick();
     event->accept();
 }
 
-void Tfrm_Dorvanta::releaseBoard() {
-    releaseBoardPanels(*this);
-}
-
 // --- messages -----------------------------------------------------------------------
 
-void showMessage(Tfrm_Dorvanta& w, int n) {
+void Tfrm_Dorvanta::showMessage(Message m) {
     platform::MessageRequest r;
     r.caption = design::applicationTitle;
-    r.text = formatMessage(w.messageTables, n, w.state.currentRow, w.infoFileName);
+    r.text = formatMessage(messageTables_, m, model_->state().currentRow, files_.information);
     r.buttons = {platform::MessageButton::Ok};
     r.defaultButton = r.escapeButton = platform::MessageButton::Ok;
-    r.topLeft = w.messagePosition();
-    w.services.answerer->answer(&w, r);
+    r.topLeft = messagePosition();
+    services_.answerer->answer(this, r);
 }
 
-bool askQuestion(Tfrm_Dorvanta& w, int n) {
-    const QuestionButtons b = questionButtons(n);
+bool Tfrm_Dorvanta::askQuestion(Question q) {
+    const QuestionButtons b = questionButtons(q);
     platform::MessageRequest r;
     r.caption = design::applicationTitle;
-    r.text = formatQuestion(w.messageTables, n);
+    r.text = formatQuestion(messageTables_, q);
     r.buttons = b.buttons;
     r.defaultButton = b.defaultButton;
     r.escapeButton = b.escapeButton;
-    r.topLeft = w.messagePosition();
-    return w.services.answerer->answer(&w, r) == platform::MessageButton::Yes;
+    r.topLeft = messagePosition();
+    return services_.answerer->answer(this, r) == platform::MessageButton::Yes;
 }
 
-void showFixedText(Tfrm_Dorvanta& w, FixedText text, const QString& suffix) {
+void Tfrm_Dorvanta::showFixedText(FixedText text, const QString& suffix) {
     platform::MessageRequest r;
     r.caption = design::applicationTitle;
-    r.text = fixedText(text, w.settings.chosenLanguage) + suffix;
+    r.text = fixedText(text, model_->settings().chosenLanguage) + suffix;
     r.buttons = {platform::MessageButton::Ok};
     r.defaultButton = r.escapeButton = platform::MessageButton::Ok;
-    r.topLeft = w.messagePosition();
-    w.services.answerer->answer(&w, r);
+    r.topLeft = messagePosition();
+    services_.answerer->answer(this, r);
+}
+
+// --- what the window shows of the model ---------------------------------------------
+
+bool Tfrm_Dorvanta::paletteEnabled() const {
+    return model_->editing() && !bestScoresShown_ && !informationShown_;
+}
+
+void Tfrm_Dorvanta::refreshView() {
+    if (closing_) return;
+    board_.draw(*model_, paletteEnabled());
+    refreshStatusBar();
+    applyCommands();
+    syncGameClock();
+}
+
+void Tfrm_Dorvanta::applyCommands() {
+    WindowFacts facts;
+    facts.bestScoresShown = bestScoresShown_;
+    facts.informationShown = informationShown_;
+    facts.selectedEntry = selectedListPosition();
+    const CommandStates states = commandStates(*model_, facts);
+    for (size_t i = 0; i < commandCount; ++i) {
+        const CommandState& s = states[i];
+        for (QAction* a : commandActions_[i]) {
+            a->setEnabled(s.enabled);
+            if (a->isCheckable()) a->setChecked(s.checked);
+        }
+        if (QPushButton* b = commandButtons_[i]) {
+            b->setEnabled(s.enabled);
+            b->setVisible(s.shown);
+        }
+    }
+    // The favourite slots' "Zrušiť" items show only for a stored favourite.
+    for (Command c : {Command::DeleteFavourite1, Command::DeleteFavourite2,
+                      Command::DeleteFavourite3, Command::DeleteFavourite4})
+        if (QAction* a = action(c)) a->setVisible(stateOf(states, c).shown);
+
+    // The tabs of the other game types follow the type commands; the current
+    // type's tab is never disabled, so it keeps its pressed look.
+    const bool typeChoice = stateOf(states, Command::TypeKlasika).enabled;
+    for (GameType t : {GameType::Klasika, GameType::Trening, GameType::Chaos}) {
+        if (t == model_->config().gameType) continue;
+        platform::Panel* tab = ui_.pnlHra[static_cast<size_t>(t)];
+        tab->setEnabled(typeChoice);
+        tab->setFontColor(typeChoice ? QColor(Qt::black) : QColor(128, 128, 128));
+    }
+}
+
+void Tfrm_Dorvanta::syncGameClock() {
+    const GameState& s = model_->state();
+    const bool ticking = s.gameRunning && s.clockRunning && model_->settings().timeMeasured;
+    if (ticking && !ui_.timeCas->isActive())
+        ui_.timeCas->start();
+    else if (!ticking)
+        ui_.timeCas->stop();
+}
+
+void Tfrm_Dorvanta::refreshStatusBar() {
+    const GameModel& m = *model_;
+    const QString typeName = ui_.pnlHra[static_cast<size_t>(m.config().gameType)]->caption();
+    for (StatusPanel p : gameStatusPanels)
+        ui_.stbrStavRiad->setPanelText(static_cast<int>(p),
+                                       statusText(m, p, typeName, timePlaceholder_));
+    const bool outOfReach = m.state().recordOutOfReach;
+    ui_.lblRekord->setVisible(outOfReach);
+    ui_.lblNeprekon->setVisible(outOfReach);
+    showGameType();
+}
+
+void Tfrm_Dorvanta::showGameType() {
+    const GameType type = model_->config().gameType;
+    for (GameType t : {GameType::Klasika, GameType::Trening, GameType::Chaos})
+        pressGameTypePanel(t, t == type);
+    // F4 sits on the next type of the cycle Klasika, Tréning, Chaos.
+    const std::array<std::pair<Command, GameType>, 3> items = {{
+        {Command::TypeKlasika, GameType::Klasika},
+        {Command::TypeTrening, GameType::Trening},
+        {Command::TypeChaos, GameType::Chaos},
+    }};
+    const int next = static_cast<int>(type) % 3 + 1;
+    for (const auto& [command, t] : items)
+        if (QAction* a = action(command))
+            a->setShortcut(static_cast<int>(t) == next ? QKeySequence(Qt::Key_F4)
+                                                       : QKeySequence());
+}
+
+void Tfrm_Dorvanta::pressGameTypePanel(GameType type, bool down) {
+    platform::Panel* panel = ui_.pnlHra[static_cast<size_t>(type)];
+    const bool isDown = panel->bevelOuter() == platform::Panel::Bevel::Lowered;
+    if (down == isDown) return;
+    if (down) {
+        panel->setBevelOuter(platform::Panel::Bevel::Lowered);
+        panel->setColor(QColor(0xBE, 0xC8, 0xD4));
+        panel->setGeometry(panel->x(), panel->y() + 1, panel->width(), panel->height() - 1);
+    } else {
+        panel->setBevelOuter(platform::Panel::Bevel::Raised);
+        panel->setColor(platform::Panel::buttonFace());
+        panel->setGeometry(panel->x(), panel->y() - 1, panel->width(), panel->height() + 1);
+    }
+}
+
+void Tfrm_Dorvanta::showBackground() {
+    static constexpr std::array<const char*, 4> files = {
+        ":/pictures/text1.jpg", ":/pictures/text2.jpg", ":/pictures/foto1.jpg",
+        ":/pictures/foto2.jpg"};
+    const int environment = static_cast<int>(model_->settings().environment);
+    if (environment < -1 || environment > 3) return;
+    for (QLabel* picture : ui_.backgrounds) picture->hide();
+    applyCommands();
+    if (environment < 0) return;
+    QLabel* picture = ui_.backgrounds[static_cast<size_t>(environment)];
+    // A picture is decoded the first time it is shown.
+    if (picture->pixmap().isNull())
+        picture->setPixmap(QPixmap::fromImage(
+            platform::loadJpegResource(files[static_cast<size_t>(environment)])));
+    picture->show();
+}
+
+void Tfrm_Dorvanta::updateSizeMenus() {
+    // "Voľba pozícií..." and "Voľba kociek..." carry the current number behind
+    // their caption; the caption itself may come from a language file.
+    auto setNumberSuffix = [](QAction* a, int number) {
+        if (!a) return;
+        QString text = a->text();
+        const int cut = text.indexOf(QStringLiteral("     ( "));
+        if (cut >= 0) text.truncate(cut);
+        a->setText(text + QStringLiteral("     ( ") + QString::number(number) +
+                   QStringLiteral(" )"));
+    };
+    setNumberSuffix(action(Command::ChoosePositions), model_->config().positionCount);
+    setNumberSuffix(action(Command::ChooseCubes), model_->config().cubeCount);
+    applyCommands();
 }
 
 // --- the board reset ------------------------------------------------------------------
 
-void resetBoard(Tfrm_Dorvanta& w) {
-    clearBoard(w);
-    layoutSecretCells(w, 2);
-    layoutCurrentRow(w, 0);
-    resetGameState(w);
-    numberCubes(w);
-    resetCurrentRow(w);
-    disablePalette(w, 1);
-    unblockAllCubes(w);
-    w.blockedCount = 0;
-    w.btnVzdat->setEnabled(false);
-    w.item("mm1_Vzdat")->setEnabled(false);
-    w.btnBeton->hide();
-    w.item("mm1_Zasahy")->setEnabled(false);
-    w.btnPotvrd->hide();
-    setNewGameCommands(w, 0, true);
-    refreshStatusBar(w);
+void Tfrm_Dorvanta::resetBoard() {
+    editor_->abortDrag();
+    closeSidePanels();
+    model_->resetBoard();
+    if (!model_->state().loadedGame) setWindowTitle(baseCaption_);
+    refreshView();
 }
 
-void closeInformationPanel(Tfrm_Dorvanta& w) {
-    if (w.pnlInform->isHidden()) return;
-    w.item("mm1_Inform")->setChecked(false);
-    w.pnlInform->hide();
-    if (w.btnNovaP->isEnabled())
-        w.btnNovaP->setFocus();
-    else
-        w.btnNastavit->setFocus();
-    if (w.state.gameRunning || w.state.playerGame) enablePaletteCubes(w, true);
-}
-
-void closeSidePanels(Tfrm_Dorvanta& w) {
-    closeInformationPanel(w);
-    if (w.bestScoresShown) mm1_NajSkoreClick(w);
-    if (w.config.gameType == 2 && w.state.gameRunning) w.item("mm1_Obnov")->setEnabled(true);
+void Tfrm_Dorvanta::applyConfiguration(const GameConfig& config) {
+    model_->setConfig(config);
+    updateSizeMenus();
+    resetBoard();
 }

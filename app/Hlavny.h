@@ -1,35 +1,33 @@
-// The main window of Dorvanta. It exists for the whole run and owns every
-// piece of state: the game configuration and game state, the settings, the
-// folders and file names, the message tables and the board widgets. The game
-// routines of the subsystems are free functions that work on this window;
-// the handlers here keep the names the window design binds and stay thin.
+// The main window of Dorvanta. It exists for the whole run, owns the game
+// model and every widget, and wires the two: a handler keeps the name the
+// window design binds, calls the model and then draws what changed. Which
+// commands are available the model decides; the window applies it to each
+// button and its menu items together.
 #pragma once
 
+#include "app/MainWidgets.h"
+#include "board/BoardView.h"
+#include "board/RowEditing.h"
 #include "platform/Services.h"
-#include "records/RecordTable.h"
-#include "rules/GameConfig.h"
-#include "rules/GameState.h"
+#include "rules/Commands.h"
+#include "rules/GameModel.h"
 #include "settings/Messages.h"
-#include "settings/Settings.h"
 
-#include <QHash>
+#include <QDateTime>
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 class QAction;
-class QFrame;
-class QLabel;
-class QMenu;
-class QPlainTextEdit;
 class QPushButton;
-class QTimer;
-class QTableWidget;
-
-namespace platform {
-class Panel;
-class StatusBar;
-} // namespace platform
+class Tfrm_About;
+class Tfrm_Heslo;
+class Tfrm_Rekord;
+class Tfrm_Setup;
+class Tfrm_Synchro;
+struct ArchivedGame;
 
 // The settings of one of the common file dialogs; the dialog itself is made
 // when it is used, so that start-up stays quick.
@@ -47,157 +45,35 @@ public:
     explicit Tfrm_Dorvanta(platform::Services services = {}, QWidget* parent = nullptr);
     ~Tfrm_Dorvanta() override;
 
-    // The menu item or pop-up item of that design name; nullptr if none.
-    QAction* item(const QString& name) const;
+    // The other windows, created after the main window's start-up and in this
+    // order: settings, about, new record, password, synchronisation.
+    void createDialogs();
+
+    const GameModel& model() const { return *model_; }
+    const MainWidgets& ui() const { return ui_; }
+    const BoardView& board() const { return board_; }
+    // The main-menu item of a command, nullptr if it has none.
+    QAction* action(Command c) const;
     // Every item of the main menu in design order, separators included, so
     // that the language loader can address them by index.
     const QList<QAction*>& menuItems() const { return menuItems_; }
     const QList<QAction*>& popupItems() const { return popupItems_; }
 
-    // --- services -----------------------------------------------------------
-    platform::Services services;
-
-    // --- game and settings --------------------------------------------------
-    GameConfig config;
-    GameIdentity identity;
-    GameState state;
-    settings::Settings settings;
-    MessageTables messageTables;
-    RecordTable records = builtInRecords();
-    QString recordAnnouncement;   // the new-record dialog's line about the new record
-    bool bestScoresShown = false; // the best-scores panel is shown
-    // The record of the current game before a new one replaces it.
-    int oldRecordRows = 0;
-    int oldRecordScore = 0;
-    QString oldRecordTime;
-    QString oldRecordName;
-    bool archiveShown = false; // an archived game has been put on the board
-    // The archived game between reading and drawing, which a board reset
-    // between the two would otherwise renumber.
-    std::array<int, 26> archivedLabels{};
-    std::array<int, 8> archivedCode{};
-    int archiveReserved = 0;      // reserved byte carried from a read archive record
-    bool moveMode = true;         // a cube dragged from the palette moves (else a copy is dragged)
-    bool concreteRunning = false; // "Betón" is filling in blocked cubes
-    std::array<int, 2> chaosCounters{}; // the two counters of the Chaos game type
-
-    // --- folders, files and start-up flags ------------------------------------
-    QString programFolder; // folder the program runs from
-    QString dataFolder;    // folder of the data files; file names are joined to it
-    QString sharedFolder;  // the data folder shared by all users of the computer
-    bool sharedFolderInUse = false;
-    QString baseCaption; // design caption, a blank and the version
-    bool configDamaged = false;
-    bool exitConfirmed = false;
-
-    QString configFileName;
-    QString archiveFileName;
-    QString recordFileName;
-    QString infoFileName;
-    QString languageFileName;
-    QString savedGameFileName;
-    QString exeFileName;
-    QString datFileName;
-    QString appFolderName;
-    QString tmpFileName;
-    QString zarFileName;
-
+    // The folders the start-up found.
+    QString programFolder() const { return folders_.program; }
+    QString dataFolder() const { return folders_.data; }
+    bool sharedFolderInUse() const { return folders_.sharedInUse; }
     // The path of a data file: its name joined to the data folder.
     QString dataPath(const QString& fileName) const;
+    // The program has begun to quit; loops that play rows stop.
+    bool isClosing() const { return closing_; }
 
-    // --- design components ----------------------------------------------------
-    QWidget* client = nullptr; // the client area; every design component lies on it
-    platform::Panel* bevPlocha = nullptr;
-    platform::Panel* pnlVysledok = nullptr;
-    QPushButton* btnPotvrd = nullptr;
-    platform::Panel* pnlCisla = nullptr;
-    QPushButton* btnZnacRiad = nullptr;
-    platform::Panel* pnlPrac = nullptr;
-    std::array<QLabel*, 4> backgrounds{}; // imgText1, imgText2, imgFoto1, imgFoto2
-    platform::Panel* pnlHodnotenie = nullptr;
-    platform::Panel* pnlHSkore = nullptr;
-    QLabel* lblHSkore = nullptr;
-    QTableWidget* liveHSkore = nullptr;
-    platform::Panel* pnlInform = nullptr;
-    QLabel* lblInform = nullptr;
-    QPlainTextEdit* reInform = nullptr;
-    QLabel* imgLogo = nullptr;
-    std::array<platform::Panel*, 4> pnlHra{};       // pnlHra_1 .. pnlHra_3 (index 1..3)
-    std::array<platform::Panel*, 5> pnlFavourite{}; // pnl1 .. pnl4 (index 1..4)
-    platform::Panel* pnlTlacitka = nullptr;
-    QPushButton* btnNovaP = nullptr;
-    QPushButton* btnNovaH = nullptr;
-    QPushButton* btnNastavit = nullptr;
-    QPushButton* btnVzdat = nullptr;
-    QPushButton* btnZrusit = nullptr;
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnArchiv = nullptr;
-    QLabel* lblRekord = nullptr;
-    QLabel* lblNeprekon = nullptr;
-    QLabel* lblZasah = nullptr;
-    platform::Panel* pnlZasah = nullptr;
-    QLabel* lblMimo = nullptr;
-    platform::Panel* pnlMimo = nullptr;
-    QPushButton* btnZasahy = nullptr;
-    QPushButton* btnBeton = nullptr;
-    QPushButton* btnBloky = nullptr;
-    platform::Panel* pnlKocky = nullptr;
-    std::array<platform::Panel*, 26> pnlK{};   // pnlK_0 (placeholder) .. pnlK_25
-    std::array<platform::Panel*, 9> pnlKP{};   // pnlKP_1 .. pnlKP_8 (index 1..8)
-    std::array<platform::Panel*, 6> pnlKryt{}; // pnlKryt1 .. pnlKryt5 (index 1..5)
-    platform::Panel* pnlKCas = nullptr;
-    platform::StatusBar* stbrStavRiad = nullptr;
-    QMenu* pmnSkore = nullptr;
-    QTimer* timeCas = nullptr;
-    QTimer* timeKCas = nullptr;
-    QStringList memJazyk; // line buffer of the language loader
-    QLabel* imgClipbrd = nullptr;
-
-    // --- board panels made at run time ---------------------------------------------
-    std::array<platform::Panel*, 16> rowLabels{};  // row-number labels 1..15 (index 0 unused)
-    std::array<platform::Panel*, 8> secretCells{}; // result-area cells, positions 0..7
-    std::array<platform::Panel*, 8> rowCells{};    // cells of the current row
-    std::array<platform::Panel*, 8> hitCells{};    // cubes shown in the result area
-    std::array<platform::Panel*, 8> chaosFrames{}; // frames of the Chaos game type
-    // Frozen pictures and markers of the evaluated rows: [row 1..15][position 0..7].
-    std::array<std::array<platform::Panel*, 8>, 16> rowCopies{};
-    std::array<std::array<platform::Panel*, 8>, 16> rowMarkers{};
-    int createdPositions = 0; // positions of the rows whose frozen panels exist
-    int createdRows = 0;      // number of rows whose frozen panels exist
-    QString timePlaceholder;  // shown instead of the score when time is not measured
-
-    // --- the clocks ---------------------------------------------------------------------
-    double lastTickElapsed = 0; // game time at the previous tick, days (Klasika)
-    double tickGap = 0;         // seconds between the previous tick and this one (Klasika)
-    QDateTime appStart;         // when the application started
-    double appElapsed = 0;      // running time of the application, days
-
-    // --- editing the current row -------------------------------------------------------
-    bool dragging = false;
-    int dragOriginLeft = 0, dragOriginTop = 0; // place of the dragged panel at the press
-    int grabX = 0, grabY = 0;                  // mouse position inside it at the press
-    int sourceCell = 0;                        // edit cell a board cube was picked up from
-    platform::Panel* activeCube = nullptr;     // panel of the last press; pnlK_1 at start
-    bool ignoreMouse = false;                  // the next button release is swallowed
-    int blockedCount = 0;                      // palette cubes now blocked
-
-    // The other windows, created after the main window and shown modally.
-    class Tfrm_Setup* frm_Setup = nullptr;
-    class Tfrm_About* frm_About = nullptr;
-    class Tfrm_Rekord* frm_Rekord = nullptr;
-    class Tfrm_Heslo* frm_Heslo = nullptr;
-    class Tfrm_Synchro* frm_Synchro = nullptr;
-    FileDialogDesign dlgOpen;
-    FileDialogDesign dlgSave;
-    FileDialogDesign dlgSaveP;
-
-    // --- routines of the window -------------------------------------------------
-    void applyDefaultSettings();
-    void releaseBoard();
-    // The position a message box of the game takes: 150 and 130 pixels
-    // right and below the window's top-left corner, in screen coordinates.
-    QPoint messagePosition() const;
-    QSize screenSize() const;
+    // Returns board, palette and commands to the state of no game: whatever
+    // was running ends without evaluation and no new game starts.
+    void resetBoard();
+    // A new game configuration, as the settings apply one: a running game
+    // ends without a question and the board is reset for it.
+    void applyConfiguration(const GameConfig& config);
 
     // --- handlers bound by the design ---------------------------------------------
     void FormActivate();
@@ -213,32 +89,137 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // --- construction and start-up (Hlavny.cpp) -----------------------------------
     void buildDesign();
     void buildMenus();
     void connectHandlers();
     void runStartUp();
     void checkScreen();
+    void applyDefaultSettings();
+    QPoint messagePosition() const;
+    QSize screenSize() const;
 
-    QHash<QString, QAction*> items_;
+    // --- messages -------------------------------------------------------------
+    void showMessage(Message m);
+    bool askQuestion(Question q);
+    void showFixedText(FixedText text, const QString& suffix = {});
+
+    // --- what the window shows of the model ---------------------------------------
+    // The board, the status bar, the labels, the commands and the game clock.
+    void refreshView();
+    void applyCommands();
+    bool paletteEnabled() const;
+    void refreshStatusBar();
+    void showGameType();
+    void pressGameTypePanel(GameType type, bool down);
+    void showBackground();
+    void updateSizeMenus();
+    void syncGameClock();
+
+    // --- game commands (GameCommands.cpp) -------------------------------------------
+    void btnNovaPClick();
+    void btnOkClick();
+    void btnVzdatClick();
+    void btnZrusitClick();
+    void btnBlokyClick();
+    void timeCasTimer();
+    void timeKCasTimer();
+    void afterEdit(const EditResult& result);
+    // Shows how the game ended: its message, then the record offer.
+    void announceEnd(const EndOutcome& end);
+    // "A game is running": question 0 before a command ends it; false when
+    // the player keeps the game. The second player's code entry counts only
+    // when asked to.
+    bool mayEndRunningGame(bool includingCodeEntry = false);
+    void switchGameType(GameType type);
+    enum class Size { Positions, Cubes };
+    void changeSize(Size kind, int value);
+    void setEnvironment(settings::Environment environment);
+    void mm2_BackgroundClick(settings::Environment environment);
+    void pnlPracMouseDown(QObject* sender, Qt::MouseButton button);
+    void mm1_MinimalClick();
+    void mm1_KCasClick();
+    void mm1_UpozExitClick();
+    void closeInformationPanel();
+    // Closes the information and best-scores panels when they are open.
+    void closeSidePanels();
+
+    // --- records and the archive (RecordStore.cpp) ----------------------------------
+    void loadRecords();
+    // The new-record dialog takes the holder's name; the record and its game
+    // are written.
+    void storeRecord();
+    void writeRecordAndGame(const QString& holderName);
+    void btnArchivClick();
+    void mm2_NovaNClick();
+    // The best-scores list (board/BestScores.cpp draws it).
+    void mm1_NajSkoreClick();
+    int selectedListPosition() const;
+    void liveHSkoreMouseDown(Qt::MouseButton button, QPoint pos);
+    bool liveHSkoreKeyDown(const QKeyEvent& key);
+    void liveHSkoreDblClick();
+    void pm1_VymazatClick();
+    void pm1_VymazatAllClick();
+    void deleteFromList(int index, bool all);
+
+    platform::Services services_;
+    std::unique_ptr<GameModel> model_;
+    MainWidgets ui_;
+    BoardView board_{ui_};
+    std::unique_ptr<RowEditor> editor_;
+    MessageTables messageTables_;
+    QString recordAnnouncement_; // the new-record dialog's line about the new record
+    QString timePlaceholder_;    // shown instead of the score when time is not measured
+
+    // The commands' buttons and menu items, by command.
+    std::array<QPushButton*, commandCount> commandButtons_{};
+    std::array<std::vector<QAction*>, commandCount> commandActions_{};
     QList<QAction*> menuItems_;
     QList<QAction*> popupItems_;
-    bool activated_ = false;
+
+    struct Folders {
+        QString program;    // folder the program runs from
+        QString data;       // folder of the data files; file names are joined to it
+        QString shared;     // the data folder shared by all users of the computer
+        bool sharedInUse = false;
+    } folders_;
+
+    struct FileNames {
+        QString config = QStringLiteral("Dorvanta.lcf");
+        QString archive = QStringLiteral("Dorvanta.lar");
+        QString records = QStringLiteral("Dorvanta.ldt");
+        QString language = QStringLiteral("Dorvanta_SK.lng");
+        QString information; // set when the information panel opens
+        QString savedGame;
+        QString program;     // the executable, to recognise the program folder
+        QString appFolder = QStringLiteral("Dorvanta");
+        QString lock = QStringLiteral("Dorvanta.tmp");
+        QString shippedArchive = QStringLiteral("Dorvanta.zar");
+    } files_;
+
+    struct Dialogs {
+        Tfrm_Setup* setup = nullptr;
+        Tfrm_About* about = nullptr;
+        Tfrm_Rekord* rekord = nullptr;
+        Tfrm_Heslo* heslo = nullptr;
+        Tfrm_Synchro* synchro = nullptr;
+        FileDialogDesign open;
+        FileDialogDesign save;
+        FileDialogDesign savePicture;
+    } dialogs_;
+
+    QDateTime appStart_;         // when the application started
+    QString baseCaption_;        // design caption, a blank and the version
+    bool configDamaged_ = false; // the configuration file was found damaged
+    bool exitConfirmed_ = false; // question 5 was answered Yes by the close box
+    bool activated_ = false;     // the first activation has run
+    bool closing_ = false;
+    bool bestScoresShown_ = false;
+    bool informationShown_ = false;
+    // The record this game may replace, for the new-record dialog and the
+    // archive record.
+    RecordEntry oldRecord_;
+    // The reserved byte of the archive record last read, carried to the next
+    // archive record written.
+    int archiveReserved_ = 0;
 };
-
-// Returns board, palette and commands to the state of no game: whatever
-// was running ends without evaluation and no new game starts.
-void resetBoard(Tfrm_Dorvanta& w);
-
-// Closes the information panel when it is open.
-void closeInformationPanel(Tfrm_Dorvanta& w);
-
-// Closes the information panel and the best-scores panel when they are open;
-// in a Tréning game "Obnoviť všetko" becomes available.
-void closeSidePanels(Tfrm_Dorvanta& w);
-
-// Shows numbered message n (0..19) of the message table beside the main window.
-void showMessage(Tfrm_Dorvanta& w, int n);
-// Asks numbered question n (0..5); true only when the user answered Yes.
-bool askQuestion(Tfrm_Dorvanta& w, int n);
-// Shows one of the fixed three-language texts in the chosen language.
-void showFixedText(Tfrm_Dorvanta& w, FixedText text, const QString& suffix = {});

@@ -6,9 +6,11 @@
 
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
+#include "rules/Commands.h"
 
 #include <QRect>
 
+#include <optional>
 #include <span>
 
 namespace design {
@@ -56,6 +58,7 @@ struct ButtonDesign {
     const char* caption;
     const char* hint;
     unsigned flags;
+    std::optional<Command> command = std::nullopt;
 };
 
 struct LabelDesign {
@@ -77,6 +80,8 @@ struct MenuDesign {
     const char* caption;
     const char* shortcut;
     unsigned flags;
+    // The command the item gives; none for a submenu or a separator.
+    std::optional<Command> command = std::nullopt;
 };
 
 std::span<const PanelDesign> panels();

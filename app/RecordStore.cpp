@@ -1,100 +1,126 @@
-#include "app/RecordStore.h"
+// Records in the main window: reading the record table at start-up, storing
+// a new record with its whole game, replaying an archived record game, and
+// "Náhodná hra z archívu".
 
 #include "app/Hlavny.h"
-#include "platform/Panel.h"
-#include "platform/StatusBar.h"
-#include "records/ArchiveFile.h"
-#include "board/BestScores.h"
-#include "records/RecordFile.h"
-#include "dialogs/Rekord.h"
 
-#include <QDialog>
+#include "dialogs/Rekord.h"
+#include "records/ArchiveFile.h"
+#include "records/RecordFile.h"
+#include "rules/Identity.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTableWidget>
 
-void loadRecords(Tfrm_Dorvanta& w) {
-    const QDir program(w.programFolder);
-    const QString shipped = program.filePath(w.zarFileName);
-    QString firstArchive = program.filePath(w.archiveFileName);
+void Tfrm_Dorvanta::loadRecords() {
+    const QDir program(folders_.program);
+    const QString shipped = program.filePath(files_.shippedArchive);
+    QString firstArchive = program.filePath(files_.archive);
     // The shipped archive seeds an archive beside itself on the first start;
     // an installed program folder is usually not writable, and then the seed
     // goes straight into the data folder.
-    if (!QFileInfo(w.programFolder).isWritable() && !QFileInfo::exists(firstArchive) &&
+    if (!QFileInfo(folders_.program).isWritable() && !QFileInfo::exists(firstArchive) &&
         QFileInfo::exists(shipped)) {
-        seedArchiveFromShipped(shipped, w.dataPath(w.archiveFileName));
-        firstArchive = w.dataPath(w.archiveFileName);
+        seedArchiveFromShipped(shipped, dataPath(files_.archive));
+        firstArchive = dataPath(files_.archive);
     }
-    loadRecordTable(w.dataPath(w.recordFileName), w.dataPath(w.archiveFileName), shipped,
-                    firstArchive, w.records);
+    loadRecordTable(dataPath(files_.records), dataPath(files_.archive), shipped, firstArchive,
+                    model_->records());
+    model_->identify();
 }
 
-void offerRecord(Tfrm_Dorvanta& w, bool wasPlayerGame, bool wasLoadedGame) {
-    const int game = w.identity.gameNumber;
-    if (!w.state.gameWon || w.identity.nonStandard || game < 1 || !w.settings.timeMeasured ||
-        wasLoadedGame)
-        return;
-    if (w.state.score <= w.records[static_cast<size_t>(game - 1)].bestScore) return;
-    if (wasPlayerGame) {
-        askQuestion(w, 2);
-        return;
-    }
-    if (askQuestion(w, 1)) w.state.storeRecord = true;
-}
-
-void storeOfferedRecord(Tfrm_Dorvanta& w) {
-    if (!w.state.storeRecord) return;
-    w.state.storeRecord = false;
-    copyOldRecord(w);
-    const NewRecord fresh{w.identity.gameNumber, w.identity.difficulty, w.state.currentRow,
-                          w.state.elapsedText, w.state.score};
-    const OldRecord old{w.oldRecordRows, w.oldRecordScore, w.oldRecordTime, w.oldRecordName};
-    w.frm_Rekord->fill(fresh, old, w.recordAnnouncement, w.settings.synchroNewRecords);
-    const int answer = w.frm_Rekord->exec();
-    w.settings.synchroNewRecords = w.frm_Rekord->synchroNewRecords();
+void Tfrm_Dorvanta::storeRecord() {
+    const GameModel& m = *model_;
+    const int game = m.identity().gameNumber;
+    if (game < 1 || game > standardGameCount || !dialogs_.rekord) return;
+    oldRecord_ = m.records()[static_cast<size_t>(game - 1)];
+    const NewRecord fresh{game, m.identity().difficulty, m.state().currentRow, m.elapsedText(),
+                          m.state().score};
+    const OldRecord old{oldRecord_.bestRows, oldRecord_.bestScore, oldRecord_.bestTime,
+                        oldRecord_.holderName};
+    dialogs_.rekord->fill(fresh, old, recordAnnouncement_, m.settings().synchroNewRecords);
+    const int answer = dialogs_.rekord->exec();
+    model_->settings().synchroNewRecords = dialogs_.rekord->synchroNewRecords();
     if (answer != QDialog::Accepted) return;
-    w.state.recordName = w.frm_Rekord->recordName();
-    w.stbrStavRiad->setPanelText(13, QString::number(w.state.score));
-    w.state.recordScore = w.state.score;
-    writeRecordAndGame(w);
+    writeRecordAndGame(dialogs_.rekord->recordName());
+    refreshView();
 }
 
-void writeRecordAndGame(Tfrm_Dorvanta& w) {
-    GameState& s = w.state;
-    const int game = w.identity.gameNumber;
-    if (game < 1 || game > static_cast<int>(w.records.size())) return;
-    const size_t index = static_cast<size_t>(game - 1);
-    s.elapsedText = recordTimeText(s.elapsedText);
-    s.recordName = recordNameText(s.recordName);
+void Tfrm_Dorvanta::writeRecordAndGame(const QString& holderName) {
+    const GameModel& m = *model_;
+    const RecordEntry entry = m.newRecordEntry(holderName);
+    const int index = entry.gameNumber - 1;
+    if (index < 0 || index >= standardGameCount) return;
 
-    RecordTable updated = w.records;
-    RecordEntry& e = updated[index];
-    e.bestRows = s.currentRow;
-    e.bestScore = s.score;
-    e.bestTime = s.elapsedText;
-    e.holderName = s.recordName;
-    if (writeRecord(w.dataPath(w.recordFileName), updated, static_cast<int>(index)) ==
-        FileWrite::ReadOnly) {
-        showMessage(w, 2);
+    RecordTable updated = m.records();
+    updated[static_cast<size_t>(index)] = entry;
+    if (writeRecord(dataPath(files_.records), updated, index) == FileWrite::ReadOnly) {
+        showMessage(Message::RecordFileReadOnly);
         return;
     }
-    w.records = updated;
+    model_->commitRecord(entry);
 
-    // A palette cube that stands blocked is stored with its label negated.
-    const bool blocking = !w.btnBloky->isHidden();
-    for (int k = 1; k <= 25; ++k) {
-        const platform::Panel* cube = w.pnlK[static_cast<size_t>(k)];
-        int& label = s.cubeLabels[static_cast<size_t>(k)];
-        if (blocking && !cube->isHidden() && cube->bevelWidth() == 1 && label > 0) label = -label;
-    }
-    ArchivedGame g = archivedGameOf(e); // the entry holds the new record already
-    g.environment = w.settings.environment;
-    g.reserved = w.archiveReserved;
+    const GameState& s = m.state();
+    ArchivedGame g = archivedGameOf(entry);
+    g.environment = static_cast<int>(m.settings().environment);
+    g.reserved = archiveReserved_;
     g.cubeLabels = s.cubeLabels;
+    // A palette cube that stands blocked is stored with its label negated.
+    if (m.config().cubeBlocking)
+        for (int k = 1; k <= m.config().cubeCount; ++k) {
+            int& label = g.cubeLabels[static_cast<size_t>(k)];
+            if (s.blocked[static_cast<size_t>(k)] && label > 0) label = -label;
+        }
     g.secretCode = s.secretCode;
     g.rowCubes = s.rowCubes;
     g.rowPegs = s.rowPegs;
-    g.oldRecordScore = w.oldRecordScore;
-    if (writeArchiveRecord(w.dataPath(w.archiveFileName), w.records, g) == FileWrite::ReadOnly)
-        showMessage(w, 3);
+    g.oldRecordScore = oldRecord_.bestScore;
+    if (writeArchiveRecord(dataPath(files_.archive), model_->records(), g) == FileWrite::ReadOnly)
+        showMessage(Message::ArchiveReadOnly);
+}
+
+void Tfrm_Dorvanta::btnArchivClick() {
+    const int selected = selectedListPosition();
+    if (selected < 0) return;
+    if (!mayEndRunningGame()) {
+        ui_.liveHSkore->setFocus();
+        return;
+    }
+    const ArchiveReadResult read =
+        readArchivedGame(dataPath(files_.archive), model_->records(), selected);
+    if (read.result != ArchiveRead::Loaded) {
+        showMessage(read.result == ArchiveRead::Missing ? Message::ArchiveMissing
+                                                        : Message::ArchiveDamaged);
+        return;
+    }
+    archiveReserved_ = read.game.reserved;
+    editor_->abortDrag();
+    closeSidePanels();
+    model_->showArchivedGame(read.game, selected);
+    // An archived game is a Klasika game.
+    if (model_->config().gameType != GameType::Klasika) model_->setGameType(GameType::Klasika);
+    setWindowTitle(baseCaption_);
+    updateSizeMenus();
+    showBackground();
+    board_.coverAll(false);
+    refreshView();
+    ui_.btnNovaP->setFocus();
+}
+
+void Tfrm_Dorvanta::mm2_NovaNClick() {
+    if (!mayEndRunningGame()) return;
+    sys::RandomSource& random = *services_.random;
+    GameConfig config = model_->config();
+    applyGameCode(random.below(standardGameCount), config);
+    int look = random.below(3);
+    // Random numbers need numbered cubes.
+    if (config.randomNumbers && look == static_cast<int>(CubeLook::Coloured))
+        look = static_cast<int>(CubeLook::Mix);
+    config.cubeLook = static_cast<CubeLook>(look);
+    const auto environment = static_cast<settings::Environment>(random.below(4));
+    if (environment != model_->settings().environment) setEnvironment(environment);
+    applyConfiguration(config);
+    ui_.btnNovaP->setFocus();
 }

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Dorvanta"));
 
     auto main = createProgramWindows();
-    if (main->state.closing) return 0; // the screen check ended the program
+    if (main->isClosing()) return 0; // the screen check ended the program
     QObject::connect(main.get(), &Tfrm_Dorvanta::terminateRequested, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     main->show();

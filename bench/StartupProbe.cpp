@@ -148,7 +148,7 @@ int runDorvanta(int& argc, char** argv) {
     startTimeout(); // also covers a message box that stops the start-up
 
     auto main = createProgramWindows();
-    if (main->state.closing) {
+    if (main->isClosing()) {
         std::fputs("dorvanta_startup_probe: the start-up ended the program\n", stderr);
         return 2;
     }

@@ -1,14 +1,14 @@
+// The best-scores list over the board: filling it from the record table,
+// showing and hiding it, its keys and pop-up menu, activating a standard game
+// from it and deleting records.
+
 #include "board/BestScores.h"
 
 #include "app/Hlavny.h"
-#include "board/Board.h"
-#include "board/StatusDisplay.h"
+#include "board/BoardView.h"
 #include "platform/Panel.h"
-#include "board/ArchiveReplay.h"
 #include "records/RecordFile.h"
-#include "app/GameSetup.h"
 #include "rules/Identity.h"
-#include "app/GameType.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -71,65 +71,43 @@ void prepareColumns(QTableWidget* list) {
     }
 }
 
-// Deletes one record (index 0..191) or all, in the file and in the table.
-void deleteFromList(Tfrm_Dorvanta& w, int index, bool all) {
-    if (deleteRecords(w.dataPath(w.recordFileName), w.records, index, all) == FileWrite::ReadOnly) {
-        showMessage(w, 9);
-        return;
-    }
-    for (int i = 0; i < static_cast<int>(w.records.size()); ++i) {
-        if ((all || i == index) && i < w.liveHSkore->rowCount())
-            fillRow(w.liveHSkore, i, w.records[static_cast<size_t>(i)]);
-    }
-    refreshStatusBar(w);
-}
-
-// After a deletion that ended the running game.
-void endGameAfterDeletion(Tfrm_Dorvanta& w) {
-    enableGameTypeChoice(w, true);
-    resetBoard(w); // closes the list as well
-}
-
 } // namespace
 
-void fillBestScoresList(Tfrm_Dorvanta& w) {
-    QTableWidget* list = w.liveHSkore;
+void fillBestScoresList(QTableWidget* list, const RecordTable& records) {
     prepareColumns(list);
     list->clearContents();
-    list->setRowCount(static_cast<int>(w.records.size()));
-    for (int i = 0; i < static_cast<int>(w.records.size()); ++i) {
-        const RecordEntry& e = w.records[static_cast<size_t>(i)];
+    list->setRowCount(static_cast<int>(records.size()));
+    for (int i = 0; i < static_cast<int>(records.size()); ++i) {
+        const RecordEntry& e = records[static_cast<size_t>(i)];
         setCell(list, i, 0, QString::number(e.gameNumber));
         fillRow(list, i, e);
     }
     list->item(0, 0)->setText(QStringLiteral("EASY"));
-    list->item(191, 0)->setText(QStringLiteral("GOLD"));
+    list->item(standardGameCount - 1, 0)->setText(QStringLiteral("GOLD"));
 }
 
-int selectedListPosition(const Tfrm_Dorvanta& w) {
-    const QList<QTableWidgetSelectionRange> ranges = w.liveHSkore->selectedRanges();
+void refillBestScoresRows(QTableWidget* list, const RecordTable& records, int index, bool all) {
+    for (int i = 0; i < static_cast<int>(records.size()) && i < list->rowCount(); ++i)
+        if (all || i == index) fillRow(list, i, records[static_cast<size_t>(i)]);
+}
+
+// --- the list in the main window ------------------------------------------------------------
+
+int Tfrm_Dorvanta::selectedListPosition() const {
+    if (!bestScoresShown_) return -1;
+    const QList<QTableWidgetSelectionRange> ranges = ui_.liveHSkore->selectedRanges();
     return ranges.isEmpty() ? -1 : ranges.first().topRow();
 }
 
-void updateListCommands(Tfrm_Dorvanta& w, int index) {
-    if (index < 0 || index >= static_cast<int>(w.records.size())) return;
-    const RecordEntry& e = w.records[static_cast<size_t>(index)];
-    w.btnArchiv->setEnabled(e.archived);
-    w.item("pm1_Archiv")->setEnabled(e.archived);
-    w.item("pm1_Vymazat")->setEnabled(e.bestScore != 0);
-}
-
-void mm1_NajSkoreClick(Tfrm_Dorvanta& w) {
-    closeInformationPanel(w);
-    w.bestScoresShown = !w.bestScoresShown;
-    w.pnlHSkore->setVisible(w.bestScoresShown);
-    w.item("mm1_NajSkore")->setChecked(w.bestScoresShown);
-    w.item("pm1_NajSkore")->setChecked(w.bestScoresShown);
-    if (w.bestScoresShown) {
-        fillBestScoresList(w);
-        identifyGame(w, 0);
-        QTableWidget* list = w.liveHSkore;
-        const int game = w.identity.gameNumber;
+void Tfrm_Dorvanta::mm1_NajSkoreClick() {
+    closeInformationPanel();
+    bestScoresShown_ = !bestScoresShown_;
+    ui_.pnlHSkore->setVisible(bestScoresShown_);
+    if (bestScoresShown_) {
+        QTableWidget* list = ui_.liveHSkore;
+        fillBestScoresList(list, model_->records());
+        model_->identify();
+        const int game = model_->identity().gameNumber;
         if (game != 0) {
             list->setCurrentCell(game - 1, 0);
             list->selectRow(game - 1);
@@ -137,111 +115,97 @@ void mm1_NajSkoreClick(Tfrm_Dorvanta& w) {
         // Bring the current game's row to about the middle of the list.
         const int rowHeight = std::max(1, list->verticalHeader()->defaultSectionSize());
         const int visible = list->viewport()->height() / rowHeight;
-        const int a = std::max(26, std::min(192, visible / 2 + game));
+        const int a = std::max(26, std::min(standardGameCount, visible / 2 + game));
         list->scrollToItem(list->item(a - 1, 0), QAbstractItemView::EnsureVisible);
-        w.pnlHSkore->raise();
+        ui_.pnlHSkore->raise();
         list->setFocus();
-        enablePaletteCubes(w, false);
+    } else if (ui_.btnNovaP->isEnabled()) {
+        ui_.btnNovaP->setFocus();
     } else {
-        w.btnArchiv->setEnabled(false);
-        if (w.btnNovaP->isEnabled())
-            w.btnNovaP->setFocus();
-        else
-            w.btnNastavit->setFocus();
-        if (w.state.gameRunning || w.state.playerGame) enablePaletteCubes(w, true);
+        ui_.btnNastavit->setFocus();
     }
+    board_.drawPalette(*model_, paletteEnabled());
+    applyCommands();
 }
 
-void liveHSkoreChange(Tfrm_Dorvanta& w) {
-    updateListCommands(w, selectedListPosition(w));
-}
-
-void liveHSkoreMouseDown(Tfrm_Dorvanta& w, Qt::MouseButton button, QPoint pos) {
+void Tfrm_Dorvanta::liveHSkoreMouseDown(Qt::MouseButton button, QPoint pos) {
     if (button != Qt::RightButton) return;
-    updateListCommands(w, selectedListPosition(w));
-    w.pmnSkore->popup(w.liveHSkore->viewport()->mapToGlobal(pos));
+    applyCommands();
+    ui_.pmnSkore->popup(ui_.liveHSkore->viewport()->mapToGlobal(pos));
 }
 
-bool liveHSkoreKeyDown(Tfrm_Dorvanta& w, const QKeyEvent& key) {
+bool Tfrm_Dorvanta::liveHSkoreKeyDown(const QKeyEvent& key) {
     const Held held = heldModifiers(key.modifiers());
+    const CommandStates states = commandStates(*model_, {bestScoresShown_, informationShown_,
+                                                         selectedListPosition()});
     switch (key.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (held != Held::Plain) return false;
-        liveHSkoreDblClick(w);
+        liveHSkoreDblClick();
         return true;
     case Qt::Key_Delete:
         if (held == Held::Plain) {
-            if (w.item("pm1_Vymazat")->isEnabled()) pm1_VymazatClick(w);
+            if (stateOf(states, Command::DeleteRecord).enabled) pm1_VymazatClick();
             return true;
         }
         if (held == Held::CtrlOnly) {
-            pm1_VymazatAllClick(w);
+            pm1_VymazatAllClick();
             return true;
         }
         return false;
     case Qt::Key_A:
         if (held != Held::Plain && held != Held::ShiftOnly) return false;
-        if (w.btnArchiv->isEnabled()) btnArchivClick(w);
+        if (stateOf(states, Command::ShowArchive).enabled) btnArchivClick();
         return true;
     default:
         return false;
     }
 }
 
-void liveHSkoreDblClick(Tfrm_Dorvanta& w) {
-    const int selected = selectedListPosition(w);
+void Tfrm_Dorvanta::liveHSkoreDblClick() {
+    const int selected = selectedListPosition();
     if (selected < 0) return;
-    if (w.state.gameRunning) {
-        if (!askQuestion(w, 0)) return;
-        enableGameTypeChoice(w, true);
-    }
-    w.btnArchiv->setEnabled(false);
-    if (w.config.gameType == 2 || w.config.gameType == 3) switchGameType(w, 1);
-    applyGameCode(selected, w.config);
-    updateSizeMenus(w);
-    resetBoard(w);
+    if (!mayEndRunningGame()) return;
+    if (model_->config().gameType != GameType::Klasika) model_->setGameType(GameType::Klasika);
+    GameConfig config = model_->config();
+    applyGameCode(selected, config);
+    applyConfiguration(config);
     // The list stays shown, now with the activated game selected.
-    mm1_NajSkoreClick(w);
-    w.btnNovaP->setFocus();
+    mm1_NajSkoreClick();
+    ui_.btnNovaP->setFocus();
 }
 
-void pm1_VymazatClick(Tfrm_Dorvanta& w) {
-    const int selected = selectedListPosition(w);
+void Tfrm_Dorvanta::pm1_VymazatClick() {
+    const int selected = selectedListPosition();
     if (selected < 0) return;
-    bool endsGame = false;
-    if ((w.state.gameRunning || w.state.playerGame) && selected + 1 == w.identity.gameNumber) {
-        if (!askQuestion(w, 0)) return;
-        endsGame = true;
+    // Deleting the record of the game being played ends that game.
+    const bool endsGame = selected + 1 == model_->identity().gameNumber;
+    if (endsGame && !mayEndRunningGame(true)) return;
+    const bool gameToEnd = endsGame && (model_->state().gameRunning || model_->state().playerGame);
+    if (!askQuestion(Question::DeleteRecord)) return;
+    deleteFromList(selected, false);
+    if (gameToEnd) resetBoard(); // closes the list as well
+}
+
+void Tfrm_Dorvanta::pm1_VymazatAllClick() {
+    if (!mayEndRunningGame(true)) return;
+    const bool gameToEnd = model_->state().gameRunning || model_->state().playerGame;
+    if (!askQuestion(Question::DeleteAllRecords)) return;
+    board_.cover(Cover::Board, true);
+    deleteFromList(0, true);
+    board_.cover(Cover::Board, false);
+    if (gameToEnd) resetBoard();
+}
+
+void Tfrm_Dorvanta::deleteFromList(int index, bool all) {
+    if (deleteRecords(dataPath(files_.records), model_->records(), index, all) ==
+        FileWrite::ReadOnly) {
+        showMessage(Message::RecordsNotDeletable);
+        return;
     }
-    if (!askQuestion(w, 3)) return;
-    deleteFromList(w, selected, false);
-    if (endsGame) endGameAfterDeletion(w);
-}
-
-void pm1_VymazatAllClick(Tfrm_Dorvanta& w) {
-    bool endsGame = false;
-    if (w.state.gameRunning || w.state.playerGame) {
-        if (!askQuestion(w, 0)) return;
-        endsGame = true;
-    }
-    if (!askQuestion(w, 4)) return;
-    coverAreas(w, 1, true);
-    deleteFromList(w, 0, true);
-    coverAreas(w, 1, false);
-    if (endsGame) endGameAfterDeletion(w);
-}
-
-void showPaletteCubes(Tfrm_Dorvanta& w, bool on) {
-    for (int k = 1; k <= w.config.cubeCount; ++k) w.pnlK[static_cast<size_t>(k)]->setVisible(on);
-}
-
-void copyOldRecord(Tfrm_Dorvanta& w) {
-    const int game = w.identity.gameNumber;
-    if (game < 1 || game > static_cast<int>(w.records.size())) return;
-    const RecordEntry& e = w.records[static_cast<size_t>(game - 1)];
-    w.oldRecordRows = e.bestRows;
-    w.oldRecordScore = e.bestScore;
-    w.oldRecordTime = e.bestTime;
-    w.oldRecordName = e.holderName;
+    refillBestScoresRows(ui_.liveHSkore, model_->records(), index, all);
+    model_->identify();
+    refreshStatusBar();
+    applyCommands();
 }

@@ -1,32 +1,16 @@
-// The best-scores list over the board: filling it from the record table,
-// showing and hiding it, its keys and pop-up menu, activating a standard game
-// from it and deleting records.
+// The best-scores list: the record table as a report list of 192 rows with
+// the game number, difficulty, rows, time, score, holder and whether the
+// archive holds the game. The main window shows it over the board and
+// handles its keys and pop-up menu.
 #pragma once
 
-#include <Qt>
+#include "records/RecordTable.h"
 
-class QKeyEvent;
-class QPoint;
-class Tfrm_Dorvanta;
+class QTableWidget;
 
-void fillBestScoresList(Tfrm_Dorvanta& w);
-// index: the selected list position, -1 for none.
-void updateListCommands(Tfrm_Dorvanta& w, int index);
-// "Najlepšie skóre v archíve" (Ctrl+K).
-void mm1_NajSkoreClick(Tfrm_Dorvanta& w);
-// The list position of the selected row, -1 for none.
-int selectedListPosition(const Tfrm_Dorvanta& w);
-
-void liveHSkoreChange(Tfrm_Dorvanta& w);
-void liveHSkoreMouseDown(Tfrm_Dorvanta& w, Qt::MouseButton button, QPoint pos);
-// True when the key was one of the list's own commands.
-bool liveHSkoreKeyDown(Tfrm_Dorvanta& w, const QKeyEvent& key);
-// Activates the selected standard game (double click, Enter, "Aktivovať hru").
-void liveHSkoreDblClick(Tfrm_Dorvanta& w);
-void pm1_VymazatClick(Tfrm_Dorvanta& w);
-void pm1_VymazatAllClick(Tfrm_Dorvanta& w);
-
-// Shows or hides the palette cubes 1..cubeCount.
-void showPaletteCubes(Tfrm_Dorvanta& w, bool on);
-// The record of the current game into the old-record fields.
-void copyOldRecord(Tfrm_Dorvanta& w);
+// Every entry of the table, in game-number order; games 1 and 192 read
+// "EASY" and "GOLD".
+void fillBestScoresList(QTableWidget* list, const RecordTable& records);
+// The entry at index (game number - 1), or every entry, shown again after a
+// change.
+void refillBestScoresRows(QTableWidget* list, const RecordTable& records, int index, bool all);

@@ -1,47 +1,73 @@
-// Editing the current row with the mouse: dragging cubes from the palette into
-// the cells, between cells and back, double clicks, blocking palette cubes,
-// and the command states that follow from the number of placed cubes. While a
-// second player enters the code, the same gestures fill the result area.
+// The mouse protocol of the palette and the cells being edited: a cube is
+// dragged from the palette into a cell, between cells or back to the palette,
+// a double click puts a palette cube into the first free cell or takes a
+// placed cube back, and the block gesture blocks or unblocks a palette cube.
+// Each gesture becomes one operation of the game model; the panels are then
+// drawn again from the state. Only the drag itself, a panel following the
+// mouse, is the protocol's own.
 #pragma once
 
+#include "app/MainWidgets.h"
+#include "rules/GameModel.h"
+
+#include <QPoint>
 #include <Qt>
 
-class QPoint;
-class Tfrm_Dorvanta;
+#include <functional>
+
+class BoardView;
 
 namespace platform {
 class Panel;
 }
 
-// The shared mouse events of the 25 palette cubes and the 8 placed copies.
-void pnlKockaMouseDown(Tfrm_Dorvanta& w, platform::Panel* sender, Qt::MouseButton button,
-                       Qt::KeyboardModifiers modifiers, QPoint pos);
-void pnlKockaMouseMove(Tfrm_Dorvanta& w, platform::Panel* sender, QPoint pos);
-void pnlKockaMouseUp(Tfrm_Dorvanta& w, platform::Panel* sender);
-void pnlKockaDblClick(Tfrm_Dorvanta& w, platform::Panel* sender);
+class RowEditor {
+public:
+    // `edited` runs after every gesture that changed the game, with what the
+    // operation did; the window then draws the palette and its commands.
+    RowEditor(GameModel& model, BoardView& board, const MainWidgets& ui,
+              std::function<void(const EditResult&)> edited);
 
-void pickUpCube(Tfrm_Dorvanta& w, platform::Panel* panel, Qt::MouseButton button,
-                Qt::KeyboardModifiers modifiers, QPoint pos);
-void dragCube(Tfrm_Dorvanta& w, platform::Panel* panel, QPoint pos);
-void dropCube(Tfrm_Dorvanta& w, platform::Panel* panel);
-void toggleCubeInRow(Tfrm_Dorvanta& w, platform::Panel* panel);
+    // The shared mouse events of the 25 palette cubes and the 8 placed copies.
+    void mouseDown(platform::Panel* sender, Qt::MouseButton button,
+                   Qt::KeyboardModifiers modifiers, QPoint pos);
+    void mouseMove(platform::Panel* sender, QPoint pos);
+    void mouseUp(platform::Panel* sender);
+    void doubleClick(platform::Panel* sender);
 
-// Kind 1: as a double click on palette cube `cube`; kind 2: as a right-button
-// press on it (the block gesture).
-void actOnCube(Tfrm_Dorvanta& w, int kind, int cube);
+    // A drag in progress ends without a drop: the cube stands where the state
+    // says it stands.
+    void abortDrag();
+    bool dragging() const { return drag_.active; }
 
-void updateRowCount(Tfrm_Dorvanta& w, int delta);
+    // While set, presses are ignored and the next release is swallowed: set
+    // by a double click and while the computer plays its rows.
+    bool ignoreMouse = false;
 
-// "Zrušiť bloky": every blocked palette cube back to its normal place.
-void btnBlokyClick(Tfrm_Dorvanta& w);
-void placeInFirstFreeCell(Tfrm_Dorvanta& w, platform::Panel* panel);
-int cellIndexAt(Tfrm_Dorvanta& w, int left, int top);
-void setEditCell(Tfrm_Dorvanta& w, int index, platform::Panel* panel);
-void returnCubeHome(Tfrm_Dorvanta& w, platform::Panel* panel);
-void showCubeCopy(Tfrm_Dorvanta& w, platform::Panel* panel, int index, bool visible);
-void resetCurrentRow(Tfrm_Dorvanta& w);
-void startRow(Tfrm_Dorvanta& w, int row);
-void refreshEditRule(Tfrm_Dorvanta& w);
+private:
+    // The cube a panel shows, 0 for none: a palette cube is its own number,
+    // a copy shows the cube of its cell.
+    int cubeOf(const platform::Panel* panel) const;
+    // The cell a panel stands in, -1 for a panel in the palette.
+    int cellOf(const platform::Panel* panel) const;
+    bool isCopy(const platform::Panel* panel) const;
+    void pickUp(platform::Panel* panel, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                QPoint pos);
+    void drop(platform::Panel* panel);
+    void toggleInRow(platform::Panel* panel);
+    void finish(const EditResult& result);
 
-// The cells being edited: the current row during a game, else the result area.
-platform::Panel* editCell(Tfrm_Dorvanta& w, int i);
+    struct DragState {
+        bool active = false;
+        platform::Panel* panel = nullptr; // the panel of the last press
+        QPoint origin;                    // its place when the button went down
+        QPoint grab;                      // the mouse inside it at the press
+        int sourceCell = -1;              // the cell a placed cube was picked up from
+    };
+
+    GameModel& model_;
+    BoardView& board_;
+    const MainWidgets& ui_;
+    std::function<void(const EditResult&)> edited_;
+    DragState drag_;
+};

@@ -1,26 +1,35 @@
-// The status bar's game values, the display of the game type (pressed tab,
-// check mark, where F4 sits), the board backgrounds and the minimise command.
+// What the status bar shows of the game: the identity of the configuration,
+// the game time, the score and the record. The panels are numbered from 0 as
+// the design lays them out; the values follow from the model alone.
 #pragma once
 
-#include <Qt>
+#include <QString>
 
-class QObject;
-class Tfrm_Dorvanta;
+#include <array>
 
-namespace platform {
-class Panel;
-}
+class GameModel;
 
-void refreshStatusBar(Tfrm_Dorvanta& w);
-void showGameType(Tfrm_Dorvanta& w, int type);
-void pressGameTypePanel(Tfrm_Dorvanta& w, platform::Panel* panel, bool down);
+// The panels whose text depends on the game.
+enum class StatusPanel {
+    GameNumber = 1, // the game number, "EASY", "GOLD" or cubes and positions
+    Difficulty = 2,
+    OptionA = 4,
+    OptionK = 5,
+    OptionN = 6,
+    OptionB = 7,
+    Time = 9,
+    Score = 11,
+    Record = 13,
+};
 
-// Shows the picture of the environment setting (0..3), or none for -1.
-void showBackground(Tfrm_Dorvanta& w);
-// Stores a new environment and shows it.
-void setEnvironment(Tfrm_Dorvanta& w, int environment);
-// "Textúra - 1" .. "Foto - 2": choosing the checked picture again removes it.
-void mm2_BackgroundClick(Tfrm_Dorvanta& w, int environment);
-// A press on the board: the left button steps to the next picture.
-void pnlPracMouseDown(Tfrm_Dorvanta& w, QObject* sender, Qt::MouseButton button);
-void mm1_MinimalClick(Tfrm_Dorvanta& w);
+inline constexpr std::array<StatusPanel, 9> gameStatusPanels = {
+    StatusPanel::GameNumber, StatusPanel::Difficulty, StatusPanel::OptionA,
+    StatusPanel::OptionK,    StatusPanel::OptionN,    StatusPanel::OptionB,
+    StatusPanel::Time,       StatusPanel::Score,      StatusPanel::Record,
+};
+
+// The text of one panel. `typeName` is the caption of the current game
+// type's tab, which Tréning and Chaos show instead of a score and a record;
+// `timePlaceholder` stands for the score when time is not measured.
+QString statusText(const GameModel& model, StatusPanel panel, const QString& typeName,
+                   const QString& timePlaceholder);

@@ -5,6 +5,7 @@
 #include "rules/Identity.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <span>
 
 int GameState::blockedCount() const {
@@ -27,6 +28,11 @@ void GameModel::setConfig(const GameConfig& config) {
     config_ = config;
     state_.rowLength = config_.positionCount;
     identify();
+}
+
+void GameModel::setGameType(GameType type) {
+    config_.gameType = type;
+    if (type == GameType::Klasika) state_.score = startScore;
 }
 
 void GameModel::identify() {
@@ -62,6 +68,7 @@ void GameModel::resetGameState() {
     s.concreteOffered = s.concreteRunning = false;
     s.trainingFilling = s.chaosFilling = false;
     s.recordOutOfReach = false;
+    s.archiveShown = false;
 }
 
 void GameModel::numberCubes() {
@@ -102,7 +109,8 @@ void GameModel::clearRows() {
     s.codeShown.fill(false);
 }
 
-void GameModel::resetBoard() {
+void GameModel::resetBoard(bool forLoadedGame) {
+    if (!forLoadedGame) state_.loadedGame = false;
     clearRows();
     state_.codeCovered = false;
     state_.currentRowShown = false;
@@ -125,7 +133,6 @@ void GameModel::newComputerGame() {
     s.codeCovered = true;
     startRow(1);
     identify();
-    s.archiveReplay = false;
     s.blockingKnown = false;
     if (config_.gameType == GameType::Klasika) settings_.rowMarking = false;
 }
@@ -142,7 +149,6 @@ void GameModel::startCodeEntry() {
     s.codeCovered = false;
     s.currentRowShown = false;
     identify();
-    s.archiveReplay = false;
     s.blockingKnown = false;
 }
 
@@ -180,7 +186,7 @@ int GameModel::cubeAt(int cell) const {
 }
 
 void GameModel::setCell(int cell, int cube) {
-    CodeCubes& cells = state_.gameRunning ? state_.currentCubes : state_.secretCode;
+    CodeCubes& cells = state_.enteringCode() ? state_.secretCode : state_.currentCubes;
     cells[static_cast<size_t>(cell)] = cube;
 }
 
@@ -402,6 +408,34 @@ RecordEntry GameModel::newRecordEntry(const QString& holderName) const {
     e.bestTime = recordTimeText(elapsedText());
     e.holderName = recordNameText(holderName);
     return e;
+}
+
+void GameModel::showArchivedGame(const ArchivedGame& game, int index) {
+    if (index < 0 || index >= standardGameCount) return;
+    GameState& s = state_;
+    GameConfig config = config_;
+    config.numbersFromZero = false;
+    applyGameCode(index, config);
+    config.cubeLook = static_cast<CubeLook>(archivedCubeLook(game.cubeLabels));
+    setConfig(config);
+    resetBoard();
+    // A background the program does not know leaves the board's as it is.
+    if (game.environment >= static_cast<int>(settings::Environment::None) &&
+        game.environment <= static_cast<int>(settings::Environment::Photo2))
+        settings_.environment = static_cast<settings::Environment>(game.environment);
+
+    for (size_t k = 1; k <= maxCubes; ++k) {
+        // A blocked cube is stored with its label negated.
+        s.cubeLabels[k] = std::abs(game.cubeLabels[k]);
+        s.blocked[k] = game.cubeLabels[k] < 0 && static_cast<int>(k) <= config_.cubeCount;
+    }
+    s.secretCode = game.secretCode;
+    s.rowCubes = game.rowCubes;
+    s.rowPegs = game.rowPegs;
+    s.playedRows = std::clamp(records_[static_cast<size_t>(index)].bestRows, 0, maxRows);
+    for (int r = 0; r < s.playedRows; ++r) s.rowLabels[static_cast<size_t>(r)] = RowLabel::Reached;
+    for (int i = 0; i < config_.positionCount; ++i) s.codeShown[static_cast<size_t>(i)] = true;
+    s.archiveShown = true;
 }
 
 void GameModel::commitRecord(const RecordEntry& entry) {

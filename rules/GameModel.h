@@ -5,6 +5,7 @@
 // mouse protocol turns gestures into these operations.
 #pragma once
 
+#include "records/ArchiveFile.h"
 #include "records/RecordTable.h"
 #include "rules/Evaluation.h"
 #include "rules/GameConfig.h"
@@ -71,6 +72,8 @@ public:
     // A new configuration; identifies it. A running game is not ended here:
     // the caller resets the board.
     void setConfig(const GameConfig& config);
+    // The game type, chosen between games; Klasika starts from a full score.
+    void setGameType(GameType type);
     // Identity of the configuration, and for a standard game the record score
     // from the record table.
     void identify();
@@ -84,7 +87,7 @@ public:
     // not playing its opening) or a second player enters the code.
     bool editing() const;
     // The second player is entering the code.
-    bool enteringCode() const { return state_.playerGame && !state_.playerCodeSet; }
+    bool enteringCode() const { return state_.enteringCode(); }
     // Game time as H:MM:SS.
     QString elapsedText() const;
 
@@ -95,8 +98,10 @@ public:
     // or the game was loaded, draws the secret code.
     void numberCubes();
     // The board back to no game: rows cleared, a fresh game state, cubes
-    // numbered, no cube blocked.
-    void resetBoard();
+    // numbered, no cube blocked. A game opened from a file ends too, unless
+    // the board is reset for the game being opened: its code and numbers
+    // then stay.
+    void resetBoard(bool forLoadedGame = false);
 
     // --- starting a game ------------------------------------------------------
     // "Nová hra - počítač": a fresh game with a hidden code, row 1 open.
@@ -146,6 +151,10 @@ public:
     TickOutcome tick();
 
     // --- records ---------------------------------------------------------------
+    // The archived record game of standard game index + 1 put on the board:
+    // its configuration, cubes (blocked ones blocked), code and rows, with
+    // its background. No game runs.
+    void showArchivedGame(const ArchivedGame& game, int index);
     // The record entry of the won game under the holder's name, as it will
     // be stored; the table is not changed yet.
     RecordEntry newRecordEntry(const QString& holderName) const;

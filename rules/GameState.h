@@ -85,8 +85,8 @@ struct GameState {
     bool clockRunning = false;
     // The last evaluated row had a hit on every position.
     bool gameWon = false;
-    // A record game from the archive is being put on the board.
-    bool archiveReplay = false;
+    // A record game from the archive stands on the board.
+    bool archiveShown = false;
     // The game was opened from a saved-game file: code and cube numbers come
     // from the file; no score, no record and no record comparison.
     bool loadedGame = false;
@@ -163,9 +163,11 @@ struct GameState {
 
     // Palette cubes now blocked.
     int blockedCount() const;
-    // Cells being edited: the current row during a game, else the second
-    // player's code in the result area.
-    const CodeCubes& editCells() const { return gameRunning ? currentCubes : secretCode; }
+    // The second player is entering the code in the result area.
+    bool enteringCode() const { return playerGame && !playerCodeSet; }
+    // Cells being edited: the second player's code while it is entered, else
+    // the current row.
+    const CodeCubes& editCells() const { return enteringCode() ? secretCode : currentCubes; }
     // The cell of the row being edited that holds `cube`, -1 if none.
     int cellOf(int cube) const;
 };

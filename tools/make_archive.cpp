@@ -222,13 +222,13 @@ std::optional<ArchivedGame> recordGame(const RecordEntry& e) {
         g.environment = random.below(4);
         // GOLD is played with grey numbered cubes; random numbers need a look
         // that shows numbers.
-        config.cubeLook = e.gameNumber == standardGameCount ? 0
-                          : config.randomNumbers            ? 2 * random.below(2)
-                                                            : random.below(3);
+        config.cubeLook = static_cast<CubeLook>(e.gameNumber == standardGameCount ? 0
+                                                : config.randomNumbers ? 2 * random.below(2)
+                                                                       : random.below(3));
         g.cubeLabels = drawCubeNumbers(config, random);
         for (int k = 1; k <= config.cubeCount; ++k) {
             auto& label = g.cubeLabels[static_cast<size_t>(k)];
-            if (config.cubeLook == 1 || (config.cubeLook == 2 && k % 2 == 0))
+            if (config.cubeLook == CubeLook::Coloured || (config.cubeLook == CubeLook::Mix && k % 2 == 0))
                 label = colouredCubeLabel;
             if (played.blocked[static_cast<size_t>(k)]) label = -label;
         }

@@ -1,0 +1,395 @@
+#include "board/BoardView.h"
+
+#include "board/BoardLayout.h"
+#include "platform/Panel.h"
+#include "rules/GameModel.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+#include <algorithm>
+
+using platform::Panel;
+
+namespace {
+
+using Bevel = Panel::Bevel;
+
+// Colours of the coloured cubes, by cube number (entry 0 unused).
+constexpr std::array<QRgb, maxCubes + 1> cubeColours{
+    0x000000, // unused
+    0x000000, 0x00FF00, 0x800080, 0x0000FF, 0xFF8080, 0xFF00FF, 0xC0C0C0, 0xFF0000, 0x008000,
+    0xFFFF00, 0x00FFCC, 0x990000, 0xFFCC99, 0x666666, 0x000080, 0xA89F83, 0x0099FF, 0x808000,
+    0x008080, 0x00FFFF, 0xCCCC33, 0xFF8000, 0x14BC84, 0xCC3366, 0x663300,
+};
+
+const QColor hiddenCodeColour(0xB8, 0xB8, 0xB8); // result-area cells while the code is hidden
+const QColor unreachedRowColour(0xC0, 0xC0, 0xC0);
+const QColor reachedRowColour(0x64, 0x64, 0x64); // also the legend labels
+const QColor chaosFrameColour(0x00, 0x00, 0x80);
+const QColor hitMarkerColour(0x00, 0x00, 0x00);
+const QColor displacedMarkerColour(0xFF, 0xFF, 0xFF);
+
+// Right edge of the row numbers inside pnlCisla: the labels are right-aligned
+// and as wide as their text, so they grow to the left.
+constexpr int rowLabelRight = 30;
+constexpr int rowLabelTop = 400; // of row 1, inside pnlCisla
+constexpr int rowLabelHeight = 20;
+constexpr int rowLabelPixelSize = 16; // 12 points
+
+constexpr QSize chaosFrameSize{44, 26};
+
+int positionsInPlay(const GameModel& model) {
+    return std::clamp(model.config().positionCount, 0, maxPositions);
+}
+
+QFont boldFontOf(const Panel* model) {
+    QFont f = model->font();
+    f.setBold(true);
+    return f;
+}
+
+// An empty board cell: a lowered well with a raised rim.
+Panel* makeCell(QWidget* parent) {
+    auto* p = new Panel(parent);
+    p->resize(board::cellWidth, board::cellHeight);
+    p->setBevelInner(Bevel::Lowered);
+    p->setBevelOuter(Bevel::Raised);
+    p->setBevelWidth(1);
+    p->setColor(Panel::buttonFace());
+    p->hide();
+    return p;
+}
+
+// A cube panel with the look and font of palette cube 1.
+Panel* makeCubeLike(const Panel* model, QWidget* parent) {
+    auto* p = new Panel(parent);
+    p->resize(board::cellWidth, board::cellHeight);
+    p->setBevelOuter(Bevel::Raised);
+    p->setBevelWidth(3);
+    p->setFont(boldFontOf(model));
+    p->hide();
+    return p;
+}
+
+Panel* makeChaosFrame(QWidget* parent) {
+    auto* p = new Panel(parent);
+    p->resize(chaosFrameSize);
+    p->setBevelOuter(Bevel::None);
+    p->setBevelInner(Bevel::None);
+    p->setColor(chaosFrameColour);
+    p->hide();
+    return p;
+}
+
+Panel* makeRowLabel(QWidget* parent, const QFont& windowFont, int k) {
+    auto* p = new Panel(parent);
+    p->setBevelOuter(Bevel::None);
+    p->setBevelInner(Bevel::None);
+    p->setBevelWidth(1);
+    p->setColor(Panel::buttonFace());
+    p->setAlignment(Qt::AlignRight);
+    QFont f = windowFont;
+    f.setPixelSize(rowLabelPixelSize);
+    f.setBold(true);
+    p->setFont(f);
+    p->setFontColor(unreachedRowColour);
+    const QString caption = k < 10 ? QStringLiteral("  %1").arg(k) : QString::number(k);
+    p->setCaption(caption);
+    const int width = QFontMetrics(f).horizontalAdvance(caption);
+    p->setGeometry(rowLabelRight - width, rowLabelTop - board::rowStep * (k - 1), width,
+                   rowLabelHeight);
+    p->show();
+    return p;
+}
+
+void setLabelColour(QLabel* label, const QColor& colour) {
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+}
+
+void destroy(Panel*& p) {
+    delete p;
+    p = nullptr;
+}
+
+void normalLook(Panel* p) {
+    p->setBevelOuter(Bevel::Raised);
+    p->setBevelWidth(3);
+    p->setCursor(Qt::PointingHandCursor);
+}
+
+void blockedLook(Panel* p) {
+    p->setBevelOuter(Bevel::None);
+    p->setBevelWidth(1);
+    p->setCursor(Qt::ArrowCursor);
+}
+
+} // namespace
+
+QColor cubeColour(int cube) {
+    if (cube < 1 || cube > maxCubes) return {};
+    return QColor(cubeColours[static_cast<size_t>(cube)]);
+}
+
+BoardView::BoardView(const MainWidgets& ui) : ui_(ui) {}
+
+void BoardView::build() {
+    release();
+    QWidget* client = ui_.client;
+    for (int k = 1; k <= maxRows; ++k)
+        rowLabels[static_cast<size_t>(k)] = makeRowLabel(ui_.pnlCisla, client->font(), k);
+    for (size_t i = 0; i < maxPositions; ++i) {
+        secretCells[i] = makeCell(client);
+        rowCells[i] = makeCell(client);
+        hitCells[i] = makeCubeLike(ui_.pnlK[1], client);
+        chaosFrames[i] = makeChaosFrame(client);
+    }
+    setLabelColour(ui_.lblZasah, reachedRowColour);
+    setLabelColour(ui_.lblMimo, reachedRowColour);
+    keepCoversInFront();
+}
+
+void BoardView::release() {
+    for (Panel*& label : rowLabels) destroy(label);
+    for (size_t i = 0; i < maxPositions; ++i) {
+        destroy(secretCells[i]);
+        destroy(rowCells[i]);
+        destroy(hitCells[i]);
+        destroy(chaosFrames[i]);
+    }
+    destroyFrozenRows();
+}
+
+void BoardView::draw(const GameModel& model, bool paletteEnabled) {
+    if (!rowCells[0]) return; // released: the program is quitting
+    drawRowLabels(model);
+    drawResultArea(model);
+    drawCurrentRow(model);
+    drawFrozenRows(model);
+    drawPalette(model, paletteEnabled);
+}
+
+void BoardView::cubeFace(Panel* panel, const CubeLabels& labels, int cube) const {
+    panel->setFont(boldFontOf(ui_.pnlK[1]));
+    if (cube < 1 || cube > maxCubes) {
+        panel->setCaption({});
+        panel->setColor(Panel::buttonFace());
+        return;
+    }
+    // An archived game stores a blocked cube's label negated.
+    const int label = std::abs(labels[static_cast<size_t>(cube)]);
+    if (label >= colouredCubeLabel) {
+        panel->setCaption({});
+        panel->setColor(cubeColour(cube));
+    } else {
+        panel->setCaption(QString::number(label));
+        panel->setColor(Panel::buttonFace());
+    }
+}
+
+void BoardView::drawResultArea(const GameModel& model) {
+    const GameState& s = model.state();
+    const int positions = positionsInPlay(model);
+    for (int i = 0; i < maxPositions; ++i) {
+        const size_t p = static_cast<size_t>(i);
+        Panel* cell = secretCells[p];
+        Panel* hit = hitCells[p];
+        if (i >= positions) {
+            cell->hide();
+            hit->hide();
+            continue;
+        }
+        cell->move(board::cellX(i), board::secretTop);
+        cell->setColor(s.codeCovered ? hiddenCodeColour : Panel::buttonFace());
+        cell->show();
+        if (s.codeShown[p]) {
+            hit->move(board::cellX(i), board::secretTop);
+            cubeFace(hit, s.cubeLabels, s.secretCode[p]);
+            hit->show();
+            hit->raise();
+        } else {
+            hit->hide();
+        }
+    }
+    keepCoversInFront();
+}
+
+void BoardView::drawCurrentRow(const GameModel& model) {
+    const GameState& s = model.state();
+    for (int i = 0; i < maxPositions; ++i) {
+        Panel* cell = rowCells[static_cast<size_t>(i)];
+        cell->setColor(Panel::buttonFace());
+        cell->setCaption({});
+        if (!s.currentRowShown || i >= s.rowLength) {
+            cell->hide();
+            continue;
+        }
+        cell->move(board::cellX(i), board::rowTop(s.currentRow));
+        cell->show();
+    }
+}
+
+void BoardView::makeFrozenRow(int row, int positions) {
+    for (int i = 0; i < positions; ++i) {
+        auto* marker = new Panel(ui_.client);
+        marker->resize(board::markerWidth, board::markerHeight);
+        marker->setBevelInner(Bevel::Lowered);
+        marker->setBevelOuter(Bevel::Raised);
+        marker->setBevelWidth(1);
+        marker->setColor(displacedMarkerColour);
+        marker->hide();
+        rowMarkers[static_cast<size_t>(row)][static_cast<size_t>(i)] = marker;
+        rowCopies[static_cast<size_t>(row)][static_cast<size_t>(i)] =
+            makeCubeLike(ui_.pnlK[1], ui_.client);
+    }
+}
+
+void BoardView::destroyFrozenRows() {
+    // From the last row down to row 1.
+    for (int row = maxRows; row >= 1; --row) {
+        for (size_t i = 0; i < maxPositions; ++i) {
+            destroy(rowCopies[static_cast<size_t>(row)][i]);
+            destroy(rowMarkers[static_cast<size_t>(row)][i]);
+        }
+    }
+    createdPositions = 0;
+    createdRows = 0;
+}
+
+void BoardView::drawFrozenRows(const GameModel& model) {
+    const GameState& s = model.state();
+    const int positions = positionsInPlay(model);
+    const int rows = std::clamp(s.playedRows, 0, maxRows);
+    // The frozen panels exist exactly for the played rows of this size.
+    if (createdRows > rows || (createdRows > 0 && createdPositions != positions))
+        destroyFrozenRows();
+    for (int row = createdRows + 1; row <= rows; ++row) makeFrozenRow(row, positions);
+    createdRows = rows;
+    createdPositions = rows > 0 ? positions : 0;
+
+    for (int row = 1; row <= rows; ++row) {
+        const size_t r = static_cast<size_t>(row);
+        for (int i = 0; i < positions; ++i) {
+            const size_t p = static_cast<size_t>(i);
+            Panel* copy = rowCopies[r][p];
+            const int cube = s.rowCubes[r - 1][p];
+            if (cube == 0) {
+                copy->hide();
+            } else {
+                copy->move(board::cellX(i), board::rowTop(row));
+                cubeFace(copy, s.cubeLabels, cube);
+                copy->show();
+            }
+            Panel* marker = rowMarkers[r][p];
+            const int peg = s.rowPegs[r - 1][p];
+            if (peg == 0) {
+                marker->hide();
+                continue;
+            }
+            marker->setColor(peg == 1 ? hitMarkerColour : displacedMarkerColour);
+            marker->move(board::markerX(i), board::rowTop(row));
+            marker->show();
+        }
+    }
+    keepCoversInFront();
+}
+
+void BoardView::drawRowLabels(const GameModel& model) {
+    const GameState& s = model.state();
+    for (int k = 1; k <= maxRows; ++k) {
+        Panel* label = rowLabels[static_cast<size_t>(k)];
+        const RowLabel state = s.rowLabels[static_cast<size_t>(k - 1)];
+        label->setFontColor(state == RowLabel::Unreached ? unreachedRowColour : reachedRowColour);
+        label->setTag(static_cast<int>(state));
+        QFont f = label->font();
+        f.setBold(true);
+        f.setStrikeOut(state == RowLabel::Marked);
+        label->setFont(f);
+    }
+}
+
+QRect BoardView::editCellRect(const GameModel& model, int i) const {
+    if (i < 0 || i >= maxPositions) return {};
+    const Panel* cell = model.state().enteringCode() ? secretCells[static_cast<size_t>(i)]
+                                                     : rowCells[static_cast<size_t>(i)];
+    return cell->geometry();
+}
+
+void BoardView::drawPalette(const GameModel& model, bool enabled) {
+    const GameState& s = model.state();
+    const bool computerPlaying = s.trainingFilling || s.chaosFilling;
+    const bool moveMode = model.moveMode();
+    // An archived game of distinct cubes shows the cubes of its last row on
+    // the board only.
+    const bool lastRowOnBoard = s.archiveShown && model.config().cubeOnce && s.playedRows > 0;
+    const CodeCubes& lastRow = s.rowCubes[static_cast<size_t>(std::max(s.playedRows, 1) - 1)];
+    // The cells being edited, or those of the row that ended the game.
+    const bool cellsShown = s.currentRowShown || s.enteringCode();
+
+    for (int k = 1; k <= maxCubes; ++k) {
+        Panel* p = ui_.pnlK[static_cast<size_t>(k)];
+        cubeFace(p, s.cubeLabels, k);
+        p->setEnabled(enabled);
+        const bool onBoard = lastRowOnBoard && std::find(lastRow.begin(), lastRow.end(), k) !=
+                                                   lastRow.end();
+        if (!model.inPlay(k) || computerPlaying || onBoard) {
+            p->hide();
+            continue;
+        }
+        const int cell = moveMode && cellsShown ? s.cellOf(k) : -1;
+        if (cell >= 0) {
+            p->setGeometry(editCellRect(model, cell));
+            normalLook(p);
+            p->show();
+            p->raise();
+        } else if (s.blocked[static_cast<size_t>(k)]) {
+            p->setGeometry(board::cubeBlockedHome(k));
+            blockedLook(p);
+            p->show();
+        } else {
+            p->setGeometry(board::cubeHome(k));
+            normalLook(p);
+            p->show();
+        }
+    }
+
+    const CodeCubes& cells = s.editCells();
+    for (int i = 0; i < maxPositions; ++i) {
+        Panel* copy = ui_.pnlKP[static_cast<size_t>(i + 1)];
+        copy->setEnabled(model.editing());
+        const int cube = i < s.rowLength ? cells[static_cast<size_t>(i)] : 0;
+        if (moveMode || cube <= 0 || !cellsShown) {
+            copy->hide();
+            continue;
+        }
+        cubeFace(copy, s.cubeLabels, cube);
+        copy->setTag(cube);
+        copy->setGeometry(editCellRect(model, i));
+        copy->show();
+        copy->raise();
+    }
+    keepCoversInFront();
+}
+
+void BoardView::cover(Cover which, bool show) {
+    Panel* c = ui_.pnlKryt[static_cast<size_t>(which)];
+    if (show) {
+        c->raise();
+        c->show();
+    } else {
+        c->hide();
+    }
+}
+
+void BoardView::coverAll(bool show) {
+    for (Cover c : {Cover::Board, Cover::ResultArea, Cover::EvaluationColumn, Cover::RowNumbers,
+                    Cover::Palette})
+        cover(c, show);
+}
+
+void BoardView::keepCoversInFront() {
+    for (size_t i = 1; i <= 5; ++i)
+        if (!ui_.pnlKryt[i]->isHidden()) ui_.pnlKryt[i]->raise();
+}

@@ -1,0 +1,94 @@
+// The board as the player sees it, drawn from the game model: the result
+// area, the current row, the frozen evaluated rows with their markers, the
+// row numbers and the palette with its placed cubes. The view owns the panels
+// made at run time and draws on the design panels of the main window; it
+// keeps no fact of the game: a palette cube looks blocked (bevel width 1, its
+// small place) because the state says it is blocked.
+//
+// Stacking: every run-time panel is a child of the client area made after
+// the design panels, so it lies above pnlVysledok, pnlPrac, pnlHodnotenie,
+// pnlCisla and pnlKocky. A cover that is shown stays in front of everything
+// the view raises or creates.
+#pragma once
+
+#include "app/MainWidgets.h"
+#include "rules/GameState.h"
+
+#include <QColor>
+#include <QRect>
+
+#include <array>
+
+class GameModel;
+
+namespace platform {
+class Panel;
+}
+
+// The five covers laid over areas of the window while they are rebuilt.
+enum class Cover {
+    Board = 1,            // pnlKryt1 over the board inside pnlPrac
+    ResultArea = 2,       // pnlKryt2
+    EvaluationColumn = 3, // pnlKryt3
+    RowNumbers = 4,       // pnlKryt4
+    Palette = 5,          // pnlKryt5
+};
+
+// Colour of coloured cube 1..25; an invalid colour for any other number.
+QColor cubeColour(int cube);
+
+class BoardView {
+public:
+    explicit BoardView(const MainWidgets& ui);
+    BoardView(const BoardView&) = delete;
+    BoardView& operator=(const BoardView&) = delete;
+
+    // Start-up: the 15 row labels, the eight cells of each of the result
+    // area, the current row, the hit cubes and the Chaos frames; the legend
+    // colours. Panels of an earlier call are freed first.
+    void build();
+    // Frees every panel made at run time; run when the program quits.
+    void release();
+
+    // Everything below at once.
+    void draw(const GameModel& model, bool paletteEnabled);
+    void drawResultArea(const GameModel& model);
+    void drawCurrentRow(const GameModel& model);
+    void drawFrozenRows(const GameModel& model);
+    void drawRowLabels(const GameModel& model);
+    // The palette cubes, and the cubes standing in the cells being edited:
+    // in move mode the palette cube itself, otherwise its copy pnlKP_n.
+    void drawPalette(const GameModel& model, bool enabled);
+
+    // Draws cube 1..25 on a panel by its label: a coloured cube (label 1000
+    // or more) has no caption and its own colour, a numbered cube shows its
+    // number on the button face. Any other cube leaves an empty button face.
+    void cubeFace(platform::Panel* panel, const CubeLabels& labels, int cube) const;
+
+    // Shows (in front of everything) or hides one cover, or all five.
+    void cover(Cover which, bool show);
+    void coverAll(bool show);
+
+    // The place of cell i of the cells being edited: the current row during
+    // a game, else the result area.
+    QRect editCellRect(const GameModel& model, int i) const;
+
+    // --- the panels made at run time -----------------------------------------
+    std::array<platform::Panel*, maxRows + 1> rowLabels{}; // index 1..15
+    std::array<platform::Panel*, maxPositions> secretCells{};
+    std::array<platform::Panel*, maxPositions> rowCells{};
+    std::array<platform::Panel*, maxPositions> hitCells{};
+    std::array<platform::Panel*, maxPositions> chaosFrames{};
+    // Frozen pictures and markers of the evaluated rows: [row 1..15][position].
+    std::array<std::array<platform::Panel*, maxPositions>, maxRows + 1> rowCopies{};
+    std::array<std::array<platform::Panel*, maxPositions>, maxRows + 1> rowMarkers{};
+    int createdPositions = 0; // positions of the rows whose frozen panels exist
+    int createdRows = 0;      // number of rows whose frozen panels exist
+
+private:
+    void destroyFrozenRows();
+    void makeFrozenRow(int row, int positions);
+    void keepCoversInFront();
+
+    const MainWidgets& ui_;
+};
