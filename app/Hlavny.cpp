@@ -169,7 +169,9 @@ void Tfrm_Dorvanta::buildDesign() {
         made.insert(d.name, l);
     }
 
-    auto panel = [&](const QString& name) { return static_cast<platform::Panel*>(made.value(name)); };
+    auto panel = [&](const QString& name) {
+        return static_cast<platform::Panel*>(made.value(name));
+    };
     auto button = [&](const char* name) { return static_cast<QPushButton*>(made.value(name)); };
     auto label = [&](const char* name) { return static_cast<QLabel*>(made.value(name)); };
 
@@ -730,8 +732,7 @@ void Tfrm_Dorvanta::showGameType() {
     const int next = static_cast<int>(type) % 3 + 1;
     for (const auto& [command, t] : items)
         if (QAction* a = action(command))
-            a->setShortcut(static_cast<int>(t) == next ? QKeySequence(Qt::Key_F4)
-                                                       : QKeySequence());
+            a->setShortcut(static_cast<int>(t) == next ? QKeySequence(Qt::Key_F4) : QKeySequence());
 }
 
 void Tfrm_Dorvanta::pressGameTypePanel(GameType type, bool down) {

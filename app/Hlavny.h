@@ -89,6 +89,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Tests reach the model and the clocks through it (tests/support).
+    friend class WindowProbe;
+
     // --- construction and start-up (Hlavny.cpp) -----------------------------------
     void buildDesign();
     void buildMenus();
@@ -178,9 +181,9 @@ private:
     QList<QAction*> popupItems_;
 
     struct Folders {
-        QString program;    // folder the program runs from
-        QString data;       // folder of the data files; file names are joined to it
-        QString shared;     // the data folder shared by all users of the computer
+        QString program; // folder the program runs from
+        QString data;    // folder of the data files; file names are joined to it
+        QString shared;  // the data folder shared by all users of the computer
         bool sharedInUse = false;
     } folders_;
 
@@ -191,7 +194,7 @@ private:
         QString language = QStringLiteral("Dorvanta_SK.lng");
         QString information; // set when the information panel opens
         QString savedGame;
-        QString program;     // the executable, to recognise the program folder
+        QString program; // the executable, to recognise the program folder
         QString appFolder = QStringLiteral("Dorvanta");
         QString lock = QStringLiteral("Dorvanta.tmp");
         QString shippedArchive = QStringLiteral("Dorvanta.zar");

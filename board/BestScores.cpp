@@ -136,8 +136,8 @@ void Tfrm_Dorvanta::liveHSkoreMouseDown(Qt::MouseButton button, QPoint pos) {
 
 bool Tfrm_Dorvanta::liveHSkoreKeyDown(const QKeyEvent& key) {
     const Held held = heldModifiers(key.modifiers());
-    const CommandStates states = commandStates(*model_, {bestScoresShown_, informationShown_,
-                                                         selectedListPosition()});
+    const CommandStates states =
+        commandStates(*model_, {bestScoresShown_, informationShown_, selectedListPosition()});
     switch (key.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -332,8 +332,8 @@ void BoardView::drawPalette(const GameModel& model, bool enabled) {
         Panel* p = ui_.pnlK[static_cast<size_t>(k)];
         cubeFace(p, s.cubeLabels, k);
         p->setEnabled(enabled);
-        const bool onBoard = lastRowOnBoard && std::find(lastRow.begin(), lastRow.end(), k) !=
-                                                   lastRow.end();
+        const bool onBoard =
+            lastRowOnBoard && std::find(lastRow.begin(), lastRow.end(), k) != lastRow.end();
         if (!model.inPlay(k) || computerPlaying || onBoard) {
             p->hide();
             continue;

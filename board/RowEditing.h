@@ -29,8 +29,8 @@ public:
               std::function<void(const EditResult&)> edited);
 
     // The shared mouse events of the 25 palette cubes and the 8 placed copies.
-    void mouseDown(platform::Panel* sender, Qt::MouseButton button,
-                   Qt::KeyboardModifiers modifiers, QPoint pos);
+    void mouseDown(platform::Panel* sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                   QPoint pos);
     void mouseMove(platform::Panel* sender, QPoint pos);
     void mouseUp(platform::Panel* sender);
     void doubleClick(platform::Panel* sender);

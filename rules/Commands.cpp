@@ -77,7 +77,8 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
     set(Command::NewPlayerGame, !running && !model.enteringCode());
     set(Command::SaveGame, running && s.playerCodeSet && config.gameType == GameType::Klasika);
 
-    set(Command::QuickStart, running && s.currentRow == 1 && s.placedCount == 0 && !computerPlaying);
+    set(Command::QuickStart,
+        running && s.currentRow == 1 && s.placedCount == 0 && !computerPlaying);
     set(Command::Undo, false);
     set(Command::TestRow, false);
     set(Command::CancelRow, model.editing() && s.placedCount > 0 && !computerPlaying);

@@ -3,8 +3,8 @@
 // row or a removed cube costs.
 #pragma once
 
-#include "system/Services.h"
 #include "rules/GameState.h"
+#include "system/Services.h"
 
 #include <array>
 #include <optional>
@@ -43,11 +43,9 @@ int cancelPenalty(int row);
 // The numbers the cubes 1..cubeCount carry (index = cube number). Without
 // option N they run from 1, or from 0 with numbersFromZero; with N they are
 // distinct random numbers 1..999 (0..998 from zero).
-CubeLabels drawCubeNumbers(const GameConfig& config,
-                                              sys::RandomSource& random);
+CubeLabels drawCubeNumbers(const GameConfig& config, sys::RandomSource& random);
 
 // A secret code of positionCount cubes 1..cubeCount, distinct with cubeOnce.
 // No code of distinct cubes exists with fewer cubes than positions: then the
 // answer is empty.
-std::optional<std::vector<int>> drawSecretCode(const GameConfig& config,
-                                               sys::RandomSource& random);
+std::optional<std::vector<int>> drawSecretCode(const GameConfig& config, sys::RandomSource& random);

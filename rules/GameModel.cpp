@@ -200,8 +200,7 @@ EditResult GameModel::countChanged(int delta) {
         // measurement the game is played without one.
         s.clockRunning = true;
         r.clockStarted = true;
-        if (settings_.timeMeasured)
-            s.startMsOfDay = clock_.now().time().msecsSinceStartOfDay();
+        if (settings_.timeMeasured) s.startMsOfDay = clock_.now().time().msecsSinceStartOfDay();
     }
     return r;
 }
@@ -287,8 +286,9 @@ RowOutcome GameModel::confirmRow() {
     const int positions = config_.positionCount;
     const size_t r = static_cast<size_t>(row - 1);
     out.row = row;
-    out.score = scoreRow(std::span<const int>(s.secretCode.data(), static_cast<size_t>(positions)),
-                         std::span<const int>(s.currentCubes.data(), static_cast<size_t>(positions)));
+    out.score =
+        scoreRow(std::span<const int>(s.secretCode.data(), static_cast<size_t>(positions)),
+                 std::span<const int>(s.currentCubes.data(), static_cast<size_t>(positions)));
     for (size_t i = 0; i < static_cast<size_t>(positions); ++i) {
         s.rowCubes[r][i] = s.currentCubes[i];
         if (config_.revealHits && s.currentCubes[i] != 0 && s.currentCubes[i] == s.secretCode[i]) {
@@ -300,7 +300,7 @@ RowOutcome GameModel::confirmRow() {
     if (s.rowMarks[r] != 0) s.blockingKnown = s.blockingNew = true;
     for (size_t k = 0; k < maxPositions; ++k) {
         const int slot = static_cast<int>(k);
-        s.rowPegs[r][k] = slot < out.score.hits                       ? 1
+        s.rowPegs[r][k] = slot < out.score.hits                         ? 1
                           : slot < out.score.hits + out.score.displaced ? -1
                                                                         : 0;
     }

@@ -19,7 +19,7 @@
 
 // The numbered messages; the numbers are those the language files address.
 enum class Message {
-    Won = 0,                // message 0: takes the number of the winning row
+    Won = 0, // message 0: takes the number of the winning row
     Lost = 1,
     RecordFileReadOnly = 2, // a record cannot be written
     ArchiveReadOnly = 3,

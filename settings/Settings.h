@@ -35,7 +35,7 @@ struct Settings {
     Environment environment = Environment::Photo1;
     Language chosenLanguage = Language::Slovak;
     Language loadedLanguage = Language::Slovak; // the language whose texts are applied
-    bool aiOption = false;  // stored, but disabled and without effect
+    bool aiOption = false;                      // stored, but disabled and without effect
     bool hintsShown = true;
     bool testOption = false; // held, never stored
     bool rowMarking = true;

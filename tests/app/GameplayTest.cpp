@@ -4,11 +4,11 @@
 #include "app/Hlavny.h"
 #include "app/Program.h"
 #include "board/BoardLayout.h"
-#include "board/StatusDisplay.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
-#include "support/WindowFakes.h"
 #include "support/Mouse.h"
+#include "support/WindowFakes.h"
+#include "support/WindowProbe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +22,7 @@
 using platform::MessageButton;
 using platform::Panel;
 using testing_support::FakeServices;
+using testing_support::item;
 
 namespace {
 
@@ -34,19 +35,24 @@ struct Gameplay : ::testing::Test {
     FakeServices fakes;
     std::unique_ptr<Tfrm_Dorvanta> w;
 
-    void start(int positions = 7, int cubes = 19, bool cubeOnce = true, int look = 1) {
+    std::unique_ptr<WindowProbe> probe;
+
+    void start(int positions = 7, int cubes = 19, bool cubeOnce = true,
+               CubeLook look = CubeLook::Coloured) {
         w = createProgramWindows(fakes.services());
-        w->config.positionCount = positions;
-        w->config.cubeCount = cubes;
-        w->config.cubeOnce = cubeOnce;
-        w->config.cubeLook = look;
-        resetBoard(*w);
+        probe = std::make_unique<WindowProbe>(*w);
+        GameConfig c = w->model().config();
+        c.positionCount = positions;
+        c.cubeCount = cubes;
+        c.cubeOnce = cubeOnce;
+        c.cubeLook = look;
+        w->applyConfiguration(c);
         w->show();
     }
-    void newGame() { w->btnNovaP->click(); }
+    void newGame() { w->ui().btnNovaP->click(); }
 
-    Panel* cube(int n) { return w->pnlK[n]; }
-    QPoint cellCentre(int i) { return w->rowCells[i]->geometry().center(); }
+    Panel* cube(int n) { return w->ui().pnlK[n]; }
+    QPoint cellCentre(int i) { return w->board().rowCells[i]->geometry().center(); }
 
     // Presses the panel at its centre, moves it so that its centre lands on
     // `target` (client coordinates) and releases it there.
@@ -56,63 +62,75 @@ struct Gameplay : ::testing::Test {
         send(p, QEvent::MouseMove, target - p->pos(), Qt::NoButton, Qt::LeftButton, modifiers);
         send(p, QEvent::MouseButtonRelease, grab, Qt::LeftButton, Qt::NoButton, modifiers);
     }
-    void doubleClick(Panel* p) { testing_support::doubleClick(p, w->client); }
+    void doubleClick(Panel* p) { testing_support::doubleClick(p, w->ui().client); }
     void rightClick(Panel* p, Qt::KeyboardModifiers modifiers = {}) {
         send(p, QEvent::MouseButtonPress, {5, 5}, Qt::RightButton, Qt::RightButton, modifiers);
         send(p, QEvent::MouseButtonRelease, {5, 5}, Qt::RightButton, Qt::NoButton, modifiers);
     }
     // The panel that shows the cube in cell i of the current row.
     Panel* placedAt(int i) {
-        for (Panel* p : w->client->findChildren<Panel*>()) {
+        for (Panel* p : w->ui().client->findChildren<Panel*>()) {
             const bool cube = p->objectName().startsWith("pnlK");
-            if (cube && p->isVisible() && p->pos() == w->rowCells[i]->pos()) return p;
+            if (cube && p->isVisible() && p->pos() == w->board().rowCells[i]->pos()) return p;
         }
         return nullptr;
+    }
+    // The cube in cell i of the current row, as the player sees it there.
+    int cubeInCell(int i) {
+        Panel* p = placedAt(i);
+        if (!p) return 0;
+        for (int n = 1; n <= 25; ++n)
+            if (cube(n)->caption() == p->caption() && cube(n)->color() == p->color()) return n;
+        return -1;
     }
     // Fills the current row with the given cubes by double clicks and confirms it.
     void playRow(const std::vector<int>& cubes) {
         for (int c : cubes) doubleClick(cube(c));
-        ASSERT_TRUE(w->btnOk->isEnabled());
-        w->btnOk->click();
+        ASSERT_TRUE(w->ui().btnOk->isEnabled());
+        w->ui().btnOk->click();
     }
     std::vector<int> secret() const {
-        return {w->state.secretCode.begin(), w->state.secretCode.begin() + w->config.positionCount};
+        return {w->model().state().secretCode.begin(),
+                w->model().state().secretCode.begin() + w->model().config().positionCount};
     }
     // A row with no cube of the code.
     std::vector<int> missRow() const {
         std::vector<int> row;
-        for (int c = 1; c <= w->config.cubeCount && int(row.size()) < w->config.positionCount; ++c)
-            if (std::find(w->state.secretCode.begin(), w->state.secretCode.end(), c) ==
-                w->state.secretCode.end())
+        for (int c = 1; c <= w->model().config().cubeCount &&
+                        int(row.size()) < w->model().config().positionCount;
+             ++c)
+            if (std::find(w->model().state().secretCode.begin(),
+                          w->model().state().secretCode.end(),
+                          c) == w->model().state().secretCode.end())
                 row.push_back(c);
         return row;
     }
-    QString score() const { return w->stbrStavRiad->panelText(11); }
+    QString score() const { return w->ui().stbrStavRiad->panelText(11); }
 };
 
 TEST_F(Gameplay, NewComputerGameHidesACodeAndOpensRowOne) {
     start();
     newGame();
-    EXPECT_TRUE(w->state.gameRunning);
-    EXPECT_EQ(w->state.currentRow, 1);
-    EXPECT_EQ(w->state.score, 10000);
-    EXPECT_FALSE(w->btnNovaP->isEnabled());
-    EXPECT_FALSE(w->item("mm2_NovaP")->isEnabled());
-    EXPECT_TRUE(w->btnVzdat->isEnabled());
-    EXPECT_FALSE(w->btnOk->isEnabled());
+    EXPECT_TRUE(w->model().state().gameRunning);
+    EXPECT_EQ(w->model().state().currentRow, 1);
+    EXPECT_EQ(w->model().state().score, 10000);
+    EXPECT_FALSE(w->ui().btnNovaP->isEnabled());
+    EXPECT_FALSE(item(*w, "mm2_NovaP")->isEnabled());
+    EXPECT_TRUE(w->ui().btnVzdat->isEnabled());
+    EXPECT_FALSE(w->ui().btnOk->isEnabled());
     for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(w->secretCells[i]->color(), QColor(0xB8, 0xB8, 0xB8));
-        EXPECT_TRUE(w->secretCells[i]->caption().isEmpty());
-        EXPECT_FALSE(w->hitCells[i]->isVisible()) << "the code stays hidden";
-        EXPECT_TRUE(w->rowCells[i]->isVisible());
-        EXPECT_EQ(w->rowCells[i]->y(), board::rowTop(1));
+        EXPECT_EQ(w->board().secretCells[i]->color(), QColor(0xB8, 0xB8, 0xB8));
+        EXPECT_TRUE(w->board().secretCells[i]->caption().isEmpty());
+        EXPECT_FALSE(w->board().hitCells[i]->isVisible()) << "the code stays hidden";
+        EXPECT_TRUE(w->board().rowCells[i]->isVisible());
+        EXPECT_EQ(w->board().rowCells[i]->y(), board::rowTop(1));
     }
     for (int n = 1; n <= 19; ++n) EXPECT_TRUE(cube(n)->isEnabled()) << n;
-    EXPECT_EQ(w->rowLabels[1]->fontColor(), QColor(0x64, 0x64, 0x64));
+    EXPECT_EQ(w->board().rowLabels[1]->fontColor(), QColor(0x64, 0x64, 0x64));
 }
 
 TEST_F(Gameplay, WinningInTheFirstRowRevealsTheCodeAndCongratulates) {
-    start(5, 11, true, 0); // grey numbered cubes
+    start(5, 11, true, CubeLook::Grey);
     newGame();
     playRow(secret());
     ASSERT_EQ(fakes.answerer->shown().size(), 2) << "the congratulation and the record offer";
@@ -120,17 +138,18 @@ TEST_F(Gameplay, WinningInTheFirstRowRevealsTheCodeAndCongratulates) {
               QStringLiteral("Blahoželám!\n\nTúto hru ste zvládli na 1. pokus."));
     EXPECT_EQ(fakes.answerer->shown()[1].text,
               QStringLiteral("Rekord tejto hry bol prekonaný! Želáte si nový rekord zapísať?  "));
-    EXPECT_FALSE(w->state.gameRunning);
-    EXPECT_TRUE(w->state.gameWon);
+    EXPECT_FALSE(w->model().state().gameRunning);
+    EXPECT_TRUE(w->model().state().gameWon);
     for (int i = 0; i < 5; ++i) {
-        EXPECT_TRUE(w->hitCells[i]->isVisible());
-        EXPECT_EQ(w->hitCells[i]->caption(), QString::number(w->state.secretCode[i]));
-        EXPECT_TRUE(w->rowMarkers[1][i]->isVisible());
-        EXPECT_EQ(w->rowMarkers[1][i]->color(), QColor(Qt::black));
+        EXPECT_TRUE(w->board().hitCells[i]->isVisible());
+        EXPECT_EQ(w->board().hitCells[i]->caption(),
+                  QString::number(w->model().state().secretCode[i]));
+        EXPECT_TRUE(w->board().rowMarkers[1][i]->isVisible());
+        EXPECT_EQ(w->board().rowMarkers[1][i]->color(), QColor(Qt::black));
     }
-    EXPECT_TRUE(w->btnNovaP->isEnabled());
-    EXPECT_FALSE(w->btnVzdat->isEnabled());
-    EXPECT_FALSE(w->btnOk->isEnabled());
+    EXPECT_TRUE(w->ui().btnNovaP->isEnabled());
+    EXPECT_FALSE(w->ui().btnVzdat->isEnabled());
+    EXPECT_FALSE(w->ui().btnOk->isEnabled());
     for (int n = 1; n <= 11; ++n) EXPECT_FALSE(cube(n)->isEnabled());
 }
 
@@ -141,46 +160,46 @@ TEST_F(Gameplay, RowFifteenWithoutTheCodeLosesAndShowsTheColours) {
     ASSERT_EQ(fakes.answerer->shown().size(), 1);
     EXPECT_EQ(fakes.answerer->shown()[0].text,
               QStringLiteral("Ľutujem!\n\nTúto hru ste nezvládli."));
-    EXPECT_EQ(w->state.currentRow, 15);
+    EXPECT_EQ(w->model().state().currentRow, 15);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(w->hitCells[i]->isVisible());
-        EXPECT_TRUE(w->hitCells[i]->caption().isEmpty());
-        EXPECT_FALSE(w->hitCells[i]->isButtonFace()) << "coloured cubes show their colour";
+        EXPECT_TRUE(w->board().hitCells[i]->isVisible());
+        EXPECT_TRUE(w->board().hitCells[i]->caption().isEmpty());
+        EXPECT_FALSE(w->board().hitCells[i]->isButtonFace()) << "coloured cubes show their colour";
     }
-    EXPECT_EQ(w->state.rowMarks[0], 1) << "a row without any cube of the code is marked";
+    EXPECT_EQ(w->model().state().rowMarks[0], 1) << "a row without any cube of the code is marked";
 }
 
 TEST_F(Gameplay, GivingUpRevealsTheCode) {
-    start(8, 25, true, 2);
+    start(8, 25, true, CubeLook::Mix);
     newGame();
     doubleClick(cube(1));
-    w->item("mm1_Vzdat")->trigger();
+    item(*w, "mm1_Vzdat")->trigger();
     ASSERT_EQ(fakes.answerer->shown().size(), 1);
     EXPECT_EQ(fakes.answerer->shown()[0].text,
               QStringLiteral("Ľutujem!\n\nTúto hru ste nezvládli."));
-    for (int i = 0; i < 8; ++i) EXPECT_TRUE(w->hitCells[i]->isVisible());
-    EXPECT_TRUE(w->btnNovaP->isEnabled());
-    EXPECT_FALSE(w->state.gameRunning);
+    for (int i = 0; i < 8; ++i) EXPECT_TRUE(w->board().hitCells[i]->isVisible());
+    EXPECT_TRUE(w->ui().btnNovaP->isEnabled());
+    EXPECT_FALSE(w->model().state().gameRunning);
 }
 
 TEST_F(Gameplay, RowsAreEvaluatedIntoMarkersAndTheNextRowOpens) {
     start(4, 11);
+    fakes.random->queue({0, 1, 2, 3}); // the code 1 2 3 4
     newGame();
-    w->state.secretCode = {1, 2, 3, 4, 0, 0, 0, 0};
     playRow({1, 3, 5, 6}); // one hit, one displaced
-    EXPECT_EQ(w->state.currentRow, 2);
-    EXPECT_EQ(w->state.rowPegs[0][0], 1);
-    EXPECT_EQ(w->state.rowPegs[0][1], -1);
-    EXPECT_EQ(w->state.rowPegs[0][2], 0);
-    EXPECT_EQ(w->rowMarkers[1][0]->color(), QColor(Qt::black));
-    EXPECT_EQ(w->rowMarkers[1][1]->color(), QColor(Qt::white));
-    EXPECT_FALSE(w->rowMarkers[1][2]->isVisible());
-    EXPECT_EQ(w->rowMarkers[1][1]->geometry(), QRect(446, 452, 9, 22));
-    EXPECT_EQ(w->rowCopies[1][2]->geometry(), QRect(62 + 88, 452, 40, 22));
-    EXPECT_TRUE(w->rowCopies[1][2]->isVisible());
-    EXPECT_EQ(w->rowCells[0]->y(), board::rowTop(2));
-    EXPECT_EQ(w->state.placedCount, 0);
-    EXPECT_EQ(w->state.score, 10000 - 300);
+    EXPECT_EQ(w->model().state().currentRow, 2);
+    EXPECT_EQ(w->model().state().rowPegs[0][0], 1);
+    EXPECT_EQ(w->model().state().rowPegs[0][1], -1);
+    EXPECT_EQ(w->model().state().rowPegs[0][2], 0);
+    EXPECT_EQ(w->board().rowMarkers[1][0]->color(), QColor(Qt::black));
+    EXPECT_EQ(w->board().rowMarkers[1][1]->color(), QColor(Qt::white));
+    EXPECT_FALSE(w->board().rowMarkers[1][2]->isVisible());
+    EXPECT_EQ(w->board().rowMarkers[1][1]->geometry(), QRect(446, 452, 9, 22));
+    EXPECT_EQ(w->board().rowCopies[1][2]->geometry(), QRect(62 + 88, 452, 40, 22));
+    EXPECT_TRUE(w->board().rowCopies[1][2]->isVisible());
+    EXPECT_EQ(w->board().rowCells[0]->y(), board::rowTop(2));
+    EXPECT_EQ(w->model().state().placedCount, 0);
+    EXPECT_EQ(w->model().state().score, 10000 - 300);
     for (int n = 1; n <= 11; ++n) EXPECT_EQ(cube(n)->pos(), board::cubeHome(n).topLeft()) << n;
 }
 
@@ -188,31 +207,31 @@ TEST_F(Gameplay, DroppingOntoAnOccupiedCellReturnsTheCube) {
     start();
     newGame();
     drag(cube(1), cellCentre(0));
-    EXPECT_EQ(cube(1)->pos(), w->rowCells[0]->pos());
-    EXPECT_EQ(w->state.placedCount, 1);
-    EXPECT_TRUE(w->btnVzdat->isEnabled());
-    EXPECT_TRUE(w->btnZrusit->isEnabled());
+    EXPECT_EQ(cube(1)->pos(), w->board().rowCells[0]->pos());
+    EXPECT_EQ(w->model().state().placedCount, 1);
+    EXPECT_TRUE(w->ui().btnVzdat->isEnabled());
+    EXPECT_TRUE(w->ui().btnZrusit->isEnabled());
 
     drag(cube(2), cellCentre(0));
     EXPECT_EQ(cube(2)->pos(), board::cubeHome(2).topLeft());
-    EXPECT_EQ(w->state.placedCount, 1);
+    EXPECT_EQ(w->model().state().placedCount, 1);
 
     // A board cube dropped onto another empty cell moves there.
     drag(cube(1), cellCentre(3));
-    EXPECT_EQ(cube(1)->pos(), w->rowCells[3]->pos());
-    EXPECT_EQ(w->rowCells[0]->tag(), 0);
-    EXPECT_EQ(w->rowCells[3]->tag(), 1);
-    EXPECT_EQ(w->state.placedCount, 1);
+    EXPECT_EQ(cube(1)->pos(), w->board().rowCells[3]->pos());
+    EXPECT_EQ(placedAt(0), nullptr);
+    EXPECT_EQ(placedAt(3), cube(1));
+    EXPECT_EQ(w->model().state().placedCount, 1);
 
     // Nowhere near a cell nor the palette: back to where it came from.
     drag(cube(1), QPoint(480, 200));
-    EXPECT_EQ(cube(1)->pos(), w->rowCells[3]->pos());
+    EXPECT_EQ(cube(1)->pos(), w->board().rowCells[3]->pos());
 }
 
 TEST_F(Gameplay, TheDropTestUsesTheCubesCentreWithStrictBounds) {
     start();
     newGame();
-    const QRect cell = w->rowCells[0]->geometry();
+    const QRect cell = w->board().rowCells[0]->geometry();
     drag(cube(1), QPoint(cell.x(), cell.center().y())); // centre on the left edge: outside
     EXPECT_EQ(cube(1)->pos(), board::cubeHome(1).topLeft());
     drag(cube(1), QPoint(cell.x() + 1, cell.center().y()));
@@ -224,25 +243,28 @@ TEST_F(Gameplay, TakingACubeBackCostsPointsByRow) {
         int row, cost;
     };
     for (const Case c : {Case{3, 4}, Case{7, 3}, Case{12, 2}}) {
-        start();
+        start(5, 11);
         newGame();
-        w->state.currentRow = c.row;
-        drag(cube(5), cellCentre(2));
-        const int before = w->state.score;
-        drag(cube(5), w->pnlKocky->geometry().center());
-        EXPECT_EQ(w->state.score, before - c.cost) << "row " << c.row;
+        while (w->model().state().currentRow < c.row) playRow(missRow());
+        drag(cube(5), cellCentre(1));
+        const int before = w->model().state().score;
+        drag(cube(5), w->ui().pnlKocky->geometry().center());
+        EXPECT_EQ(w->model().state().score, before - c.cost) << "row " << c.row;
         EXPECT_EQ(score(), QString::number(before - c.cost));
         EXPECT_EQ(cube(5)->pos(), board::cubeHome(5).topLeft());
-        EXPECT_EQ(w->state.placedCount, 0);
-        EXPECT_EQ(w->rowCells[2]->tag(), 0);
+        EXPECT_EQ(w->model().state().placedCount, 0);
+        EXPECT_EQ(w->model().state().currentCubes[1], 0);
     }
-    // The score never goes below 0.
+    // The score never goes below 0: a tick 9996 seconds late leaves 3 points.
     start();
     newGame();
-    w->state.score = 3;
     doubleClick(cube(4));
-    doubleClick(w->rowCells[0]->tag() == 4 ? placedAt(0) : cube(4));
-    EXPECT_EQ(w->state.score, 0);
+    fakes.clock->advance(9996 * 1000);
+    probe->tick();
+    ASSERT_EQ(w->model().state().score, 3);
+    doubleClick(cube(4));
+    EXPECT_EQ(w->model().state().score, 0);
+    EXPECT_EQ(score(), QStringLiteral("0"));
 }
 
 TEST_F(Gameplay, DoubleClicksAddAndRemoveAndAFullRowRefusesMore) {
@@ -251,19 +273,19 @@ TEST_F(Gameplay, DoubleClicksAddAndRemoveAndAFullRowRefusesMore) {
     doubleClick(cube(7));
     doubleClick(cube(8));
     doubleClick(cube(9));
-    EXPECT_EQ(w->state.placedCount, 3);
-    EXPECT_TRUE(w->btnOk->isEnabled());
-    EXPECT_TRUE(w->item("mm1_OK")->isEnabled());
+    EXPECT_EQ(w->model().state().placedCount, 3);
+    EXPECT_TRUE(w->ui().btnOk->isEnabled());
+    EXPECT_TRUE(item(*w, "mm1_OK")->isEnabled());
     doubleClick(cube(10));
     EXPECT_EQ(cube(10)->pos(), board::cubeHome(10).topLeft());
-    EXPECT_EQ(w->state.placedCount, 3);
+    EXPECT_EQ(w->model().state().placedCount, 3);
 
     doubleClick(cube(8)); // on the board: taken out
-    EXPECT_EQ(w->state.placedCount, 2);
-    EXPECT_EQ(w->rowCells[1]->tag(), 0);
+    EXPECT_EQ(w->model().state().placedCount, 2);
+    EXPECT_EQ(placedAt(1), nullptr);
     EXPECT_EQ(cube(8)->pos(), board::cubeHome(8).topLeft());
-    EXPECT_FALSE(w->btnOk->isEnabled());
-    EXPECT_FALSE(w->ignoreMouse) << "the last release of a double click is swallowed";
+    EXPECT_FALSE(w->ui().btnOk->isEnabled());
+    EXPECT_FALSE(probe->ignoresMouse()) << "the last release of a double click is swallowed";
 }
 
 // Double clicks through the window, the way the platform delivers them.
@@ -274,38 +296,38 @@ TEST_F(Gameplay, DoubleClicksThroughTheWindowFillTheRow) {
     for (int n = 1; n <= 4; ++n) {
         QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {},
                            cube(n)->mapTo(w.get(), QPoint(20, 11)));
-        EXPECT_EQ(cube(n)->pos(), w->rowCells[n - 1]->pos()) << n;
-        EXPECT_EQ(w->state.placedCount, n);
-        EXPECT_FALSE(w->dragging);
-        EXPECT_FALSE(w->ignoreMouse);
+        EXPECT_EQ(cube(n)->pos(), w->board().rowCells[n - 1]->pos()) << n;
+        EXPECT_EQ(w->model().state().placedCount, n);
+        EXPECT_FALSE(probe->dragging());
+        EXPECT_FALSE(probe->ignoresMouse());
         QTest::qWait(QApplication::doubleClickInterval() + 50);
     }
-    EXPECT_TRUE(w->btnOk->isEnabled());
+    EXPECT_TRUE(w->ui().btnOk->isEnabled());
     // A double click on a cube in the row takes it out again.
-    w->timeCas->stop(); // the real timer must not tick into the score below
-    const int before = w->state.score;
+    w->ui().timeCas->stop(); // the real timer must not tick into the score below
+    const int before = w->model().state().score;
     QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {},
                        cube(2)->mapTo(w.get(), QPoint(20, 11)));
     EXPECT_EQ(cube(2)->pos(), board::cubeHome(2).topLeft());
-    EXPECT_EQ(w->state.placedCount, 3);
-    EXPECT_EQ(w->state.score, before - 4);
+    EXPECT_EQ(w->model().state().placedCount, 3);
+    EXPECT_EQ(w->model().state().score, before - 4);
 }
 
 TEST_F(Gameplay, BlockGesturesOnThePalette) {
     start();
     newGame();
-    ASSERT_TRUE(w->config.cubeBlocking);
+    ASSERT_TRUE(w->model().config().cubeBlocking);
     const QRect home = cube(3)->geometry();
     rightClick(cube(3));
     EXPECT_EQ(cube(3)->bevelWidth(), 1);
     EXPECT_EQ(cube(3)->geometry(), board::cubeBlockedHome(3));
-    EXPECT_EQ(w->blockedCount, 1);
-    EXPECT_TRUE(w->btnBloky->isEnabled());
+    EXPECT_EQ(w->model().state().blockedCount(), 1);
+    EXPECT_TRUE(w->ui().btnBloky->isEnabled());
 
     // A blocked cube can be neither dragged nor placed.
     drag(cube(3), cellCentre(0));
     doubleClick(cube(3));
-    EXPECT_EQ(w->state.placedCount, 0);
+    EXPECT_EQ(w->model().state().placedCount, 0);
 
     for (auto modifier : {Qt::ControlModifier, Qt::AltModifier, Qt::ShiftModifier}) {
         send(cube(4), QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton, modifier);
@@ -319,26 +341,26 @@ TEST_F(Gameplay, BlockGesturesOnThePalette) {
 
     rightClick(cube(3));
     EXPECT_EQ(cube(3)->geometry(), home);
-    EXPECT_EQ(w->blockedCount, 0);
-    EXPECT_FALSE(w->btnBloky->isEnabled());
+    EXPECT_EQ(w->model().state().blockedCount(), 0);
+    EXPECT_FALSE(w->ui().btnBloky->isEnabled());
 
     // "Zrušiť bloky" unblocks every blocked cube at once.
     rightClick(cube(8));
     rightClick(cube(9));
-    ASSERT_TRUE(w->btnBloky->isEnabled());
-    w->btnBloky->click();
+    ASSERT_TRUE(w->ui().btnBloky->isEnabled());
+    w->ui().btnBloky->click();
     EXPECT_EQ(cube(8)->geometry(), board::cubeHome(8));
     EXPECT_EQ(cube(9)->bevelWidth(), 3);
-    EXPECT_EQ(w->blockedCount, 0);
-    EXPECT_FALSE(w->btnBloky->isEnabled());
+    EXPECT_EQ(w->model().state().blockedCount(), 0);
+    EXPECT_FALSE(w->ui().btnBloky->isEnabled());
 
     // Ctrl+Shift+left is an ordinary drag.
     drag(cube(6), cellCentre(1), Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(cube(6)->pos(), w->rowCells[1]->pos());
+    EXPECT_EQ(cube(6)->pos(), w->board().rowCells[1]->pos());
     // A right click on a board cube does nothing.
     rightClick(cube(6));
     EXPECT_EQ(cube(6)->bevelWidth(), 3);
-    EXPECT_EQ(cube(6)->pos(), w->rowCells[1]->pos());
+    EXPECT_EQ(cube(6)->pos(), w->board().rowCells[1]->pos());
 }
 
 TEST_F(Gameplay, CopyModeLeavesTheCubeInThePalette) {
@@ -346,26 +368,27 @@ TEST_F(Gameplay, CopyModeLeavesTheCubeInThePalette) {
     newGame();
     const QPoint home = cube(3)->pos();
     send(cube(3), QEvent::MouseButtonPress, {20, 11}, Qt::LeftButton, Qt::LeftButton);
-    ASSERT_FALSE(w->moveMode);
-    EXPECT_TRUE(w->pnlK[0]->isVisible()) << "a placeholder keeps the palette looking unchanged";
-    EXPECT_EQ(w->pnlK[0]->pos(), home);
+    ASSERT_FALSE(w->model().moveMode());
+    EXPECT_TRUE(w->ui().pnlK[0]->isVisible())
+        << "a placeholder keeps the palette looking unchanged";
+    EXPECT_EQ(w->ui().pnlK[0]->pos(), home);
     send(cube(3), QEvent::MouseMove, cellCentre(0) - cube(3)->pos(), Qt::NoButton, Qt::LeftButton);
     send(cube(3), QEvent::MouseButtonRelease, {20, 11}, Qt::LeftButton, Qt::NoButton);
-    EXPECT_FALSE(w->pnlK[0]->isVisible());
+    EXPECT_FALSE(w->ui().pnlK[0]->isVisible());
     EXPECT_EQ(cube(3)->pos(), home);
-    EXPECT_TRUE(w->pnlKP[1]->isVisible());
-    EXPECT_EQ(w->pnlKP[1]->pos(), w->rowCells[0]->pos());
-    EXPECT_EQ(w->pnlKP[1]->color(), cube(3)->color());
+    EXPECT_TRUE(w->ui().pnlKP[1]->isVisible());
+    EXPECT_EQ(w->ui().pnlKP[1]->pos(), w->board().rowCells[0]->pos());
+    EXPECT_EQ(w->ui().pnlKP[1]->color(), cube(3)->color());
 
     for (int i = 1; i < 4; ++i) drag(cube(3), cellCentre(i));
-    EXPECT_EQ(w->state.placedCount, 4);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(w->state.currentCubes[i], 3);
+    EXPECT_EQ(w->model().state().placedCount, 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(w->model().state().currentCubes[i], 3);
 
     // A copy dragged back onto the palette leaves the row.
-    drag(w->pnlKP[2], w->pnlKocky->geometry().center());
-    EXPECT_FALSE(w->pnlKP[2]->isVisible());
-    EXPECT_EQ(w->state.placedCount, 3);
-    EXPECT_EQ(w->state.currentCubes[1], 0);
+    drag(w->ui().pnlKP[2], w->ui().pnlKocky->geometry().center());
+    EXPECT_FALSE(w->ui().pnlKP[2]->isVisible());
+    EXPECT_EQ(w->model().state().placedCount, 3);
+    EXPECT_EQ(w->model().state().currentCubes[1], 0);
 }
 
 TEST_F(Gameplay, ConfirmedRowsCostThreeTwoAndOneHundred) {
@@ -375,7 +398,7 @@ TEST_F(Gameplay, ConfirmedRowsCostThreeTwoAndOneHundred) {
     for (int row = 1; row <= 9; ++row) {
         playRow(missRow());
         expected -= row <= 3 ? 300 : row <= 8 ? 200 : 100;
-        EXPECT_EQ(w->state.score, expected) << "after row " << row;
+        EXPECT_EQ(w->model().state().score, expected) << "after row " << row;
     }
 }
 
@@ -384,32 +407,33 @@ TEST_F(Gameplay, CancellingTheRowEmptiesItAndCosts) {
     newGame();
     doubleClick(cube(1));
     doubleClick(cube(2));
-    w->btnZrusit->click();
-    EXPECT_EQ(w->state.placedCount, 0);
+    w->ui().btnZrusit->click();
+    EXPECT_EQ(w->model().state().placedCount, 0);
     EXPECT_EQ(cube(1)->pos(), board::cubeHome(1).topLeft());
-    EXPECT_EQ(w->state.score, 10000 - 60);
-    EXPECT_FALSE(w->btnZrusit->isEnabled());
-    EXPECT_FALSE(w->btnOk->isEnabled());
+    EXPECT_EQ(w->model().state().score, 10000 - 60);
+    EXPECT_FALSE(w->ui().btnZrusit->isEnabled());
+    EXPECT_FALSE(w->ui().btnOk->isEnabled());
 }
 
 TEST_F(Gameplay, NoCellOfALargerConfigurationRemainsInSight) {
     start(8, 25);
     newGame();
     playRow(missRow());
-    w->item("mm2_Pozic5")->trigger(); // a game runs: question 0
+    item(*w, "mm2_Pozic5")->trigger(); // a game runs: question 0
     ASSERT_EQ(fakes.answerer->shown().size(), 1);
     fakes.answerer->queue(MessageButton::Yes);
-    w->item("mm2_Pozic5")->trigger();
-    ASSERT_EQ(w->config.positionCount, 5);
+    item(*w, "mm2_Pozic5")->trigger();
+    ASSERT_EQ(w->model().config().positionCount, 5);
     newGame();
-    setEnvironment(*w, -1); // the plain board, to compare colours
-    const QImage shot = w->client->grab().toImage();
-    const QColor board = shot.pixelColor(w->pnlPrac->geometry().center());
+    probe->setEnvironment(settings::Environment::None); // the plain board, to compare colours
+    const QImage shot = w->ui().client->grab().toImage();
+    const QColor board = shot.pixelColor(w->ui().pnlPrac->geometry().center());
     for (int i = 5; i < 8; ++i) {
         const QPoint inRow(board::cellX(i) + 20, board::rowTop(1) + 11);
         const QPoint inResult(board::cellX(i) + 20, board::secretTop + 11);
         EXPECT_EQ(shot.pixelColor(inRow), board) << "row cell " << i;
-        EXPECT_EQ(shot.pixelColor(inResult), shot.pixelColor(w->pnlVysledok->geometry().center()))
+        EXPECT_EQ(shot.pixelColor(inResult),
+                  shot.pixelColor(w->ui().pnlVysledok->geometry().center()))
             << "result cell " << i;
     }
 }
@@ -419,16 +443,16 @@ TEST_F(Gameplay, KeysPlayTheGame) {
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     QTest::keyClick(w.get(), Qt::Key_F2);
-    ASSERT_TRUE(w->state.gameRunning);
+    ASSERT_TRUE(w->model().state().gameRunning);
     for (int c : secret()) doubleClick(cube(c));
     QTest::keyClick(w.get(), Qt::Key_Space);
-    EXPECT_TRUE(w->state.gameWon);
+    EXPECT_TRUE(w->model().state().gameWon);
 
     fakes.answerer->clear();
     QTest::keyClick(w.get(), Qt::Key_F2);
     doubleClick(cube(1));
     QTest::keyClick(w.get(), Qt::Key_F10);
-    EXPECT_FALSE(w->state.gameRunning);
+    EXPECT_FALSE(w->model().state().gameRunning);
     EXPECT_EQ(fakes.answerer->shown().size(), 1);
 }
 

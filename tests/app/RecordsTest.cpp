@@ -4,14 +4,16 @@
 
 #include "app/Hlavny.h"
 #include "app/Program.h"
+#include "dialogs/Rekord.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
 #include "records/ArchiveFile.h"
 #include "records/RecordFile.h"
-#include "dialogs/Rekord.h"
+#include "rules/GameClock.h"
 #include "rules/Identity.h"
-#include "support/WindowFakes.h"
 #include "support/Mouse.h"
+#include "support/WindowFakes.h"
+#include "support/WindowProbe.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,9 +29,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using platform::MessageButton;
 using platform::Panel;
 using testing_support::FakeServices;
+using testing_support::item;
 
 namespace {
 
@@ -46,33 +51,44 @@ struct Records : ::testing::Test {
         w->show();
     }
     // Sets a standard game by its number, as activating it from the list does.
-    void chooseGame(int number) {
-        applyGameCode(number - 1, w->config);
-        resetBoard(*w);
+    void chooseGame(int number, std::optional<CubeLook> look = std::nullopt) {
+        GameConfig c = w->model().config();
+        applyGameCode(number - 1, c);
+        if (look) c.cubeLook = *look;
+        w->applyConfiguration(c);
     }
-    void placeCube(int n) { testing_support::doubleClick(w->pnlK[n], w->client); }
+    void placeCube(int n) { testing_support::doubleClick(w->ui().pnlK[n], w->ui().client); }
     // Wins the current game in row 1 with the score given; the record offer
     // is answered `offer` and the new-record dialog gets `name`.
+    // The score comes from the clock: one tick that arrives late is charged
+    // in full, so the game time is 10000 - score - 1 seconds.
     void winWithScore(int score, MessageButton offer,
                       const QString& name = QStringLiteral("Tester")) {
-        w->btnNovaP->click();
-        w->timeCas->stop();
-        w->state.score = score + 300; // the row penalty comes after the record
-        for (int i = 0; i < w->config.positionCount; ++i) placeCube(w->state.secretCode[i]);
-        w->timeCas->stop();
-        w->state.score = score;
-        w->state.elapsedText = QStringLiteral("0:01:23");
+        w->ui().btnNovaP->click();
+        const GameState& s = w->model().state();
+        placeCube(s.secretCode[0]);
+        w->ui().timeCas->stop();
+        fakes.clock->advance(qint64{startScore - score - 1} * 1000);
+        WindowProbe(*w).tick();
+        ASSERT_EQ(s.score, score);
+        for (int i = 1; i < w->model().config().positionCount; ++i)
+            placeCube(s.secretCode[static_cast<size_t>(i)]);
+        w->ui().timeCas->stop();
         fakes.answerer->queue(MessageButton::Ok); // message 0
         fakes.answerer->queue(offer);             // question 1
-        QTimer::singleShot(0, w.get(), [this, name] {
-            if (!w->frm_Rekord->isVisible()) return;
-            w->frm_Rekord->edtN_meno->setText(name);
-            w->frm_Rekord->btnOk->click();
+        QTimer::singleShot(0, w.get(), [name] {
+            auto* dialog = qobject_cast<Tfrm_Rekord*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            dialog->edtN_meno->setText(name);
+            dialog->btnOk->click();
         });
-        w->btnOk->click();
+        w->ui().btnOk->click();
+    }
+    static QString recordTime(int score) {
+        return QLatin1Char(' ') + formatDuration(qint64{startScore - score - 1} * 1000);
     }
     QString cell(int row, int column) const {
-        const QTableWidgetItem* item = w->liveHSkore->item(row, column);
+        const QTableWidgetItem* item = w->ui().liveHSkore->item(row, column);
         return item ? item->text() : QString();
     }
     QStringList texts() const {
@@ -84,10 +100,10 @@ struct Records : ::testing::Test {
 
 TEST_F(Records, TheListShowsTheBuiltInRecords) {
     start();
-    w->item("mm1_NajSkore")->trigger();
-    ASSERT_TRUE(w->pnlHSkore->isVisible());
-    EXPECT_TRUE(w->item("mm1_NajSkore")->isChecked());
-    ASSERT_EQ(w->liveHSkore->rowCount(), 192);
+    item(*w, "mm1_NajSkore")->trigger();
+    ASSERT_TRUE(w->ui().pnlHSkore->isVisible());
+    EXPECT_TRUE(item(*w, "mm1_NajSkore")->isChecked());
+    ASSERT_EQ(w->ui().liveHSkore->rowCount(), 192);
     EXPECT_EQ(cell(0, 0), QStringLiteral("EASY"));
     EXPECT_EQ(cell(191, 0), QStringLiteral("GOLD"));
     EXPECT_EQ(cell(1, 0), QStringLiteral("2"));
@@ -100,97 +116,94 @@ TEST_F(Records, TheListShowsTheBuiltInRecords) {
     for (int r = 0; r < 192; ++r) held += cell(r, 5).contains(QStringLiteral("Glimwaver"));
     EXPECT_EQ(held, 16);
     const int widths[] = {46, 36, 41, 59, 47, 88, 19};
-    for (int c = 0; c < 7; ++c) EXPECT_EQ(w->liveHSkore->columnWidth(c), widths[c]);
-    for (int n = 1; n <= 19; ++n) EXPECT_FALSE(w->pnlK[n]->isEnabled());
+    for (int c = 0; c < 7; ++c) EXPECT_EQ(w->ui().liveHSkore->columnWidth(c), widths[c]);
+    for (int n = 1; n <= 19; ++n) EXPECT_FALSE(w->ui().pnlK[n]->isEnabled());
 
     // A right click anywhere on the board closes it again.
-    QTest::mouseClick(w->pnlPrac, Qt::RightButton, {}, QPoint(10, 10));
-    EXPECT_FALSE(w->pnlHSkore->isVisible());
-    EXPECT_FALSE(w->item("mm1_NajSkore")->isChecked());
+    QTest::mouseClick(w->ui().pnlPrac, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(w->ui().pnlHSkore->isVisible());
+    EXPECT_FALSE(item(*w, "mm1_NajSkore")->isChecked());
 }
 
 TEST_F(Records, TheCurrentGameIsSelectedAndScrolledIntoView) {
     start();
     chooseGame(3);
-    w->item("mm1_NajSkore")->trigger();
-    EXPECT_EQ(w->liveHSkore->currentRow(), 2);
-    const QRect row26 = w->liveHSkore->visualItemRect(w->liveHSkore->item(25, 0));
-    EXPECT_TRUE(w->liveHSkore->viewport()->rect().intersects(row26)) << "row 26 is in view";
+    item(*w, "mm1_NajSkore")->trigger();
+    EXPECT_EQ(w->ui().liveHSkore->currentRow(), 2);
+    const QRect row26 = w->ui().liveHSkore->visualItemRect(w->ui().liveHSkore->item(25, 0));
+    EXPECT_TRUE(w->ui().liveHSkore->viewport()->rect().intersects(row26)) << "row 26 is in view";
 
-    w->item("mm1_NajSkore")->trigger();
+    item(*w, "mm1_NajSkore")->trigger();
     chooseGame(150);
-    w->item("mm1_NajSkore")->trigger();
-    const int visible =
-        w->liveHSkore->viewport()->height() / w->liveHSkore->verticalHeader()->defaultSectionSize();
+    item(*w, "mm1_NajSkore")->trigger();
+    const int visible = w->ui().liveHSkore->viewport()->height() /
+                        w->ui().liveHSkore->verticalHeader()->defaultSectionSize();
     const QRect target =
-        w->liveHSkore->visualItemRect(w->liveHSkore->item(visible / 2 + 150 - 1, 0));
-    EXPECT_TRUE(w->liveHSkore->viewport()->rect().intersects(target));
+        w->ui().liveHSkore->visualItemRect(w->ui().liveHSkore->item(visible / 2 + 150 - 1, 0));
+    EXPECT_TRUE(w->ui().liveHSkore->viewport()->rect().intersects(target));
 }
 
 TEST_F(Records, ANewRecordIsStoredWithItsGameAndReplays) {
     start();
-    chooseGame(7); // no built-in record
-    w->config.cubeLook = 2;
-    resetBoard(*w);
+    chooseGame(7, CubeLook::Mix); // no built-in record
     winWithScore(9000, MessageButton::Yes, QStringLiteral("Zuzka"));
     ASSERT_TRUE(texts().contains(
         QStringLiteral("Rekord tejto hry bol prekonaný! Želáte si nový rekord zapísať?  ")));
-    EXPECT_EQ(w->stbrStavRiad->panelText(13), QStringLiteral("9000"));
-    const RecordEntry& e = w->records[6];
+    EXPECT_EQ(w->ui().stbrStavRiad->panelText(13), QStringLiteral("9000"));
+    const RecordEntry& e = w->model().records()[6];
     EXPECT_EQ(e.bestScore, 9000);
     EXPECT_EQ(e.bestRows, 1);
-    EXPECT_EQ(e.bestTime, QStringLiteral(" 0:01:23"));
+    EXPECT_EQ(e.bestTime, recordTime(9000));
     EXPECT_EQ(e.holderName, QStringLiteral("Zuzka     "));
     EXPECT_TRUE(e.archived);
     EXPECT_EQ(QFileInfo(dataFile("Dorvanta.ldt")).size(), 6528);
     EXPECT_EQ(QFileInfo(dataFile("Dorvanta.lar")).size(), 113664);
 
     // The record survives a restart, with its "A".
-    const auto code = w->state.secretCode;
-    const auto labels = w->state.cubeLabels;
+    const auto code = w->model().state().secretCode;
+    const auto labels = w->model().state().cubeLabels;
     start();
-    EXPECT_EQ(w->records[6].bestScore, 9000);
-    EXPECT_TRUE(w->records[6].archived);
+    EXPECT_EQ(w->model().records()[6].bestScore, 9000);
+    EXPECT_TRUE(w->model().records()[6].archived);
 
     // Replay it from the list with the key A.
-    w->item("mm1_NajSkore")->trigger();
-    w->liveHSkore->setCurrentCell(6, 0);
-    w->liveHSkore->selectRow(6);
-    ASSERT_TRUE(w->btnArchiv->isEnabled());
-    QTest::keyClick(w->liveHSkore, Qt::Key_A, Qt::ShiftModifier);
-    EXPECT_EQ(w->config.positionCount, 7); // game 7 is "711_AknB"
-    EXPECT_EQ(w->config.cubeLook, 2);
-    EXPECT_EQ(w->stbrStavRiad->panelText(13), QStringLiteral("Archív"));
-    EXPECT_EQ(w->stbrStavRiad->panelText(11), QStringLiteral("9000"));
+    item(*w, "mm1_NajSkore")->trigger();
+    w->ui().liveHSkore->setCurrentCell(6, 0);
+    w->ui().liveHSkore->selectRow(6);
+    ASSERT_TRUE(w->ui().btnArchiv->isEnabled());
+    QTest::keyClick(w->ui().liveHSkore, Qt::Key_A, Qt::ShiftModifier);
+    EXPECT_EQ(w->model().config().positionCount, 7); // game 7 is "711_AknB"
+    EXPECT_EQ(w->model().config().cubeLook, CubeLook::Mix);
+    EXPECT_EQ(w->ui().stbrStavRiad->panelText(13), QStringLiteral("Archív"));
+    EXPECT_EQ(w->ui().stbrStavRiad->panelText(11), QStringLiteral("9000"));
     for (int i = 0; i < 7; ++i) {
-        EXPECT_TRUE(w->hitCells[i]->isVisible());
-        EXPECT_EQ(w->state.secretCode[i], code[i]);
-        EXPECT_TRUE(w->rowCopies[1][i]->isVisible());
-        EXPECT_EQ(w->rowMarkers[1][i]->color(), QColor(Qt::black));
+        EXPECT_TRUE(w->board().hitCells[i]->isVisible());
+        EXPECT_EQ(w->model().state().secretCode[i], code[i]);
+        EXPECT_TRUE(w->board().rowCopies[1][i]->isVisible());
+        EXPECT_EQ(w->board().rowMarkers[1][i]->color(), QColor(Qt::black));
     }
-    for (int k = 1; k <= 25; ++k) EXPECT_EQ(w->state.cubeLabels[k], labels[k]) << k;
-    EXPECT_TRUE(w->pnlK[1]->isButtonFace()) << "odd cubes of the mix are numbered";
-    EXPECT_FALSE(w->state.gameRunning);
+    for (int k = 1; k <= 25; ++k) EXPECT_EQ(w->model().state().cubeLabels[k], labels[k]) << k;
+    EXPECT_TRUE(w->ui().pnlK[1]->isButtonFace()) << "odd cubes of the mix are numbered";
+    EXPECT_FALSE(w->model().state().gameRunning);
 }
 
 TEST_F(Records, Game192WithRandomNumbersReplaysAllItsNumbers) {
     start();
-    chooseGame(192);
-    w->config.cubeLook = 0;
-    resetBoard(*w);
+    chooseGame(192, CubeLook::Grey);
     winWithScore(5000, MessageButton::Yes);
-    ASSERT_TRUE(w->records[191].archived);
-    const auto labels = w->state.cubeLabels;
+    ASSERT_TRUE(w->model().records()[191].archived);
+    const auto labels = w->model().state().cubeLabels;
     chooseGame(1);
-    w->item("mm1_NajSkore")->trigger();
-    w->liveHSkore->selectRow(191);
-    w->item("pm1_Archiv")->trigger();
+    item(*w, "mm1_NajSkore")->trigger();
+    w->ui().liveHSkore->selectRow(191);
+    item(*w, "pm1_Archiv")->trigger();
     for (int k = 1; k <= 25; ++k) {
-        EXPECT_EQ(w->pnlK[k]->caption(), QString::number(labels[k])) << k;
-        EXPECT_TRUE(w->pnlK[k]->isVisible() || w->pnlK[k]->bevelWidth() == 1 || w->config.cubeOnce)
+        EXPECT_EQ(w->ui().pnlK[k]->caption(), QString::number(labels[k])) << k;
+        EXPECT_TRUE(w->ui().pnlK[k]->isVisible() || w->ui().pnlK[k]->bevelWidth() == 1 ||
+                    w->model().config().cubeOnce)
             << k;
     }
-    EXPECT_EQ(w->pnlK[25]->caption(), QString::number(labels[25]));
+    EXPECT_EQ(w->ui().pnlK[25]->caption(), QString::number(labels[25]));
 }
 
 TEST_F(Records, AScoreBelowTheRecordIsNotOffered) {
@@ -199,7 +212,7 @@ TEST_F(Records, AScoreBelowTheRecordIsNotOffered) {
     winWithScore(8000, MessageButton::Yes);
     EXPECT_FALSE(texts().contains(
         QStringLiteral("Rekord tejto hry bol prekonaný! Želáte si nový rekord zapísať?  ")));
-    EXPECT_EQ(w->records[0].bestScore, 8779);
+    EXPECT_EQ(w->model().records()[0].bestScore, 8779);
 }
 
 TEST_F(Records, AReadOnlyRecordFileStoresNothing) {
@@ -211,7 +224,7 @@ TEST_F(Records, AReadOnlyRecordFileStoresNothing) {
     EXPECT_TRUE(texts().contains(QStringLiteral(
         "Upozornenie!\n\nSúbor 'Dorvanta.ldt' má atribút 'Len na čítanie'!\nRekord nie je možné "
         "zapísať!")));
-    EXPECT_EQ(w->records[6].bestScore, 0);
+    EXPECT_EQ(w->model().records()[6].bestScore, 0);
     EXPECT_FALSE(QFileInfo::exists(dataFile("Dorvanta.lar"))) << "nor the archive";
 }
 
@@ -223,58 +236,58 @@ TEST_F(Records, AReadOnlyArchiveLeavesTheRecordWithoutItsGame) {
     EXPECT_TRUE(texts().contains(QStringLiteral(
         "Upozornenie!\n\nSúbor 'Dorvanta.lar' má atribút 'Len na čítanie'!\nZáznam hry nie je "
         "možné zapísať!")));
-    EXPECT_EQ(w->records[6].bestScore, 9000);
-    EXPECT_FALSE(w->records[6].archived);
+    EXPECT_EQ(w->model().records()[6].bestScore, 9000);
+    EXPECT_FALSE(w->model().records()[6].archived);
     EXPECT_EQ(QFileInfo(dataFile("Dorvanta.ldt")).size(), 6528);
 }
 
 TEST_F(Records, DeletingOneAndAllRecords) {
     start();
-    w->item("mm1_NajSkore")->trigger();
-    w->liveHSkore->selectRow(2); // game 3, a built-in record
-    ASSERT_TRUE(w->item("pm1_Vymazat")->isEnabled());
+    item(*w, "mm1_NajSkore")->trigger();
+    w->ui().liveHSkore->selectRow(2); // game 3, a built-in record
+    ASSERT_TRUE(item(*w, "pm1_Vymazat")->isEnabled());
     fakes.answerer->queue(MessageButton::No);
-    QTest::keyClick(w->liveHSkore, Qt::Key_Delete);
-    EXPECT_EQ(w->records[2].bestScore, 7519) << "No keeps the record";
+    QTest::keyClick(w->ui().liveHSkore, Qt::Key_Delete);
+    EXPECT_EQ(w->model().records()[2].bestScore, 7519) << "No keeps the record";
     fakes.answerer->queue(MessageButton::Yes);
-    QTest::keyClick(w->liveHSkore, Qt::Key_Delete);
+    QTest::keyClick(w->ui().liveHSkore, Qt::Key_Delete);
     EXPECT_EQ(texts().last(), QStringLiteral("Tento proces nenávratne vymaže zvolený rekord! "
                                              "Želáte si pokračovať?  "));
-    EXPECT_EQ(w->records[2].bestScore, 0);
+    EXPECT_EQ(w->model().records()[2].bestScore, 0);
     EXPECT_EQ(cell(2, 0), QStringLiteral("3"));
     EXPECT_EQ(cell(2, 1), QStringLiteral("3"));
     EXPECT_EQ(cell(2, 4), QString());
     EXPECT_EQ(QFileInfo(dataFile("Dorvanta.ldt")).size(), 6528);
 
     fakes.answerer->queue(MessageButton::Yes);
-    QTest::keyClick(w->liveHSkore, Qt::Key_Delete, Qt::ControlModifier);
+    QTest::keyClick(w->ui().liveHSkore, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(texts().last(), QStringLiteral("Tento proces nenávratne vymaže všetky rekordy! "
                                              "Želáte si pokračovať?  "));
-    for (const RecordEntry& e : w->records) EXPECT_EQ(e.bestScore, 0);
-    EXPECT_EQ(w->stbrStavRiad->panelText(13), QStringLiteral("0"));
+    for (const RecordEntry& e : w->model().records()) EXPECT_EQ(e.bestScore, 0);
+    EXPECT_EQ(w->ui().stbrStavRiad->panelText(13), QStringLiteral("0"));
 
     // Ctrl+A does nothing on the list.
     const int shown = fakes.answerer->shown().size();
-    QTest::keyClick(w->liveHSkore, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w->ui().liveHSkore, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(fakes.answerer->shown().size(), shown);
 }
 
 TEST_F(Records, ActivatingAGameFromTheListDuringAGameAsksFirst) {
     start();
-    w->btnNovaP->click();
-    w->item("mm1_NajSkore")->trigger();
-    w->liveHSkore->selectRow(191);
+    w->ui().btnNovaP->click();
+    item(*w, "mm1_NajSkore")->trigger();
+    w->ui().liveHSkore->selectRow(191);
     fakes.answerer->queue(MessageButton::No);
-    QTest::keyClick(w->liveHSkore, Qt::Key_Return);
-    EXPECT_TRUE(w->state.gameRunning);
-    EXPECT_EQ(w->config.positionCount, 7);
+    QTest::keyClick(w->ui().liveHSkore, Qt::Key_Return);
+    EXPECT_TRUE(w->model().state().gameRunning);
+    EXPECT_EQ(w->model().config().positionCount, 7);
     fakes.answerer->queue(MessageButton::Yes);
-    QTest::keyClick(w->liveHSkore, Qt::Key_Return);
-    EXPECT_FALSE(w->state.gameRunning);
-    EXPECT_EQ(w->config.positionCount, 8);
-    EXPECT_EQ(w->config.cubeCount, 25);
-    EXPECT_EQ(w->stbrStavRiad->panelText(1), QStringLiteral("GOLD"));
-    EXPECT_TRUE(w->pnlHSkore->isVisible()) << "the list stays shown";
+    QTest::keyClick(w->ui().liveHSkore, Qt::Key_Return);
+    EXPECT_FALSE(w->model().state().gameRunning);
+    EXPECT_EQ(w->model().config().positionCount, 8);
+    EXPECT_EQ(w->model().config().cubeCount, 25);
+    EXPECT_EQ(w->ui().stbrStavRiad->panelText(1), QStringLiteral("GOLD"));
+    EXPECT_TRUE(w->ui().pnlHSkore->isVisible()) << "the list stays shown";
 }
 
 TEST_F(Records, TheShippedArchiveMarksItsGamesOnTheFirstStart) {
@@ -284,19 +297,19 @@ TEST_F(Records, TheShippedArchiveMarksItsGamesOnTheFirstStart) {
     start();
     EXPECT_TRUE(QFileInfo::exists(QDir(program).filePath("Dorvanta.lar")));
     int archived = 0;
-    for (const RecordEntry& e : w->records) archived += e.archived;
+    for (const RecordEntry& e : w->model().records()) archived += e.archived;
     EXPECT_EQ(archived, 16);
-    EXPECT_TRUE(w->records[0].archived);
+    EXPECT_TRUE(w->model().records()[0].archived);
 }
 
 TEST_F(Records, RandomArchiveGameWithNumbersNeverUsesColouredCubes) {
     start();
     for (int i = 0; i < 60; ++i) {
-        w->item("mm2_NovaN")->trigger();
-        if (w->config.randomNumbers) {
-            EXPECT_NE(w->config.cubeLook, 1);
+        item(*w, "mm2_NovaN")->trigger();
+        if (w->model().config().randomNumbers) {
+            EXPECT_NE(w->model().config().cubeLook, CubeLook::Coloured);
         }
-        EXPECT_FALSE(w->identity.nonStandard);
+        EXPECT_FALSE(w->model().identity().nonStandard);
     }
 }
 
