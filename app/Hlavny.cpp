@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -70,6 +71,9 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
     setWindowTitle(design::caption);
     buildDesign();
     buildMenus();
+    // The window keeps the size of its design: nothing may stretch it into
+    // an empty band.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     editor_ = std::make_unique<RowEditor>(*model_, board_, ui_,
                                           [this](const EditResult& r) { afterEdit(r); });
     connectHandlers();

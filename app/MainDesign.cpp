@@ -440,7 +440,7 @@ const MenuDesign mainMenuTable[] = {
 };
 
 const MenuDesign popupTable[] = {
-    {0, "pm1_NajSkore", "Najlepšie skóre", "Ctrl+K", 0, Command::BestScores},
+    {0, "pm1_NajSkore", "Najlepšie skóre", "Ctrl+K", Checkable, Command::BestScores},
     {0, "pm1N01", "-", "", Separator},
     {0, "pm1_Aktivovat", "Aktivovať hru", "Enter", 0, Command::ActivateGame},
     {0, "pm1_Archiv", "Archív", "A", Disabled, Command::ShowArchive},

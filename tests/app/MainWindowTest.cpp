@@ -51,6 +51,23 @@ TEST_F(MainWindow, StartsWithTheDesignCaptionAndNoGame) {
     EXPECT_EQ(shownCount(), 0);
 }
 
+TEST_F(MainWindow, KeepsItsDesignSizeAndShowsItsTypeFromTheStart) {
+    start();
+    // The tab of the current type is pressed before the window is first shown.
+    EXPECT_EQ(w->ui().pnlHra[1]->bevelOuter(), platform::Panel::Bevel::Lowered);
+    EXPECT_EQ(w->ui().pnlHra[2]->bevelOuter(), platform::Panel::Bevel::Raised);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    const QSize size = w->size();
+    EXPECT_EQ(w->minimumSize(), size);
+    EXPECT_EQ(w->maximumSize(), size);
+    w->resize(size + QSize(120, 80));
+    EXPECT_EQ(w->size(), size) << "the window cannot be stretched";
+    EXPECT_EQ(w->centralWidget()->size(), QSize(782, 514));
+    // The exit warning is on, and its item says so.
+    EXPECT_TRUE(item(*w, "mm1_UpozExit")->isChecked());
+}
+
 TEST_F(MainWindow, ComponentsStandAtTheirDesignPlaces) {
     start();
     // Every component of the design tables is built at its place, with its

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -103,6 +104,7 @@ TEST_F(Records, TheListShowsTheBuiltInRecords) {
     item(*w, "mm1_NajSkore")->trigger();
     ASSERT_TRUE(w->ui().pnlHSkore->isVisible());
     EXPECT_TRUE(item(*w, "mm1_NajSkore")->isChecked());
+    EXPECT_TRUE(item(*w, "pm1_NajSkore")->isChecked());
     ASSERT_EQ(w->ui().liveHSkore->rowCount(), 192);
     EXPECT_EQ(cell(0, 0), QStringLiteral("EASY"));
     EXPECT_EQ(cell(191, 0), QStringLiteral("GOLD"));
@@ -123,6 +125,7 @@ TEST_F(Records, TheListShowsTheBuiltInRecords) {
     QTest::mouseClick(w->ui().pnlPrac, Qt::RightButton, {}, QPoint(10, 10));
     EXPECT_FALSE(w->ui().pnlHSkore->isVisible());
     EXPECT_FALSE(item(*w, "mm1_NajSkore")->isChecked());
+    EXPECT_FALSE(item(*w, "pm1_NajSkore")->isChecked());
 }
 
 TEST_F(Records, TheCurrentGameIsSelectedAndScrolledIntoView) {
@@ -300,6 +303,40 @@ TEST_F(Records, TheShippedArchiveMarksItsGamesOnTheFirstStart) {
     for (const RecordEntry& e : w->model().records()) archived += e.archived;
     EXPECT_EQ(archived, 16);
     EXPECT_TRUE(w->model().records()[0].archived);
+}
+
+// An archived game replayed after a row of a played game shows its markers:
+// no cover stays over the evaluation column.
+TEST_F(Records, AReplayAfterAPlayedRowShowsItsMarkers) {
+    const QString program = fakes.folders->startDirectory();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DORVANTA_SOURCE_DIR "/programfolder/Dorvanta.zar"),
+                            QDir(program).filePath("Dorvanta.zar")));
+    start();
+    start(); // the data folder has its archive from the second start on
+    ASSERT_TRUE(w->model().records()[0].archived);
+    w->ui().btnNovaP->click();
+    for (int k = 1; k <= w->model().config().positionCount; ++k) placeCube(k);
+    w->ui().btnOk->click();
+    ASSERT_EQ(w->model().state().playedRows, 1);
+
+    item(*w, "mm1_NajSkore")->trigger();
+    w->ui().liveHSkore->selectRow(0);
+    fakes.answerer->queue(MessageButton::Yes); // question 0: the game ends
+    QTest::keyClick(w->ui().liveHSkore, Qt::Key_A);
+    ASSERT_TRUE(w->model().state().archiveShown);
+    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(w->ui().pnlKryt[i]->isVisible()) << i;
+
+    const QImage shot = w->ui().client->grab().toImage();
+    int seen = 0;
+    for (int row = 1; row <= w->model().state().playedRows; ++row)
+        for (int k = 0; k < w->model().config().positionCount; ++k) {
+            const Panel* marker = w->board().rowMarkers[row][k];
+            if (!marker->isVisible()) continue;
+            EXPECT_EQ(shot.pixelColor(marker->geometry().center()), marker->color())
+                << "row " << row << ", marker " << k;
+            ++seen;
+        }
+    EXPECT_GT(seen, 0);
 }
 
 TEST_F(Records, RandomArchiveGameWithNumbersNeverUsesColouredCubes) {

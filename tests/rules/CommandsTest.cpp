@@ -1,0 +1,148 @@
+// Which commands the window offers in each state of a game: a table over
+// the states against the pure availability function.
+
+#include "rules/Commands.h"
+#include "rules/GameModel.h"
+
+#include "support/Fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using testing_support::FakeClock;
+using testing_support::ScriptedRandom;
+
+namespace {
+
+struct Situation {
+    const char* name;
+    std::function<void(GameModel&)> reach;
+    WindowFacts facts;
+};
+
+void startGame(GameModel& m) {
+    GameConfig c = m.config();
+    c.positionCount = 5;
+    c.cubeCount = 11;
+    m.setConfig(c);
+    m.newComputerGame();
+}
+
+void fillRow(GameModel& m, int cubes) {
+    for (int k = 1; m.state().placedCount < cubes; ++k) m.placeInFirstFreeCell(k);
+}
+
+// The states of a game and what the window shows around it.
+const Situation situations[] = {
+    {"no game", [](GameModel&) {}, {}},
+    {"running", startGame, {}},
+    {"row started",
+     [](GameModel& m) {
+         startGame(m);
+         fillRow(m, 2);
+     },
+     {}},
+    {"row full",
+     [](GameModel& m) {
+         startGame(m);
+         fillRow(m, 5);
+     },
+     {}},
+    {"a cube blocked",
+     [](GameModel& m) {
+         startGame(m);
+         m.toggleBlock(11);
+     },
+     {}},
+    {"ended",
+     [](GameModel& m) {
+         startGame(m);
+         fillRow(m, 1);
+         m.endGame();
+     },
+     {}},
+    {"archive shown",
+     [](GameModel& m) {
+         ArchivedGame g;
+         g.cubeLabels.fill(colouredCubeLabel);
+         m.records()[0].archived = true;
+         m.showArchivedGame(g, 0);
+     },
+     {true, false, 0}},
+    {"code entry full",
+     [](GameModel& m) {
+         m.startCodeEntry();
+         fillRow(m, m.config().positionCount);
+     },
+     {}},
+};
+
+TEST(Commands, AvailabilityInEveryStateOfAGame) {
+    using C = Command;
+    const C columns[] = {C::NewComputerGame, C::TypeTrening, C::GiveUp,     C::CancelRow,
+                         C::ConfirmRow,      C::Unblock,     C::ShowArchive, C::DeleteRecord,
+                         C::ConfirmCode,     C::Quit,        C::RandomArchiveGame};
+    // One row per situation, one column per command above: 1 enabled, 0 not.
+    const int expected[][11] = {
+        // NewP Tren Vzdat Zrus OK Bloky Archiv Vymaz Potvrd Koniec NovaN
+        {1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1}, // no game
+        {0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1}, // running
+        {0, 0, 1, 1, 0, 0, 0, 0, 0, 1, 1}, // row started
+        {0, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1}, // row full
+        {0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 1}, // a cube blocked
+        {1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1}, // ended
+        {1, 1, 0, 0, 0, 0, 1, 1, 0, 1, 1}, // archive shown, game 1 selected
+        {1, 1, 0, 1, 0, 0, 0, 0, 1, 1, 1}, // code entry full
+    };
+    for (size_t s = 0; s < std::size(situations); ++s) {
+        FakeClock clock;
+        ScriptedRandom random;
+        GameModel model(clock, random);
+        situations[s].reach(model);
+        const CommandStates states = commandStates(model, situations[s].facts);
+        for (size_t c = 0; c < std::size(columns); ++c)
+            EXPECT_EQ(stateOf(states, columns[c]).enabled, expected[s][c] == 1)
+                << situations[s].name << ", command " << static_cast<int>(columns[c]);
+        // A command the program does not have yet is never offered.
+        for (size_t i = 0; i < commandCount; ++i)
+            if (!commandBuilt(static_cast<Command>(i))) {
+                EXPECT_FALSE(states[i].enabled) << situations[s].name << ", command " << i;
+            }
+        EXPECT_FALSE(stateOf(states, C::Undo).enabled);
+        EXPECT_FALSE(stateOf(states, C::TestRow).enabled);
+    }
+}
+
+TEST(Commands, ChecksAndButtonsFollowTheModel) {
+    FakeClock clock;
+    ScriptedRandom random;
+    GameModel m(clock, random);
+    GameConfig c = m.config();
+    c.positionCount = 6;
+    c.cubeCount = 25;
+    c.gameType = GameType::Chaos;
+    c.cubeBlocking = false;
+    m.setConfig(c);
+    m.settings().environment = settings::Environment::Texture2;
+    m.settings().exitWarning = true;
+    m.settings().totalTimeShown = false;
+    const CommandStates s = commandStates(m, {true, false, -1});
+    EXPECT_TRUE(stateOf(s, Command::Positions6).checked);
+    EXPECT_FALSE(stateOf(s, Command::Positions7).checked);
+    EXPECT_TRUE(stateOf(s, Command::Cubes25).checked);
+    EXPECT_TRUE(stateOf(s, Command::TypeChaos).checked);
+    EXPECT_FALSE(stateOf(s, Command::TypeKlasika).checked);
+    EXPECT_TRUE(stateOf(s, Command::Texture2).checked);
+    EXPECT_FALSE(stateOf(s, Command::Photo1).checked);
+    EXPECT_TRUE(stateOf(s, Command::ExitWarning).checked);
+    EXPECT_FALSE(stateOf(s, Command::TotalTime).checked);
+    EXPECT_TRUE(stateOf(s, Command::BestScores).checked);
+    // Without option B the button of "Zrušiť bloky" is hidden; "Potvrdiť"
+    // shows only while a second player enters the code.
+    EXPECT_FALSE(stateOf(s, Command::Unblock).shown);
+    EXPECT_FALSE(stateOf(s, Command::ConfirmCode).shown);
+    EXPECT_FALSE(stateOf(s, Command::DeleteRecord).enabled) << "nothing selected";
+}
+
+} // namespace
