@@ -58,7 +58,7 @@ constexpr std::array<std::array<char, 7>, 7> kKeyStrings = {{
 // A character 128..255 is written as high marker i (1..4) and the character
 // lowered by i steps; with this step the lowered byte stays above 11.
 constexpr int kHighStep = 29;
-// The length marker is the text's length plus this offset (at most 176 + 3,
+// The length marker is the text's length plus this offset (at most 173 + 3,
 // below every marker table), followed by a length-marker pick.
 constexpr int kLengthOffset = 3;
 // Added to the check character.
@@ -69,51 +69,114 @@ constexpr int kCountAddend = 37;
 // end-marker pick.
 constexpr int kCopyOverhead = 1 + 2 + 2 + 2;
 
-template <std::size_t N>
-bool inTable(const std::array<std::uint8_t, N>& table, int b) {
-    return std::find(table.begin(), table.end(), b) != table.end();
-}
+// What a byte can be in a copy, worked out once from the constants above.
+struct ByteKinds {
+    std::array<bool, 256> free{};          // key character or noise
+    std::array<std::int8_t, 256> high{};   // 1..4: high marker i; 0 otherwise
+    std::array<bool, 256> length{};        // a length-marker pick
+    std::array<bool, 256> end{};           // an end-marker pick
+    std::array<bool, 256> seed{};          // a decoy seed
+    std::array<std::int8_t, 256> window{}; // 0..5: the class whose window holds it; -1 none
+    // The free bytes, all and by residue modulo 7.
+    std::array<std::uint8_t, 256> frees{};
+    int freeCount = 0;
+    std::array<std::array<std::uint8_t, 256>, 7> keys{};
+    std::array<int, 7> keyCount{};
+};
 
-template <std::size_t N>
-int indexIn(const std::array<std::uint8_t, N>& table, int b) {
-    const auto it = std::find(table.begin(), table.end(), b);
-    return it == table.end() ? -1 : static_cast<int>(it - table.begin());
-}
-
-bool inMarkerTable(int b) {
-    return inTable(kHighMarkers, b) || inTable(kLengthMarkers, b) || inTable(kEndMarkers, b);
-}
-
-// Key characters and noise.
-bool isFree(int b) {
-    return b >= kFreeLow && b <= kFreeHigh && !inMarkerTable(b);
-}
-
-// The byte a lowered high character must not take: the length and end
-// markers are found by their value.
-bool isPlaceMarker(int b) {
-    return inTable(kLengthMarkers, b) || inTable(kEndMarkers, b);
-}
-
-int windowStart(int cls) {
+constexpr int windowStart(int cls) {
     return (32 + 16 * cls + kClassAddends[static_cast<size_t>(cls)]) & 0xFF;
 }
 
-// The class whose window holds the byte, or -1.
-int classOfShifted(int b) {
+constexpr ByteKinds makeByteKinds() {
+    ByteKinds k;
+    for (auto& w : k.window) w = -1;
+    for (size_t i = 0; i < 4; ++i) {
+        k.high[kHighMarkers[i]] = static_cast<std::int8_t>(i + 1);
+        k.length[kLengthMarkers[i]] = true;
+        k.end[kEndMarkers[i]] = true;
+    }
+    for (std::uint8_t b : kDecoySeeds) k.seed[b] = true;
     for (int cls = 0; cls < 6; ++cls)
-        if (b >= windowStart(cls) && b <= windowStart(cls) + 16) return cls;
-    return -1;
+        for (int b = windowStart(cls); b <= windowStart(cls) + 16; ++b)
+            k.window[static_cast<size_t>(b)] = static_cast<std::int8_t>(cls);
+    for (int b = kFreeLow; b <= kFreeHigh; ++b) {
+        const auto u = static_cast<size_t>(b);
+        if (k.high[u] || k.length[u] || k.end[u]) continue;
+        k.free[u] = true;
+        k.frees[static_cast<size_t>(k.freeCount++)] = static_cast<std::uint8_t>(b);
+        const auto residue = static_cast<size_t>(b % 7);
+        k.keys[residue][static_cast<size_t>(k.keyCount[residue]++)] = static_cast<std::uint8_t>(b);
+    }
+    return k;
 }
 
-// A random free byte, with the residue modulo 7 when one is asked for.
-std::uint8_t randomFree(sys::RandomSource& random, int residue = -1) {
-    std::array<std::uint8_t, kFreeHigh - kFreeLow + 1> choice{};
-    int count = 0;
-    for (int b = kFreeLow; b <= kFreeHigh; ++b)
-        if (isFree(b) && (residue < 0 || b % 7 == residue))
-            choice[static_cast<size_t>(count++)] = static_cast<std::uint8_t>(b);
-    return choice[static_cast<size_t>(random.below(count))];
+constexpr ByteKinds kBytes = makeByteKinds();
+
+// The constants must keep every kind of byte apart, or a copy could be read
+// two ways.
+constexpr bool constantsAreSound() {
+    int markers = 0;
+    for (int b = 0; b < 256; ++b) {
+        const auto u = static_cast<size_t>(b);
+        const int kinds = (kBytes.high[u] != 0) + kBytes.length[u] + kBytes.end[u] +
+                          kBytes.seed[u] + (kBytes.window[u] >= 0) + kBytes.free[u];
+        if (kinds > 1) return false;
+        markers += (kBytes.high[u] != 0) + kBytes.length[u] + kBytes.end[u];
+        // Marker picks lie in 183..255; windows and seeds below, never 0.
+        if ((kBytes.high[u] || kBytes.length[u] || kBytes.end[u]) && b < kFreeLow) return false;
+        if ((kBytes.seed[u] || kBytes.window[u] >= 0) && (b == 0 || b >= kFreeLow)) return false;
+    }
+    if (markers != 12) return false; // three tables of four different characters
+    // The six windows of 17 values do not overlap.
+    int windowBytes = 0;
+    for (auto w : kBytes.window) windowBytes += w >= 0;
+    if (windowBytes != 6 * 17) return false;
+    // No two seeds stand for the same key-string character.
+    for (size_t i = 0; i < 5; ++i)
+        for (size_t j = i + 1; j < 5; ++j)
+            if (kDecoySeeds[i] % 7 == kDecoySeeds[j] % 7) return false;
+    // Key strings: seven different characters, none a place marker or 0.
+    for (const auto& keyString : kKeyStrings)
+        for (size_t i = 0; i < 7; ++i) {
+            const auto c = static_cast<std::uint8_t>(keyString[i]);
+            if (c == 0 || kBytes.length[c] || kBytes.end[c]) return false;
+            for (size_t j = i + 1; j < 7; ++j)
+                if (keyString[i] == keyString[j]) return false;
+        }
+    // Every key has key characters.
+    for (int count : kBytes.keyCount)
+        if (count == 0) return false;
+    // Marker 4 always lowers a high character to a byte that is no place
+    // marker, and never to 0.
+    for (int c = 128; c <= 255; ++c) {
+        const int lowered = c - 4 * kHighStep;
+        if (lowered < 1 || kBytes.length[static_cast<size_t>(lowered)] ||
+            kBytes.end[static_cast<size_t>(lowered)])
+            return false;
+    }
+    // The length marker of the longest text stays below the marker tables.
+    return kScrambledCopyLimit - kCopyOverhead + kLengthOffset < kFreeLow;
+}
+static_assert(constantsAreSound());
+
+bool isFree(int b) {
+    return kBytes.free[static_cast<size_t>(b)];
+}
+
+// The bytes a lowered high character must not take: the length and end
+// markers are found by their value.
+bool isPlaceMarker(int b) {
+    return kBytes.length[static_cast<size_t>(b)] || kBytes.end[static_cast<size_t>(b)];
+}
+
+// A random key character of the key, or a random noise character.
+std::uint8_t randomKeyCharacter(sys::RandomSource& random, int key) {
+    const auto k = static_cast<size_t>(key);
+    return kBytes.keys[k][static_cast<size_t>(random.below(kBytes.keyCount[k]))];
+}
+std::uint8_t randomNoise(sys::RandomSource& random) {
+    return kBytes.frees[static_cast<size_t>(random.below(kBytes.freeCount))];
 }
 
 int byteCost(std::uint8_t c) {
@@ -249,7 +312,7 @@ std::optional<QByteArray> scrambleText(QByteArrayView text, int key, sys::Random
     const auto& keyString = kKeyStrings[static_cast<size_t>(key)];
     QByteArray out;
     out.reserve(kScrambledCopyLimit);
-    out.append(static_cast<char>(randomFree(random, key)));
+    out.append(static_cast<char>(randomKeyCharacter(random, key)));
 
     bool lengthWritten = false;
     bool afterDecoy = false;
@@ -298,7 +361,7 @@ std::optional<QByteArray> scrambleText(QByteArrayView text, int key, sys::Random
             out.append(keyString[seed % 7]);
             afterDecoy = true;
         } else if (random.below(10) == 0 && fits(1)) {
-            out.append(static_cast<char>(randomFree(random)));
+            out.append(static_cast<char>(randomNoise(random)));
             afterDecoy = false;
         }
     }
@@ -331,7 +394,7 @@ std::optional<QByteArray> decodeScrambledText(QByteArrayView copy) {
     const auto& keyString = kKeyStrings[static_cast<size_t>(key)];
 
     // The end: the check character, then an end-marker pick.
-    if (!inTable(kEndMarkers, at(copy, length - 1))) return std::nullopt;
+    if (!kBytes.end[at(copy, length - 1)]) return std::nullopt;
     const qsizetype checkAt = length - 2;
     const int otherBytes = byteSum(copy) - at(copy, checkAt);
     if (at(copy, checkAt) != checkCharacter(checkAt, key, otherBytes)) return std::nullopt;
@@ -344,7 +407,7 @@ std::optional<QByteArray> decodeScrambledText(QByteArrayView copy) {
     while (p < checkAt) {
         const std::uint8_t b = at(copy, p);
         const bool pairFits = p + 1 < checkAt;
-        if (pairFits && inTable(kLengthMarkers, at(copy, p + 1))) {
+        if (pairFits && kBytes.length[at(copy, p + 1)]) {
             if (first || declaredLength >= 0) return std::nullopt;
             declaredLength = b - kLengthOffset;
             if (declaredLength < 1) return std::nullopt;
@@ -352,7 +415,7 @@ std::optional<QByteArray> decodeScrambledText(QByteArrayView copy) {
             afterDecoy = false;
             continue;
         }
-        if (inTable(kDecoySeeds, b)) {
+        if (kBytes.seed[b]) {
             if (afterDecoy || !pairFits) return std::nullopt;
             if (at(copy, p + 1) != static_cast<std::uint8_t>(keyString[b % 7])) return std::nullopt;
             p += 2;
@@ -362,14 +425,14 @@ std::optional<QByteArray> decodeScrambledText(QByteArrayView copy) {
         }
         // Right after the key character there must be a decoy pair.
         if (first) return std::nullopt;
-        if (const int marker = indexIn(kHighMarkers, b) + 1; marker > 0) {
+        if (const int marker = kBytes.high[b]; marker > 0) {
             if (!pairFits) return std::nullopt;
             const int lowered = at(copy, p + 1);
             const int c = lowered + marker * kHighStep;
             if (isPlaceMarker(lowered) || c < 128 || c > 255) return std::nullopt;
             text.append(static_cast<char>(c));
             p += 2;
-        } else if (const int cls = classOfShifted(b); cls >= 0) {
+        } else if (const int cls = kBytes.window[b]; cls >= 0) {
             const int c =
                 (b - kClassAddends[static_cast<size_t>(cls)] - (afterDecoy ? 1 : 0)) & 0xFF;
             if (c < 32 + 16 * cls || c > 47 + 16 * cls) return std::nullopt;

@@ -500,7 +500,9 @@ TEST(SavedGame, ChangingAnyByteOfARecordThatIsReadRefusesTheFile) {
 
         for (qsizetype i = 0; i < readEnd; ++i) {
             const auto b = static_cast<std::uint8_t>(file[i]);
-            for (int v : {b ^ 0x01, b ^ 0x80, b ^ 0xFF, 0, (b + 7) & 0xFF, random.below(256)}) {
+            // Any other value (each value is tried on every byte of single
+            // copies in UnscrambleText), and a 0 byte that splits a copy.
+            for (int v : {b ^ (1 + random.below(255)), 0}) {
                 if (v == b) continue;
                 QByteArray changed = file;
                 changed[i] = static_cast<char>(v);
