@@ -118,7 +118,9 @@ Tfrm_Heslo::Tfrm_Heslo(QWidget* parent)
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(Rejected); });
     connect(btnAbort, &QPushButton::clicked, this, [this] { done(Abort); });
 
-    preparePasswordDialog(SetUp);
+    // The design: the set-up layout under the design caption, until the
+    // first preparePasswordDialog.
+    layOut(SetUp, btnAbort->text());
     fitTexts();
 }
 
@@ -130,6 +132,16 @@ void Tfrm_Heslo::fitTexts() {
 
 void Tfrm_Heslo::preparePasswordDialog(int mode, const QString& giveUpCaption) {
     if (mode < SetUp || mode > Success) return;
+    layOut(mode, giveUpCaption);
+    if (mode == SetUp || mode == GiveUp) edtHSL->clear();
+    if (mode == SetUp) edtATX->clear();
+    if (mode == SetUp)
+        setWindowTitle(QStringLiteral(" "));
+    else
+        setWindowTitle(u' ' + withoutLast((mode == GiveUp ? lblHSL : lblATX)->text()));
+}
+
+void Tfrm_Heslo::layOut(int mode, const QString& giveUpCaption) {
     passwordMode_ = mode;
     endFlash();
 
@@ -148,8 +160,6 @@ void Tfrm_Heslo::preparePasswordDialog(int mode, const QString& giveUpCaption) {
         btnAbort->setGeometry(kAbortPlace);
         btnAbort->setText(giveUpCaption);
     }
-    if (setUp || giveUp) edtHSL->clear();
-    if (setUp) edtATX->clear();
     edtATX->setReadOnly(success);
 
     lblATX->setVisible(!giveUp);
@@ -162,10 +172,6 @@ void Tfrm_Heslo::preparePasswordDialog(int mode, const QString& giveUpCaption) {
     btnAbort->setVisible(giveUp);
 
     setFixedSize(kWidth, kFormHeights[mode] - kCaptionBar);
-    if (setUp)
-        setWindowTitle(QStringLiteral(" "));
-    else
-        setWindowTitle(u' ' + withoutLast((giveUp ? lblHSL : lblATX)->text()));
 }
 
 QString Tfrm_Heslo::password() const {

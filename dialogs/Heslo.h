@@ -83,6 +83,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Places, shows and hides the components for the mode and sizes the
+    // dialog; the texts and the caption stay.
+    void layOut(int mode, const QString& giveUpCaption);
     // Sizes the labels to their texts; lblText01 and lblText02 are centred.
     void fitTexts();
     void flash(QLineEdit* field);

@@ -58,7 +58,11 @@ QColor baseOf(const QLineEdit* edit) {
 
 TEST_F(HesloDialog, ComponentsCarryTheirTextsLimitsAndHints) {
     EXPECT_EQ(dialog_->objectName(), "frm_Heslo");
+    // The design: the set-up layout under the design caption.
+    EXPECT_EQ(dialog_->windowTitle(), "  Heslo");
     EXPECT_EQ(dialog_->size(), QSize(296, 186));
+    EXPECT_EQ(visibleComponents().size(), 8);
+    EXPECT_FALSE(dialog_->btnAbort->isVisibleTo(dialog_));
     EXPECT_TRUE(dialog_->isModal());
     EXPECT_EQ(dialog_->lblHSL->text(), "Heslo:");
     EXPECT_TRUE(dialog_->lblHSL->alignment() & Qt::AlignRight);
