@@ -14,6 +14,9 @@ namespace {
 
 // --- the constants of the copy encoding -----------------------------------
 //
+// They are the file format: another value makes every saved game, the
+// sample games delivered with the program among them, unreadable.
+//
 // Byte values of an encoded copy:
 //   183..255  the key character, noise and the three marker tables;
 //   the six windows below  shifted plain characters (17 values each: the 16
