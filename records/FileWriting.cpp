@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #if defined(Q_OS_UNIX)
 #include <unistd.h>
@@ -56,7 +57,8 @@ FileWrite overwrite(FileUpdate& existing, const QByteArray& contents) {
 
 } // namespace
 
-FileUpdate::FileUpdate(const QString& path, const FileFault& fault) : file_(path), fault_(fault) {}
+FileUpdate::FileUpdate(const QString& path, FileFault fault)
+    : file_(path), fault_(std::move(fault)) {}
 
 bool FileUpdate::open() {
     if (refused(FileStep::Open)) return false;

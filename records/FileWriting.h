@@ -55,7 +55,7 @@ using FileFault = std::function<bool(FileStep)>;
 // write is one write to the file.
 class FileUpdate {
 public:
-    FileUpdate(const QString& path, const FileFault& fault);
+    FileUpdate(const QString& path, FileFault fault);
 
     // Opens the existing file for reading and writing; false when there is
     // no file or it cannot be opened for writing.
@@ -74,7 +74,7 @@ private:
     bool refused(FileStep step) const { return fault_ && fault_(step); }
 
     QFile file_;
-    const FileFault& fault_;
+    FileFault fault_;
 };
 
 // Replaces the file at `path` with `contents`: written beside it, flushed and
