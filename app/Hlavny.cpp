@@ -8,6 +8,7 @@
 #include "platform/Jpeg.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
+#include "platform/TextFit.h"
 #include "board/ArchiveReplay.h"
 #include "board/BestScores.h"
 #include "records/DataFolder.h"
@@ -56,6 +57,9 @@ QFont boldFont(int pixelSize = design::fontPixelSize) {
     f.setBold(true);
     return f;
 }
+
+// What a push button's frame and margins take of its width.
+constexpr int kButtonTextMargins = 6;
 
 // Design size of the whole window, frame included; used to centre it.
 constexpr QSize designWindowSize{788, 568};
@@ -138,6 +142,7 @@ void Tfrm_Dorvanta::buildDesign() {
         b->setToolTip(QString::fromUtf8(d.hint));
         b->setEnabled(!(d.flags & design::Disabled));
         b->setVisible(!(d.flags & design::Hidden));
+        platform::fitFontToRoom(b, b->text(), d.rect.width() - kButtonTextMargins);
         made.insert(d.name, b);
     }
     for (const design::LabelDesign& d : design::labels()) {
@@ -155,6 +160,7 @@ void Tfrm_Dorvanta::buildDesign() {
         QRect r = d.rect;
         if (r.width() == 0) r.setWidth(l->sizeHint().width());
         l->setGeometry(r);
+        platform::fitFontToRoom(l, l->text(), r.width());
         l->setVisible(!(d.flags & design::Hidden));
         made.insert(d.name, l);
     }

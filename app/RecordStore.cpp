@@ -54,9 +54,13 @@ void storeOfferedRecord(Tfrm_Dorvanta& w) {
     w.settings.synchroNewRecords = w.frm_Rekord->synchroNewRecords();
     if (answer != QDialog::Accepted) return;
     w.state.recordName = w.frm_Rekord->recordName();
-    w.stbrStavRiad->setPanelText(13, QString::number(w.state.score));
-    w.state.recordScore = w.state.score;
     writeRecordAndGame(w);
+    // The record as the table holds it: the new one once it is stored, the
+    // earlier one when it could not be written.
+    const int game = w.identity.gameNumber;
+    if (game < 1 || game > static_cast<int>(w.records.size())) return;
+    w.state.recordScore = w.records[static_cast<size_t>(game - 1)].bestScore;
+    w.stbrStavRiad->setPanelText(13, QString::number(w.state.recordScore));
 }
 
 void writeRecordAndGame(Tfrm_Dorvanta& w) {
@@ -73,8 +77,8 @@ void writeRecordAndGame(Tfrm_Dorvanta& w) {
     e.bestScore = s.score;
     e.bestTime = s.elapsedText;
     e.holderName = s.recordName;
-    if (writeRecord(w.dataPath(w.recordFileName), updated, static_cast<int>(index)) ==
-        FileWrite::ReadOnly) {
+    if (writeRecord(w.dataPath(w.recordFileName), updated, static_cast<int>(index)) !=
+        FileWrite::Written) {
         showMessage(w, 2);
         return;
     }
@@ -95,6 +99,11 @@ void writeRecordAndGame(Tfrm_Dorvanta& w) {
     g.rowCubes = s.rowCubes;
     g.rowPegs = s.rowPegs;
     g.oldRecordScore = w.oldRecordScore;
-    if (writeArchiveRecord(w.dataPath(w.archiveFileName), w.records, g) == FileWrite::ReadOnly)
+    // A rebuilt archive takes the games it lacks from the archives beside the
+    // program, so that the shipped games stay whole.
+    const QDir program(w.programFolder);
+    const QStringList seeds{program.filePath(w.archiveFileName), program.filePath(w.zarFileName)};
+    if (writeArchiveRecord(w.dataPath(w.archiveFileName), w.records, g, seeds) !=
+        FileWrite::Written)
         showMessage(w, 3);
 }
