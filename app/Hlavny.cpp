@@ -11,6 +11,7 @@
 #include "platform/Jpeg.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
+#include "platform/TextFit.h"
 #include "records/DataFolder.h"
 
 #include <QAction>
@@ -50,6 +51,9 @@ QFont boldFont(int pixelSize = design::fontPixelSize) {
     f.setBold(true);
     return f;
 }
+
+// What a push button's frame and margins take of its width.
+constexpr int kButtonTextMargins = 6;
 
 // Design size of the whole window, frame included; used to centre it.
 constexpr QSize designWindowSize{788, 568};
@@ -151,6 +155,7 @@ void Tfrm_Dorvanta::buildDesign() {
         b->setToolTip(QString::fromUtf8(d.hint));
         b->setEnabled(!(d.flags & design::Disabled));
         b->setVisible(!(d.flags & design::Hidden));
+        platform::fitFontToRoom(b, b->text(), d.rect.width() - kButtonTextMargins);
         if (d.command) commandButtons_[static_cast<size_t>(*d.command)] = b;
         made.insert(d.name, b);
     }
@@ -169,6 +174,7 @@ void Tfrm_Dorvanta::buildDesign() {
         QRect r = d.rect;
         if (r.width() == 0) r.setWidth(l->sizeHint().width());
         l->setGeometry(r);
+        platform::fitFontToRoom(l, l->text(), r.width());
         l->setVisible(!(d.flags & design::Hidden));
         made.insert(d.name, l);
     }

@@ -56,7 +56,7 @@ void Tfrm_Dorvanta::writeRecordAndGame(const QString& holderName) {
 
     RecordTable updated = m.records();
     updated[static_cast<size_t>(index)] = entry;
-    if (writeRecord(dataPath(files_.records), updated, index) == FileWrite::ReadOnly) {
+    if (writeRecord(dataPath(files_.records), updated, index) != FileWrite::Written) {
         showMessage(Message::RecordFileReadOnly);
         return;
     }
@@ -77,7 +77,13 @@ void Tfrm_Dorvanta::writeRecordAndGame(const QString& holderName) {
     g.rowCubes = s.rowCubes;
     g.rowPegs = s.rowPegs;
     g.oldRecordScore = oldRecord_.bestScore;
-    if (writeArchiveRecord(dataPath(files_.archive), model_->records(), g) == FileWrite::ReadOnly)
+    // A rebuilt archive takes the games it lacks from the archives beside the
+    // program, so that the shipped games stay whole.
+    const QDir program(folders_.program);
+    const QStringList seeds{program.filePath(files_.archive),
+                            program.filePath(files_.shippedArchive)};
+    if (writeArchiveRecord(dataPath(files_.archive), model_->records(), g, seeds) !=
+        FileWrite::Written)
         showMessage(Message::ArchiveReadOnly);
 }
 

@@ -38,14 +38,15 @@ void setCell(QTableWidget* list, int row, int column, const QString& text) {
     list->setItem(row, column, item);
 }
 
-// The columns of one entry; a deleted record keeps its caption and shows its
-// difficulty alone.
+// The columns of one entry: time and name as stored, rows and score empty
+// when 0. A deleted record keeps its caption and shows its difficulty alone
+// (its time and name are spaces).
 void fillRow(QTableWidget* list, int row, const RecordEntry& e) {
     setCell(list, row, 1, QString::number(e.difficulty));
     setCell(list, row, 2, e.bestRows ? QString::number(e.bestRows) : QString());
-    setCell(list, row, 3, e.bestScore ? e.bestTime : QString());
+    setCell(list, row, 3, e.bestTime);
     setCell(list, row, 4, e.bestScore ? QString::number(e.bestScore) : QString());
-    setCell(list, row, 5, e.bestScore ? e.holderName : QString());
+    setCell(list, row, 5, e.holderName);
     setCell(list, row, 6, e.archived ? QStringLiteral("A") : QString());
 }
 
@@ -65,6 +66,9 @@ void prepareColumns(QTableWidget* list) {
     QStringList captions;
     for (const Column& c : columns) captions << QString::fromUtf8(c.caption);
     list->setHorizontalHeaderLabels(captions);
+    // The header would otherwise hold every column at least as wide as its
+    // font asks for, and column "A" would grow with a wider font.
+    list->horizontalHeader()->setMinimumSectionSize(0);
     for (int i = 0; i < 7; ++i) {
         list->setColumnWidth(i, columns[i].width);
         list->horizontalHeaderItem(i)->setTextAlignment(columns[i].alignment | Qt::AlignVCenter);
@@ -199,8 +203,8 @@ void Tfrm_Dorvanta::pm1_VymazatAllClick() {
 }
 
 void Tfrm_Dorvanta::deleteFromList(int index, bool all) {
-    if (deleteRecords(dataPath(files_.records), model_->records(), index, all) ==
-        FileWrite::ReadOnly) {
+    if (deleteRecords(dataPath(files_.records), model_->records(), index, all) !=
+        FileWrite::Written) {
         showMessage(Message::RecordsNotDeletable);
         return;
     }

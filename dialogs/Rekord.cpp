@@ -17,16 +17,6 @@ constexpr QSize kClientSize{408, 252};
 constexpr int kNameLength = 10;
 const QColor kNavy(0, 0, 128);
 
-// The length of the directive that takes an integer at format[start], read
-// the way formatTableText reads one: "%[-0 +][width]i|d". 0 if there is none.
-qsizetype integerDirectiveLength(const QString& format, qsizetype start) {
-    qsizetype j = start + 1;
-    while (j < format.size() && QStringView(u"-0 +").contains(format[j])) ++j;
-    while (j < format.size() && format[j] >= u'0' && format[j] <= u'9') ++j;
-    if (j < format.size() && (format[j] == u'i' || format[j] == u'd')) return j + 1 - start;
-    return 0;
-}
-
 QString padded(int value, int width) {
     return QString::number(value).rightJustified(width, u' ');
 }
@@ -65,39 +55,7 @@ QString builtInRecordAnnouncement() {
 }
 
 QString formatRecordAnnouncement(const QString& format, int gameNumber, int score) {
-    // The text is read once, left to right; each integer directive is
-    // expanded on its own by formatTableText with its own argument, so a
-    // percent sign that an argument or "%%" produces is never read again.
-    const std::array<int, 2> arguments = {gameNumber, score};
-    std::size_t used = 0;
-    QString text;
-    qsizetype i = 0;
-    // Stop once the buffer is overfull: the rest could only be cut away.
-    while (i < format.size() && text.size() <= kFormattedTextLimit) {
-        if (format[i] != u'%') {
-            text += format[i++];
-            continue;
-        }
-        if (i + 1 < format.size() && format[i + 1] == u'%') {
-            text += u'%';
-            i += 2;
-            continue;
-        }
-        const qsizetype length = integerDirectiveLength(format, i);
-        if (length > 0 && used < arguments.size()) {
-            text += formatTableText(format.mid(i, length), arguments[used++], std::nullopt);
-            i += length;
-            continue;
-        }
-        // Any other directive is shown as written.
-        text += format[i++];
-    }
-    if (text.size() > kFormattedTextLimit) {
-        qsizetype cut = kFormattedTextLimit;
-        if (text[cut - 1].isHighSurrogate()) --cut;
-        text.truncate(cut);
-    }
-    return text;
+    return formatTableText(format, TableTextArguments{{gameNumber, score}, {}});
 }
 
 QPoint recordDialogPosition(const QRect& mainWindow, const QSize& dialog) {

@@ -39,9 +39,10 @@ struct OldRecord {
 // The heading's format text before a language file replaces it.
 QString builtInRecordAnnouncement();
 
-// The heading: the first integer directive of the format takes the game
-// number, the next one the score; every other directive is shown as written
-// and the result is cut to the formatting buffer (formatTableText).
+// The heading, expanded by the message tables' formatter (formatTableText):
+// the first integer directive of the format takes the game number, the next
+// one the score; every other directive is shown as written and the result
+// is cut to the formatting buffer.
 QString formatRecordAnnouncement(const QString& format, int gameNumber, int score);
 
 // The top-left corner of the dialog over the main window: centred on it,

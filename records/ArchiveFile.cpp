@@ -1,10 +1,11 @@
 #include "records/ArchiveFile.h"
 
-#include "records/TextShift.h"
+#include "records/BinaryFields.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -13,36 +14,14 @@ constexpr int maxArchiveRows = 15;
 constexpr int maxArchiveScore = 9999;
 constexpr int maxDifficulty = 13;
 
-// Offsets inside a 592-byte record.
-constexpr qsizetype presentAt = 0;
-constexpr qsizetype gameNumberAt = 1;
-constexpr qsizetype difficultyAt = 3;
-constexpr qsizetype rowsAt = 5;
-constexpr qsizetype timeAt = 7;
-constexpr qsizetype scoreAt = 15;
-constexpr qsizetype nameAt = 17;
-constexpr qsizetype codeAt = 27;
-constexpr qsizetype environmentAt = 35;
-constexpr qsizetype reservedAt = 37;
-constexpr qsizetype labelsAt = 44;
-constexpr qsizetype secretCodeAt = 94;
-constexpr qsizetype rowCubesAt = 110;
-constexpr qsizetype rowPegsAt = 350;
-constexpr qsizetype oldRecordScoreAt = 590;
+// The record's game code inside an archive record: after the present flag
+// and the first 26 record bytes.
+constexpr qsizetype codeAt = 1 + recordHeadBytes;
+// What follows the present flag and the 34 record bytes.
+constexpr qsizetype gameBytes = archiveRecordBytes - 1 - recordBytes;
 
 // The stored names compare on their first 8 characters only.
 constexpr int comparedNameLength = 8;
-
-void appendWord(QByteArray& out, int value) {
-    out.append(static_cast<char>(value & 0xFF));
-    out.append(static_cast<char>((value >> 8) & 0xFF));
-}
-
-int signedWordAt(QByteArrayView bytes, qsizetype offset) {
-    const auto word = static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[offset]) |
-                                                 static_cast<std::uint8_t>(bytes[offset + 1]) << 8);
-    return static_cast<std::int16_t>(word);
-}
 
 // Equal as the 16-bit values the files hold: the table keeps rows and score
 // unsigned, the archive reads them signed.
@@ -50,34 +29,73 @@ bool sameWord(int a, int b) {
     return (a & 0xFFFF) == (b & 0xFFFF);
 }
 
-void appendGrid(QByteArray& out, const RowGrid& grid) {
-    for (const CodeCubes& row : grid)
-        for (int v : row) appendWord(out, v);
+int asSigned(int word) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(word));
 }
 
-void readGrid(QByteArrayView record, qsizetype offset, RowGrid& grid) {
+// The record fields of a game, as the record file would hold its record.
+RecordEntry recordFieldsOf(const ArchivedGame& game) {
+    RecordEntry e;
+    e.gameNumber = game.gameNumber;
+    e.difficulty = game.difficulty;
+    e.bestRows = game.rows;
+    e.bestTime = game.time;
+    e.bestScore = game.score;
+    e.holderName = game.holderName;
+    e.gameCode = game.gameCode;
+    return e;
+}
+
+void writeGrid(FieldWriter& out, const RowGrid& grid) {
+    for (const CodeCubes& row : grid)
+        for (int v : row) out.word(v);
+}
+
+void readGrid(FieldReader& in, RowGrid& grid) {
     for (CodeCubes& row : grid)
-        for (int& v : row) {
-            v = signedWordAt(record, offset);
-            offset += 2;
-        }
+        for (int& v : row) v = in.signedWord();
 }
 
 bool isRecordIndex(int index) {
     return index >= 0 && index < static_cast<int>(RecordTable{}.size());
 }
 
-// The archive as a rebuild makes it from the table: per entry its archived
-// flag, its 34 record bytes, zeros after them.
-QByteArray rebuiltArchive(const RecordTable& table) {
+// Record i of an archive's bytes when the bytes hold it whole.
+std::optional<QByteArrayView> wholeRecord(QByteArrayView archive, size_t i) {
+    const qsizetype at = static_cast<qsizetype>(i) * archiveRecordBytes;
+    if (at + archiveRecordBytes > archive.size()) return std::nullopt;
+    return archive.sliced(at, archiveRecordBytes);
+}
+
+// The archive as a rebuild makes it: each slot holds the first whole game
+// that matches its entry in one of `sources` (the earlier file first), and
+// its entry is marked archived; a slot without one holds its entry's record
+// fields alone and its entry is not archived. No slot is ever marked present
+// without its game.
+QByteArray rebuiltArchive(RecordTable& table, const QList<QByteArray>& sources) {
     QByteArray out;
     out.reserve(archiveFileBytes);
-    for (const RecordEntry& entry : table) {
-        out.append(entry.archived ? '\1' : '\0');
-        out.append(encodeRecord(entry));
-        out.append(QByteArray(archiveRecordBytes - 1 - recordBytes, '\0'));
+    for (size_t i = 0; i < table.size(); ++i) {
+        RecordEntry& entry = table[i];
+        entry.archived = false;
+        for (const QByteArray& source : sources) {
+            const auto record = wholeRecord(source, i);
+            if (record && matchArchiveRecord(*record, entry) == ArchiveMatch::Matches) {
+                out.append(record->toByteArray());
+                entry.archived = true;
+                break;
+            }
+        }
+        if (!entry.archived) out.append(emptyArchiveRecord(entry));
     }
     return out;
+}
+
+// At most a whole archive's bytes of the file; empty when it cannot be read.
+QByteArray readArchiveBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.read(archiveFileBytes);
 }
 
 } // namespace
@@ -95,90 +113,93 @@ ArchivedGame archivedGameOf(const RecordEntry& entry) {
     return g;
 }
 
+QByteArray emptyArchiveRecord(const RecordEntry& entry) {
+    QByteArray out;
+    out.reserve(archiveRecordBytes);
+    FieldWriter writer(out);
+    writer.byte(0);
+    writeRecordFields(writer, entry);
+    writer.zeros(gameBytes);
+    return out;
+}
+
 QByteArray encodeArchivedGame(const ArchivedGame& game) {
     QByteArray out;
     out.reserve(archiveRecordBytes);
-    out.append(game.present ? '\1' : '\0');
-    appendWord(out, game.gameNumber);
-    appendWord(out, game.difficulty);
-    appendWord(out, game.rows);
-    out.append(shiftedField(game.time, timeFieldWidth, timeShift));
-    appendWord(out, game.score);
-    out.append(shiftedField(game.holderName, nameFieldWidth, nameShift));
-    out.append(shiftedField(game.gameCode, codeFieldWidth, codeShift));
-    appendWord(out, game.environment);
-    out.append(static_cast<char>(game.reserved & 0xFF));
-    out.append(QByteArray(6, '\0'));
-    for (int k = 1; k <= maxCubes; ++k) appendWord(out, game.cubeLabels[static_cast<size_t>(k)]);
-    for (int v : game.secretCode) appendWord(out, v);
-    appendGrid(out, game.rowCubes);
-    appendGrid(out, game.rowPegs);
-    appendWord(out, game.oldRecordScore);
+    FieldWriter w(out);
+    w.byte(game.present ? 1 : 0);
+    writeRecordFields(w, recordFieldsOf(game));
+    w.word(game.environment);
+    w.byte(game.reserved);
+    w.zeros(6);
+    for (int k = 1; k <= maxCubes; ++k) w.word(game.cubeLabels[static_cast<size_t>(k)]);
+    for (int v : game.secretCode) w.word(v);
+    writeGrid(w, game.rowCubes);
+    writeGrid(w, game.rowPegs);
+    w.word(game.oldRecordScore);
     return out;
 }
 
 std::optional<ArchivedGame> decodeArchivedGame(QByteArrayView record) {
     if (record.size() != archiveRecordBytes) return std::nullopt;
+    FieldReader r(record);
     ArchivedGame game;
-    game.present = record[presentAt] != '\0';
-    game.gameNumber = signedWordAt(record, gameNumberAt);
-    game.difficulty = signedWordAt(record, difficultyAt);
-    game.rows = signedWordAt(record, rowsAt);
-    game.time = unshiftedText(record.sliced(timeAt, timeFieldWidth), timeShift);
-    game.score = signedWordAt(record, scoreAt);
-    game.holderName = unshiftedText(record.sliced(nameAt, nameFieldWidth), nameShift);
-    game.gameCode = unshiftedText(record.sliced(codeAt, codeFieldWidth), codeShift);
-    game.environment = signedWordAt(record, environmentAt);
-    game.reserved = static_cast<std::uint8_t>(record[reservedAt]);
-    for (int k = 1; k <= maxCubes; ++k)
-        game.cubeLabels[static_cast<size_t>(k)] = signedWordAt(record, labelsAt + 2 * (k - 1));
-    for (size_t i = 0; i < game.secretCode.size(); ++i)
-        game.secretCode[i] = signedWordAt(record, secretCodeAt + 2 * static_cast<qsizetype>(i));
-    readGrid(record, rowCubesAt, game.rowCubes);
-    readGrid(record, rowPegsAt, game.rowPegs);
-    game.oldRecordScore = signedWordAt(record, oldRecordScoreAt);
+    game.present = r.byte() != 0;
+    const RecordEntry fields = readRecordFields(r);
+    game.gameNumber = asSigned(fields.gameNumber);
+    game.difficulty = asSigned(fields.difficulty);
+    game.rows = asSigned(fields.bestRows);
+    game.time = fields.bestTime;
+    game.score = asSigned(fields.bestScore);
+    game.holderName = fields.holderName;
+    game.gameCode = fields.gameCode;
+    game.environment = r.signedWord();
+    game.reserved = r.byte();
+    r.skip(6);
+    for (int k = 1; k <= maxCubes; ++k) game.cubeLabels[static_cast<size_t>(k)] = r.signedWord();
+    for (int& v : game.secretCode) v = r.signedWord();
+    readGrid(r, game.rowCubes);
+    readGrid(r, game.rowPegs);
+    game.oldRecordScore = r.signedWord();
     return game;
 }
 
 ArchiveMatch matchArchiveRecord(QByteArrayView record, const RecordEntry& entry) {
     if (record.size() < archiveRecordBytes) return ArchiveMatch::Damaged;
-    if (record[presentAt] == '\0') return ArchiveMatch::Empty;
+    FieldReader r(record);
+    if (r.byte() == 0) return ArchiveMatch::Empty;
+    const RecordEntry stored = readRecordFields(r);
 
-    const int gameNumber = signedWordAt(record, gameNumberAt);
+    const int gameNumber = asSigned(stored.gameNumber);
     if (gameNumber < 1 || gameNumber > static_cast<int>(RecordTable{}.size()))
         return ArchiveMatch::Damaged;
     if (!sameWord(gameNumber, entry.gameNumber)) return ArchiveMatch::Differs;
 
-    const int difficulty = signedWordAt(record, difficultyAt);
+    const int difficulty = asSigned(stored.difficulty);
     if (difficulty < 1 || difficulty > maxDifficulty) return ArchiveMatch::Damaged;
     if (!sameWord(difficulty, entry.difficulty)) return ArchiveMatch::Differs;
 
-    const int rows = signedWordAt(record, rowsAt);
+    const int rows = asSigned(stored.bestRows);
     if (rows > maxArchiveRows) return ArchiveMatch::Damaged;
     if (!sameWord(rows, entry.bestRows)) return ArchiveMatch::Differs;
 
-    if (unshiftedText(record.sliced(timeAt, timeFieldWidth), timeShift) != entry.bestTime)
-        return ArchiveMatch::Differs;
+    if (stored.bestTime != entry.bestTime) return ArchiveMatch::Differs;
 
-    const int score = signedWordAt(record, scoreAt);
+    const int score = asSigned(stored.bestScore);
     if (score > maxArchiveScore) return ArchiveMatch::Damaged;
     if (!sameWord(score, entry.bestScore)) return ArchiveMatch::Differs;
 
-    const QString name = unshiftedText(record.sliced(nameAt, nameFieldWidth), nameShift);
-    if (name.left(comparedNameLength) != entry.holderName.left(comparedNameLength))
+    if (stored.holderName.left(comparedNameLength) != entry.holderName.left(comparedNameLength))
         return ArchiveMatch::Differs;
 
-    if (unshiftedText(record.sliced(codeAt, codeFieldWidth), codeShift) != entry.gameCode)
-        return ArchiveMatch::Differs;
+    if (stored.gameCode != entry.gameCode) return ArchiveMatch::Differs;
     return ArchiveMatch::Matches;
 }
 
 void scanArchive(QByteArrayView archiveBytes, RecordTable& table) {
     if (archiveBytes.size() != archiveFileBytes) return;
     for (size_t i = 0; i < table.size(); ++i) {
-        const QByteArrayView record =
-            archiveBytes.sliced(static_cast<qsizetype>(i) * archiveRecordBytes, archiveRecordBytes);
-        switch (matchArchiveRecord(record, table[i])) {
+        switch (matchArchiveRecord(*wholeRecord(archiveBytes, i), table[i])) {
         case ArchiveMatch::Matches:
             table[i].archived = true;
             break;
@@ -198,7 +219,8 @@ void scanArchiveFile(const QString& path, RecordTable& table) {
     scanArchive(file.read(archiveFileBytes), table);
 }
 
-FileWrite writeArchiveRecord(const QString& path, RecordTable& table, const ArchivedGame& game) {
+FileWrite writeArchiveRecord(const QString& path, RecordTable& table, const ArchivedGame& game,
+                             const QStringList& seedArchives, const FileFault& fault) {
     const int index = game.gameNumber - 1;
     if (!isRecordIndex(index)) return FileWrite::NotCreated;
 
@@ -206,31 +228,40 @@ FileWrite writeArchiveRecord(const QString& path, RecordTable& table, const Arch
     stored.present = true;
     stored.time = recordTimeText(game.time);
     stored.holderName = recordNameText(game.holderName);
-    const QByteArray bytes = encodeArchivedGame(stored);
+    QByteArray bytes = encodeArchivedGame(stored);
     const qint64 offset = qint64{index} * archiveRecordBytes;
 
-    // The stored game code is left as it stands: the record is written in
-    // two pieces around it.
-    const auto writeGame = [&](QFile& file) {
-        if (file.seek(offset)) file.write(bytes.first(codeAt));
-        if (file.seek(offset + environmentAt)) file.write(bytes.sliced(environmentAt));
-    };
-
+    QList<QByteArray> sources;
     if (QFileInfo::exists(path)) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return FileWrite::ReadOnly;
+        FileUpdate file(path, fault);
+        if (!file.open()) return FileWrite::ReadOnly;
         if (file.size() == archiveFileBytes) {
-            writeGame(file);
+            // The stored game code stays: it is read first, so that the
+            // whole record goes to the file in one write.
+            const auto code = file.readAt(offset + codeAt, codeFieldWidth);
+            if (!code) return FileWrite::Failed;
+            bytes.replace(codeAt, codeFieldWidth, *code);
+            if (!file.writeAt(offset, bytes) || !file.finish()) return FileWrite::Failed;
             table[static_cast<size_t>(index)].archived = true;
             return FileWrite::Written;
         }
+        // A wrongly sized archive: the whole games it still holds are kept.
+        const auto earlier = file.readAt(0, std::min<qint64>(file.size(), archiveFileBytes));
+        if (!earlier) return FileWrite::Failed;
+        sources.append(*earlier);
     }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return FileWrite::NotCreated;
-    file.write(rebuiltArchive(table));
-    writeGame(file);
-    table[static_cast<size_t>(index)].archived = true;
-    return FileWrite::Written;
+    for (const QString& seed : seedArchives) sources.append(readArchiveBytes(seed));
+
+    RecordTable rebuilt = table;
+    QByteArray contents = rebuiltArchive(rebuilt, sources);
+    // The game's slot keeps the code the rebuild gave it: the entry's.
+    bytes.replace(codeAt, codeFieldWidth, contents.sliced(offset + codeAt, codeFieldWidth));
+    contents.replace(offset, archiveRecordBytes, bytes);
+    rebuilt[static_cast<size_t>(index)].archived = true;
+
+    const FileWrite result = replaceFile(path, contents, fault);
+    if (result == FileWrite::Written) table = rebuilt;
+    return result;
 }
 
 ArchiveReadResult readArchivedGame(const QString& path, const RecordTable& table, int index) {

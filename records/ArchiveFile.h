@@ -15,8 +15,9 @@
 //    350   240  markers of rows 1..15, slots 1..8 each: 1 hit, -1 displaced
 //    590     2  score of the record this game replaced, 0 when none
 //
-// An archive slot that holds no game has present flag 0; a rebuilt archive
-// keeps the record fields in bytes 1..34 and zeros after them.
+// An archive slot that holds no game has present flag 0, the record fields of
+// its entry in bytes 1..34 and zeros after them. A slot is never marked
+// present without its whole game.
 #pragma once
 
 #include "records/RecordFile.h"
@@ -26,6 +27,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -56,12 +58,17 @@ struct ArchivedGame {
     bool operator==(const ArchivedGame&) const = default;
 };
 
-// The 592 bytes of one game. Integers are written as their low 16 bits
-// (the reserved byte as its low 8).
 // A present archive record whose first fields are the record of the entry;
 // the board of the game is left empty for the caller to fill.
 ArchivedGame archivedGameOf(const RecordEntry& entry);
 
+// The 592 bytes of a slot without a game: present flag 0, the 34 record
+// bytes of the entry, zeros.
+QByteArray emptyArchiveRecord(const RecordEntry& entry);
+
+// The 592 bytes of one game; bytes 1..34 are the record file's encoding of
+// its record fields. Integers are written as their low 16 bits (the
+// reserved byte as its low 8).
 QByteArray encodeArchivedGame(const ArchivedGame& game);
 // Every field of a 592-byte record, unchecked; nothing for another size.
 std::optional<ArchivedGame> decodeArchivedGame(QByteArrayView record);
@@ -90,15 +97,21 @@ void scanArchive(QByteArrayView archiveBytes, RecordTable& table);
 void scanArchiveFile(const QString& path, RecordTable& table);
 
 // Stores `game` (present is taken as set) in the archive at record
-// game.gameNumber - 1, leaving the game code already stored there. A
-// missing or wrongly sized archive is first created anew from the table:
-// one record per entry with its archived flag as present flag, its 34 record
-// bytes and zeros after them. On Written the entry of the game becomes
-// archived. ReadOnly: the existing archive cannot be opened for writing
-// (message 3). NotCreated: no archive could be created (no message).
+// game.gameNumber - 1. In an archive of the right size the whole 592-byte
+// record is written in one write, with the game code already stored there
+// read first and kept. A missing or wrongly sized archive is replaced as a
+// whole by a rebuilt one: every slot takes the first whole game matching its
+// entry from the earlier file (as far as it can be read) or from
+// `seedArchives` in order (the archive beside the program and the shipped
+// one), else only its entry's record fields; the table's archived flags then
+// say exactly which slots hold a game. On Written the game's entry is
+// archived; on anything else (message 3) the table is unchanged.
+// ReadOnly: the existing archive cannot be opened for writing. NotCreated:
+// no archive could be created. Failed: a file operation failed on the way.
 // The caller has put the new record in the table (writeRecord) and the
 // blocked cubes' labels negated in `game`.
-FileWrite writeArchiveRecord(const QString& path, RecordTable& table, const ArchivedGame& game);
+FileWrite writeArchiveRecord(const QString& path, RecordTable& table, const ArchivedGame& game,
+                             const QStringList& seedArchives = {}, const FileFault& fault = {});
 
 enum class ArchiveRead {
     Loaded,

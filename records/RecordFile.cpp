@@ -1,6 +1,6 @@
 #include "records/RecordFile.h"
 
-#include "records/TextShift.h"
+#include "records/BinaryFields.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,46 +13,54 @@ constexpr int maxRecordRows = 15;
 constexpr int maxRecordScore = 9999;
 constexpr int maxDifficulty = 13;
 
-void appendWord(QByteArray& out, int value) {
-    out.append(static_cast<char>(value & 0xFF));
-    out.append(static_cast<char>((value >> 8) & 0xFF));
-}
-
-std::uint16_t wordAt(QByteArrayView bytes, qsizetype offset) {
-    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[offset]) |
-                                      static_cast<std::uint8_t>(bytes[offset + 1]) << 8);
-}
-
-// Writes `bytes` at `offset` of an open file.
-void writeAt(QFile& file, qint64 offset, const QByteArray& bytes) {
-    if (file.seek(offset)) file.write(bytes);
-}
-
-// Replaces the file with the 192 records of the table; false when it cannot
-// be created.
-bool rebuildRecordFile(const QString& path, const RecordTable& table) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    file.write(encodeRecordFile(table));
-    return true;
-}
-
 bool isRecordIndex(int index) {
     return index >= 0 && index < static_cast<int>(RecordTable{}.size());
 }
 
+// Clears the record of entry i in file bytes: rows, time, score and name.
+void clearRecordBytes(QByteArray& bytes, int i) {
+    bytes.replace(qsizetype{i} * recordBytes + recordClearOffset, recordClearBytes,
+                  QByteArray(recordClearBytes, '\0'));
+}
+
+void clearEntry(RecordEntry& entry) {
+    entry.bestRows = 0;
+    entry.bestTime = QString(timeFieldWidth, QLatin1Char(' '));
+    entry.bestScore = 0;
+    entry.holderName = QString(nameFieldWidth, QLatin1Char(' '));
+    entry.archived = false;
+}
+
 } // namespace
+
+void writeRecordFields(FieldWriter& out, const RecordEntry& entry) {
+    out.word(entry.gameNumber);
+    out.word(entry.difficulty);
+    out.word(entry.bestRows);
+    out.text(entry.bestTime, timeFieldWidth, timeShift);
+    out.word(entry.bestScore);
+    out.text(entry.holderName, nameFieldWidth, nameShift);
+    out.text(entry.gameCode, codeFieldWidth, codeShift);
+}
+
+RecordEntry readRecordFields(FieldReader& in) {
+    RecordEntry entry;
+    entry.gameNumber = in.word();
+    entry.difficulty = in.word();
+    entry.bestRows = in.word();
+    entry.bestTime = in.text(timeFieldWidth, timeShift);
+    entry.bestScore = in.word();
+    entry.holderName = in.text(nameFieldWidth, nameShift);
+    entry.gameCode = in.text(codeFieldWidth, codeShift);
+    entry.archived = false;
+    return entry;
+}
 
 QByteArray encodeRecord(const RecordEntry& entry) {
     QByteArray out;
     out.reserve(recordBytes);
-    appendWord(out, entry.gameNumber);
-    appendWord(out, entry.difficulty);
-    appendWord(out, entry.bestRows);
-    out.append(shiftedField(entry.bestTime, timeFieldWidth, timeShift));
-    appendWord(out, entry.bestScore);
-    out.append(shiftedField(entry.holderName, nameFieldWidth, nameShift));
-    out.append(shiftedField(entry.gameCode, codeFieldWidth, codeShift));
+    FieldWriter writer(out);
+    writeRecordFields(writer, entry);
     return out;
 }
 
@@ -69,21 +77,14 @@ QByteArray encodeRecordFile(const RecordTable& table) {
 
 std::optional<RecordEntry> decodeRecord(QByteArrayView record) {
     if (record.size() != recordBytes) return std::nullopt;
-    RecordEntry entry;
-    entry.gameNumber = wordAt(record, 0);
-    if (!isRecordIndex(entry.gameNumber - 1)) return std::nullopt;
-    entry.difficulty = wordAt(record, 2);
-    if (entry.difficulty < 1 || entry.difficulty > maxDifficulty) return std::nullopt;
-    const std::uint16_t rows = wordAt(record, 4);
-    if (static_cast<std::int16_t>(rows) > maxRecordRows) return std::nullopt;
-    entry.bestRows = rows;
-    entry.bestTime = unshiftedText(record.sliced(6, timeFieldWidth), timeShift);
-    const std::uint16_t score = wordAt(record, 14);
-    if (static_cast<std::int16_t>(score) > maxRecordScore) return std::nullopt;
-    entry.bestScore = score;
-    entry.holderName = unshiftedText(record.sliced(16, nameFieldWidth), nameShift);
-    entry.gameCode = unshiftedText(record.sliced(26, codeFieldWidth), codeShift);
-    entry.archived = false;
+    FieldReader reader(record);
+    const RecordEntry entry = readRecordFields(reader);
+    // Rows and score are limited as signed numbers: a negative one passes.
+    if (!isRecordIndex(entry.gameNumber - 1) || entry.difficulty < 1 ||
+        entry.difficulty > maxDifficulty ||
+        static_cast<std::int16_t>(entry.bestRows) > maxRecordRows ||
+        static_cast<std::int16_t>(entry.bestScore) > maxRecordScore)
+        return std::nullopt;
     return entry;
 }
 
@@ -111,42 +112,59 @@ RecordFileLoad loadRecordFile(const QString& path, RecordTable& table) {
     return RecordFileLoad::Loaded;
 }
 
-FileWrite writeRecord(const QString& path, const RecordTable& table, int index) {
+FileWrite writeRecord(const QString& path, const RecordTable& table, int index,
+                      const FileFault& fault) {
     if (!isRecordIndex(index)) return FileWrite::NotCreated;
-    const QByteArray head = encodeRecordHead(table[static_cast<size_t>(index)]);
     if (QFileInfo::exists(path)) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return FileWrite::ReadOnly;
+        FileUpdate file(path, fault);
+        if (!file.open()) return FileWrite::ReadOnly;
         if (file.size() == recordFileBytes) {
-            writeAt(file, qint64{index} * recordBytes, head);
+            const QByteArray head = encodeRecordHead(table[static_cast<size_t>(index)]);
+            if (!file.writeAt(qint64{index} * recordBytes, head) || !file.finish())
+                return FileWrite::Failed;
             return FileWrite::Written;
         }
     }
-    // The table already holds the new record, so the rebuilt file carries
-    // its first 26 bytes as well as its code.
-    return rebuildRecordFile(path, table) ? FileWrite::Written : FileWrite::NotCreated;
+    // The table already holds the new record, so the new file carries its
+    // first 26 bytes as well as its code.
+    return replaceFile(path, encodeRecordFile(table), fault);
 }
 
-FileWrite deleteRecords(const QString& path, RecordTable& table, int index, bool all) {
+FileWrite deleteRecords(const QString& path, RecordTable& table, int index, bool all,
+                        const FileFault& fault) {
     if (!all && !isRecordIndex(index)) return FileWrite::NotCreated;
-    const QFileInfo info(path);
-    if (!info.exists() || info.size() != recordFileBytes) rebuildRecordFile(path, table);
-    if (!QFileInfo::exists(path)) return FileWrite::NotCreated;
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return FileWrite::ReadOnly;
-    const QByteArray zeros(recordClearBytes, '\0');
+    const int count = static_cast<int>(table.size());
     const int first = all ? 0 : index;
-    const int last = all ? static_cast<int>(table.size()) - 1 : index;
-    for (int i = first; i <= last; ++i) {
-        writeAt(file, qint64{i} * recordBytes + recordClearOffset, zeros);
-        RecordEntry& entry = table[static_cast<size_t>(i)];
-        entry.bestRows = 0;
-        entry.bestTime = QString(timeFieldWidth, QLatin1Char(' '));
-        entry.bestScore = 0;
-        entry.holderName = QString(nameFieldWidth, QLatin1Char(' '));
-        entry.archived = false;
+    const int last = all ? count - 1 : index;
+
+    FileWrite result = FileWrite::Failed;
+    const QFileInfo info(path);
+    if (info.exists() && info.size() == recordFileBytes) {
+        FileUpdate file(path, fault);
+        if (!file.open()) return FileWrite::ReadOnly;
+        if (all) {
+            // Every record changes: the file is replaced as a whole, with the
+            // identities it stores.
+            const auto bytes = file.readAt(0, recordFileBytes);
+            if (!bytes) return FileWrite::Failed;
+            QByteArray cleared = *bytes;
+            for (int i = first; i <= last; ++i) clearRecordBytes(cleared, i);
+            result = replaceFile(path, cleared, fault);
+        } else {
+            const QByteArray zeros(recordClearBytes, '\0');
+            result = file.writeAt(qint64{index} * recordBytes + recordClearOffset, zeros) &&
+                             file.finish()
+                         ? FileWrite::Written
+                         : FileWrite::Failed;
+        }
+    } else {
+        // No usable file: a new one from the table, with the deletion in it.
+        QByteArray bytes = encodeRecordFile(table);
+        for (int i = first; i <= last; ++i) clearRecordBytes(bytes, i);
+        result = replaceFile(path, bytes, fault);
     }
+    if (result != FileWrite::Written) return result;
+    for (int i = first; i <= last; ++i) clearEntry(table[static_cast<size_t>(i)]);
     return FileWrite::Written;
 }
 

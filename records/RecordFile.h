@@ -14,9 +14,10 @@
 // The archived flag is not stored here; the archive scan derives it.
 //
 // The file operations take the file's full path. A file is opened for one
-// operation and closed at once.
+// operation and closed at once; every write is checked (records/FileWriting.h).
 #pragma once
 
+#include "records/FileWriting.h"
 #include "records/RecordTable.h"
 
 #include <QByteArray>
@@ -34,7 +35,18 @@ inline constexpr int recordHeadBytes = 26;
 inline constexpr int recordClearOffset = 4;
 inline constexpr int recordClearBytes = 22;
 
-// The 34 bytes of one entry. Integers are written as their low 16 bits.
+class FieldReader;
+class FieldWriter;
+
+// The 34 record bytes of an entry, the layout above, as the record file and
+// bytes 1..34 of an archive record hold them. Integers are written as their
+// low 16 bits.
+void writeRecordFields(FieldWriter& out, const RecordEntry& entry);
+// The same 34 bytes read back without any check: integers as their 16 bits
+// (0..65535), texts unshifted, archived false.
+RecordEntry readRecordFields(FieldReader& in);
+
+// The 34 bytes of one entry.
 QByteArray encodeRecord(const RecordEntry& entry);
 // The first 26 bytes of encodeRecord: all but the game code.
 QByteArray encodeRecordHead(const RecordEntry& entry);
@@ -63,33 +75,29 @@ enum class RecordFileLoad {
 // Reads the record file into the table. The table changes only on Loaded.
 RecordFileLoad loadRecordFile(const QString& path, RecordTable& table);
 
-enum class FileWrite {
-    Written,    // the file holds the change
-    ReadOnly,   // the existing file cannot be opened for writing; nothing was
-                // written (messages 2, 3 and 9)
-    NotCreated, // the file was missing or of a wrong size and could not be
-                // created; nothing was written and no message is due
-};
-
 // Stores the record of entry index (game number - 1), which the caller has
 // already set in `table`: rows, time, score and name as written by the
 // record's holder, with the time and name padded (recordTimeText,
 // recordNameText). In a file of the right size only the first 26 bytes of
-// that record are rewritten, so its stored game code stays. A missing or
-// wrongly sized file is created anew from the whole table. The caller keeps
-// the new entry in its table on Written and NotCreated, and drops it on
-// ReadOnly (then the archive is not written either). An index outside
-// 0..191 writes nothing and gives NotCreated.
-FileWrite writeRecord(const QString& path, const RecordTable& table, int index);
+// that record are rewritten, in one write, so its stored game code stays. A
+// missing or wrongly sized file is replaced as a whole by one made from the
+// table. Only on Written is the record stored: the caller keeps the new
+// entry in its table then, and otherwise drops it and writes no archive
+// (message 2). An index outside 0..191 writes nothing and gives NotCreated.
+FileWrite writeRecord(const QString& path, const RecordTable& table, int index,
+                      const FileFault& fault = {});
 
 // Deletes the record of entry index (0..191), or every record when `all` is
 // set (index is then ignored): 22 zero bytes over rows, time, score and name
 // of each, leaving game number, difficulty and code. A missing or wrongly
-// sized file is first created anew from the table. On Written the deleted
-// entries hold no record (rows 0, time 8 spaces, score 0, name 10 spaces)
-// and are no longer archived; on ReadOnly (message 9) and NotCreated (no
-// message) the table is unchanged.
-FileWrite deleteRecords(const QString& path, RecordTable& table, int index, bool all);
+// sized file is replaced by one made from the table with the deletion in it;
+// deleting all records also replaces the file as a whole, keeping the
+// stored codes; one record is cleared in place with one write. On Written
+// the deleted entries hold no record (rows 0, time 8 spaces, score 0, name
+// 10 spaces) and are no longer archived; on anything else the table is
+// unchanged (message 9).
+FileWrite deleteRecords(const QString& path, RecordTable& table, int index, bool all,
+                        const FileFault& fault = {});
 
 // The time as the record stores it: " H:MM:SS", with one space put in front
 // of a text shorter than 8 characters.

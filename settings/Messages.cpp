@@ -156,8 +156,9 @@ void installBuiltInTexts(MessageTables& tables) {
         tables.questions[n] = QStringView(kBuiltInQuestions[n]).toString();
 }
 
-QString formatTableText(const QString& format, std::optional<int> integerArgument,
-                        std::optional<QString> textArgument) {
+QString formatTableText(const QString& format, const TableTextArguments& arguments) {
+    qsizetype nextInteger = 0;
+    qsizetype nextText = 0;
     QString result;
     qsizetype i = 0;
     // Stop once the buffer is overfull: the rest could only be cut away.
@@ -174,16 +175,14 @@ QString formatTableText(const QString& format, std::optional<int> integerArgumen
             continue;
         }
         if (const auto d = readDirective(format, i)) {
-            // Each argument fills the first directive of its kind, once.
-            if (d->conversion == Conversion::Integer && integerArgument) {
-                result += expandInteger(*d, *integerArgument);
-                integerArgument.reset();
+            // Each argument fills the next directive of its kind, once.
+            if (d->conversion == Conversion::Integer && nextInteger < arguments.integers.size()) {
+                result += expandInteger(*d, arguments.integers[nextInteger++]);
                 i += d->length;
                 continue;
             }
-            if (d->conversion == Conversion::Text && textArgument) {
-                result += expandText(*d, *textArgument);
-                textArgument.reset();
+            if (d->conversion == Conversion::Text && nextText < arguments.texts.size()) {
+                result += expandText(*d, arguments.texts[nextText++]);
                 i += d->length;
                 continue;
             }
@@ -200,6 +199,14 @@ QString formatTableText(const QString& format, std::optional<int> integerArgumen
         result.truncate(cut);
     }
     return result;
+}
+
+QString formatTableText(const QString& format, std::optional<int> integerArgument,
+                        std::optional<QString> textArgument) {
+    TableTextArguments arguments;
+    if (integerArgument) arguments.integers.append(*integerArgument);
+    if (textArgument) arguments.texts.append(*textArgument);
+    return formatTableText(format, arguments);
 }
 
 QString formatMessage(const MessageTables& tables, int n, int currentRow,

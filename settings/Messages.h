@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -64,16 +65,28 @@ void installBuiltInTexts(MessageTables& tables);
 // game holds 255 characters and its terminator.
 inline constexpr int kFormattedTextLimit = 255;
 
-// Expands one table entry. "%%" becomes "%". An entry takes at most one
-// argument: with integerArgument the first directive "%i" or "%d" (flags
-// '-', '0', ' ', '+' and a decimal width allowed) is replaced by the number;
-// with textArgument the first directive "%s" (flag '-' and a width allowed)
-// is replaced by the text, which is not read for directives itself. Every
-// other directive - another conversion, a precision, a '*' width, a length
-// modifier, a second directive, any directive of an entry without argument,
-// a lone '%' at the end - stays in the result character for character. The
-// result is cut to kFormattedTextLimit characters, never inside a surrogate
-// pair.
+// The values a table text is filled with: each integer directive "%i" or
+// "%d" takes the next of `integers`, each text directive "%s" the next of
+// `texts`, in the order the directives stand.
+struct TableTextArguments {
+    QList<int> integers;
+    QStringList texts;
+};
+
+// Expands a table text, an entry of the message tables or another text a
+// language file gives (such as the new-record heading). "%%" becomes "%".
+// An integer directive may carry flags '-', '0', ' ', '+' and a decimal
+// width; a text directive the flag '-' and a width. A directive takes its
+// argument only while one of its kind is left; an argument is inserted as
+// it is and never read for directives itself. Every other directive - another
+// conversion, a precision, a '*' width, a length modifier, a directive whose
+// arguments are used up, a lone '%' at the end - stays in the result
+// character for character. The result is cut to kFormattedTextLimit
+// characters, never inside a surrogate pair.
+QString formatTableText(const QString& format, const TableTextArguments& arguments);
+
+// A table entry with at most one argument: integerArgument fills the first
+// integer directive, textArgument the first text directive.
 QString formatTableText(const QString& format, std::optional<int> integerArgument,
                         std::optional<QString> textArgument);
 

@@ -258,9 +258,7 @@ int main(int argc, char** argv) {
     archive.reserve(archiveFileBytes);
     for (const RecordEntry& e : table) {
         if (e.bestScore == 0) {
-            archive.append('\0');
-            archive.append(encodeRecord(e));
-            archive.append(QByteArray(archiveRecordBytes - 1 - recordBytes, '\0'));
+            archive.append(emptyArchiveRecord(e));
             continue;
         }
         const auto game = recordGame(e);

@@ -30,7 +30,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <optional>
+#include <string>
 
 using platform::MessageButton;
 using platform::Panel;
@@ -337,6 +340,139 @@ TEST_F(Records, AReplayAfterAPlayedRowShowsItsMarkers) {
             ++seen;
         }
     EXPECT_GT(seen, 0);
+}
+
+// With a writable program folder the first start reads the archive made
+// beside the program from the shipped one; the first stored record then
+// makes the data folder's archive, which must carry the shipped games whole:
+// after the next start each still replays its own cubes and rows.
+TEST_F(Records, TheShippedGamesStayWholeAfterTheFirstStoredRecord) {
+    const QString program = fakes.folders->startDirectory();
+    const QString shipped = QStringLiteral(DORVANTA_SOURCE_DIR "/programfolder/Dorvanta.zar");
+    ASSERT_TRUE(QFile::copy(shipped, QDir(program).filePath("Dorvanta.zar")));
+    RecordTable shippedTable = builtInRecords();
+    scanArchiveFile(shipped, shippedTable);
+    start();
+    chooseGame(7);
+    winWithScore(9000, MessageButton::Yes);
+    ASSERT_TRUE(w->model().records()[6].archived);
+    ASSERT_TRUE(QFileInfo::exists(dataFile("Dorvanta.lar")));
+
+    start();
+    int replayed = 0;
+    for (int i = 0; i < 192; ++i) {
+        if (!shippedTable[static_cast<size_t>(i)].archived) continue;
+        SCOPED_TRACE(i + 1);
+        ASSERT_TRUE(w->model().records()[static_cast<size_t>(i)].archived);
+        const ArchivedGame expected = readArchivedGame(shipped, shippedTable, i).game;
+        if (!w->ui().pnlHSkore->isVisible()) item(*w, "mm1_NajSkore")->trigger();
+        w->ui().liveHSkore->selectRow(i);
+        item(*w, "pm1_Archiv")->trigger();
+        EXPECT_EQ(w->model().state().secretCode, expected.secretCode);
+        EXPECT_EQ(w->model().state().rowCubes, expected.rowCubes);
+        EXPECT_EQ(w->model().state().rowPegs, expected.rowPegs);
+        for (int k = 1; k <= w->model().config().cubeCount; ++k) {
+            EXPECT_EQ(w->model().state().cubeLabels[k], std::abs(expected.cubeLabels[k]))
+                << "cube " << k;
+            EXPECT_NE(w->model().state().cubeLabels[k], 0) << "cube " << k;
+        }
+        for (int j = 0; j < w->model().config().positionCount; ++j)
+            EXPECT_TRUE(w->board().rowCopies[1][j]->isVisible());
+        ++replayed;
+    }
+    EXPECT_EQ(replayed, 16);
+    EXPECT_TRUE(w->model().records()[6].archived);
+}
+
+// A record file that cannot be written, for whatever reason, shows message
+// 2; the record is kept neither in the table nor in the archive.
+TEST_F(Records, ARecordThatCannotBeWrittenShowsMessage2) {
+    const QString message2 = QStringLiteral(
+        "Upozornenie!\n\nSúbor 'Dorvanta.ldt' má atribút 'Len na čítanie'!\nRekord nie je možné "
+        "zapísať!");
+    struct Case {
+        const char* what;
+        std::function<void(const QString& dataFolder)> spoil;
+    };
+    const Case cases[] = {
+        {"the data folder is a file",
+         [](const QString& folder) {
+             ASSERT_TRUE(QDir(folder).removeRecursively());
+             QFile f(folder);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         }},
+        {"the record file leads to a full disk",
+         [](const QString& folder) {
+             ASSERT_TRUE(QFile::link("/dev/full", QDir(folder).filePath("Dorvanta.ldt")));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeServices fresh;
+        fakes = fresh;
+        start();
+        c.spoil(w->dataFolder());
+        chooseGame(7);
+        winWithScore(9000, MessageButton::Yes);
+        EXPECT_TRUE(texts().contains(message2));
+        EXPECT_EQ(w->model().records()[6].bestScore, 0);
+        EXPECT_FALSE(w->model().records()[6].archived);
+        EXPECT_EQ(w->ui().stbrStavRiad->panelText(13), QStringLiteral("0")) << "no record shown";
+        EXPECT_FALSE(QFileInfo(QDir(w->dataFolder()).filePath("Dorvanta.lar")).isFile());
+    }
+    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
+}
+
+// An archive that leads to a full disk: message 3, and the record stands
+// without its game.
+TEST_F(Records, AnArchiveOnAFullDiskShowsMessage3) {
+    start();
+    ASSERT_TRUE(QFile::link("/dev/full", dataFile("Dorvanta.lar")));
+    chooseGame(7);
+    winWithScore(9000, MessageButton::Yes);
+    EXPECT_TRUE(texts().contains(QStringLiteral(
+        "Upozornenie!\n\nSúbor 'Dorvanta.lar' má atribút 'Len na čítanie'!\nZáznam hry nie je "
+        "možné zapísať!")));
+    EXPECT_EQ(w->model().records()[6].bestScore, 9000);
+    EXPECT_FALSE(w->model().records()[6].archived);
+    EXPECT_EQ(QFileInfo(dataFile("Dorvanta.lar")).symLinkTarget(), QStringLiteral("/dev/full"));
+}
+
+// "Čas" and "Meno" show what is stored, also beside a score of 0.
+TEST_F(Records, TheListShowsTimeAndNameAsStored) {
+    RecordTable table = builtInRecords();
+    table[1].bestTime = QStringLiteral(" 0:01:00");
+    table[1].holderName = QStringLiteral("Eva       ");
+    QFile file(QDir(fakes.folders->startDirectory()).filePath("Dorvanta.ldt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(encodeRecordFile(table));
+    file.close();
+    start();
+    item(*w, "mm1_NajSkore")->trigger();
+    EXPECT_EQ(cell(1, 3), QStringLiteral(" 0:01:00"));
+    EXPECT_EQ(cell(1, 5), QStringLiteral("Eva       "));
+    EXPECT_EQ(cell(1, 2), QString());
+    EXPECT_EQ(cell(1, 4), QString());
+}
+
+// The columns keep their designed widths whatever font the system gives:
+// the list's header is given fonts whose widest character is wider than
+// column "A".
+TEST_F(Records, TheColumnsKeepTheirWidthsWithAnyFont) {
+    start();
+    QHeaderView* header = w->ui().liveHSkore->horizontalHeader();
+    for (const char* family : {"DejaVu Sans", "Liberation Sans", "Nimbus Sans"}) {
+        for (int size : {8, 14, 20}) {
+            SCOPED_TRACE(std::string(family) + " " + std::to_string(size));
+            const QFont font(QString::fromLatin1(family), size);
+            w->ui().liveHSkore->setFont(font);
+            header->setFont(font);
+            if (!w->ui().pnlHSkore->isVisible()) item(*w, "mm1_NajSkore")->trigger();
+            const int widths[] = {46, 36, 41, 59, 47, 88, 19};
+            for (int c = 0; c < 7; ++c) EXPECT_EQ(w->ui().liveHSkore->columnWidth(c), widths[c]);
+            item(*w, "mm1_NajSkore")->trigger();
+        }
+    }
 }
 
 TEST_F(Records, RandomArchiveGameWithNumbersNeverUsesColouredCubes) {

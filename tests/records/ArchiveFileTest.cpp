@@ -195,8 +195,9 @@ protected:
 };
 
 // Storing a record for game 7 into a missing archive: a full-size archive
-// whose record 7 holds the game and whose other records hold only their
-// present flag and the 34 record bytes.
+// whose record 7 holds the game and whose other records hold only their 35
+// record bytes. An entry marked archived whose game is nowhere to be had is
+// not marked present: a slot never claims a game it does not hold.
 TEST_F(ArchiveFileTest, StoringIntoAMissingArchiveRebuildsItFromTheTable) {
     RecordTable table = builtInRecords();
     table[2].archived = true;
@@ -212,13 +213,69 @@ TEST_F(ArchiveFileTest, StoringIntoAMissingArchiveRebuildsItFromTheTable) {
     EXPECT_EQ(decodeArchivedGame(bytes.sliced(6 * 592, 592)), game);
     for (int i = 0; i < 192; ++i) {
         if (i == 6) continue;
-        const QByteArray r = bytes.sliced(i * 592, 592);
-        EXPECT_EQ(r[0], i == 2 ? 1 : 0) << i;
-        EXPECT_EQ(r.sliced(1, 34), encodeRecord(table[i])) << i;
-        EXPECT_EQ(r.sliced(35), QByteArray(557, '\0')) << i;
+        EXPECT_EQ(bytes.sliced(i * 592, 592), emptyArchiveRecord(table[i])) << i;
+        EXPECT_EQ(bytes[i * 592], 0) << i;
+        EXPECT_EQ(bytes.sliced(i * 592 + 1, 34), encodeRecord(table[i])) << i;
     }
-    EXPECT_TRUE(table[6].archived);
+    EXPECT_EQ(archivedGames(table), std::vector<int>{7});
     EXPECT_EQ(readArchivedGame(path, table, 6).result, ArchiveRead::Loaded);
+}
+
+// A rebuild keeps every whole game it can find for its records: first from
+// the earlier, wrongly sized archive, then from the archives it is given
+// (the one beside the program, the shipped one); games that no longer match
+// their records are not taken.
+TEST_F(ArchiveFileTest, ARebuildKeepsEveryWholeGameItCanRead) {
+    const RecordTable builtIn = builtInRecords();
+    const QString shippedPath = dir.filePath(QStringLiteral("Dorvanta.zar"));
+    writeFile(shippedPath, archiveOf(builtIn));
+
+    RecordTable table = builtIn;
+    // Game 1 holds the player's own record, whose game the earlier archive
+    // holds; that archive is cut short in the middle of record 5.
+    table[0].bestRows = 2;
+    table[0].bestScore = 9500;
+    table[0].holderName = QStringLiteral("Eva       ");
+    ArchivedGame own = gameOf(table[0]);
+    own.environment = 2;
+    QByteArray earlier = archiveOf(table);
+    earlier.replace(0, 592, encodeArchivedGame(own));
+    writeFile(path, earlier.first(4 * 592 + 300));
+    // Game 3's record was deleted: its shipped game no longer belongs to it.
+    table[2].bestRows = 0;
+    table[2].bestScore = 0;
+    table[2].bestTime = QString(8, u' ');
+    table[2].holderName = QString(10, u' ');
+
+    table[6].bestRows = 4;
+    table[6].bestTime = QStringLiteral(" 0:01:00");
+    table[6].bestScore = 8100;
+    table[6].holderName = QStringLiteral("Jana      ");
+    const ArchivedGame game = gameOf(table[6]);
+    ASSERT_EQ(writeArchiveRecord(path, table, game,
+                                 {dir.filePath(QStringLiteral("none.lar")), shippedPath}),
+              FileWrite::Written);
+
+    std::vector<int> expected = {1, 6, 7};
+    for (int g : recordGames)
+        if (g > 6) expected.push_back(g);
+    EXPECT_EQ(archivedGames(table), expected);
+    RecordTable rescanned = table;
+    for (RecordEntry& e : rescanned) e.archived = false;
+    scanArchiveFile(path, rescanned);
+    EXPECT_EQ(archivedGames(rescanned), expected);
+
+    // Each game reads back whole: not an empty board.
+    EXPECT_EQ(readArchivedGame(path, table, 0).game, own);
+    EXPECT_EQ(readArchivedGame(path, table, 6).game, game);
+    for (int g : expected) {
+        if (g == 1 || g == 7) continue;
+        const ArchiveReadResult read = readArchivedGame(path, table, g - 1);
+        ASSERT_EQ(read.result, ArchiveRead::Loaded) << g;
+        EXPECT_EQ(read.game, gameOf(builtIn[static_cast<size_t>(g - 1)])) << g;
+        EXPECT_NE(read.game.secretCode[0], 0) << g;
+    }
+    EXPECT_EQ(readFile(path).sliced(2 * 592, 592), emptyArchiveRecord(table[2]));
 }
 
 TEST_F(ArchiveFileTest, StoringInPlaceKeepsTheStoredCodeAndOtherRecords) {

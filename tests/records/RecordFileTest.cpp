@@ -7,8 +7,8 @@
 // file's path: it exists, and opening it for writing fails for every user.
 
 #include "records/RecordFile.h"
-#include "system/Cp1250.h"
 #include "records/TextShift.h"
+#include "system/Cp1250.h"
 
 #include <QDir>
 #include <QFile>
@@ -220,12 +220,18 @@ TEST_F(RecordFileTest, AFileThatCannotBeOpenedForWritingIsNotTouched) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }
 
-TEST_F(RecordFileTest, AFileThatCannotBeCreatedGoesNowhereWithoutAMessage) {
-    const QString nowhere = dir.filePath(QStringLiteral("no folder/Dorvanta.ldt"));
+// The data folder is not a folder (a file named "Dorvanta.dat", say): there
+// is no file and none can be made. Nothing counts as stored.
+TEST_F(RecordFileTest, AFileThatCannotBeCreatedIsNotCreated) {
+    writeFile(dir.filePath(QStringLiteral("Dorvanta.dat")), "not a folder");
     RecordTable table = tableWithGame7();
     const RecordTable before = table;
-    EXPECT_EQ(writeRecord(nowhere, table, 6), FileWrite::NotCreated);
-    EXPECT_EQ(deleteRecords(nowhere, table, 6, false), FileWrite::NotCreated);
+    for (const char* name : {"no folder/Dorvanta.ldt", "Dorvanta.dat/Dorvanta.ldt"}) {
+        const QString nowhere = dir.filePath(QString::fromLatin1(name));
+        EXPECT_EQ(writeRecord(nowhere, table, 6), FileWrite::NotCreated) << name;
+        EXPECT_EQ(deleteRecords(nowhere, table, 6, false), FileWrite::NotCreated) << name;
+        EXPECT_EQ(deleteRecords(nowhere, table, 0, true), FileWrite::NotCreated) << name;
+    }
     expectSameTable(table, before);
 }
 

@@ -193,6 +193,28 @@ TEST(FormatTableText, CutDoesNotSplitACharacterOutsideTheBasicPlane) {
     EXPECT_EQ(formatTableText(fits, std::nullopt, std::nullopt).size(), 255);
 }
 
+// Several arguments: each directive takes the next argument of its own kind,
+// in the order the directives stand; once they are used up, the rest is
+// shown as written. An argument is never read for directives itself.
+TEST(FormatTableText, ArgumentsFillTheirDirectivesInOrder) {
+    struct Case {
+        const char* format;
+        TableTextArguments arguments;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"%i/%s/%d/%s", {{7, 9248}, {"a", "%i"}}, "7/a/9248/%i"},
+        {"%s %i %i %i", {{1, 2}, {}}, "%s 1 2 %i"},
+        {"%-4i|%05d", {{-3, 42}, {}}, "-3  |00042"},
+        {"%s%s%s", {{}, {"%s", "%%"}}, "%s%%%s"},
+        {"%.2i %i", {{5}, {}}, "%.2i 5"},
+        {"", {{1}, {"x"}}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(utf8(formatTableText(QString::fromUtf8(c.format), c.arguments)), c.expected)
+            << "format \"" << c.format << "\"";
+}
+
 TEST(QuestionButtonsTable, FollowsTheFixedButtonSets) {
     using B = MessageButton;
     struct Row {

@@ -1,0 +1,19 @@
+// Keeping a text inside its fixed place. The window's places were drawn for
+// a narrow sans-serif font; where the system has only a wider one, a text
+// that would be cut off is set a little smaller instead.
+#pragma once
+
+class QString;
+class QWidget;
+
+namespace platform {
+
+// The smallest pixel size a text is shrunk to; below it a text is left cut.
+inline constexpr int kSmallestFittedPixelSize = 7;
+
+// Lowers the pixel size of the widget's font one step at a time until `text`
+// is at most `room` pixels wide, or the size reaches
+// kSmallestFittedPixelSize. A text that fits leaves the font as it is.
+void fitFontToRoom(QWidget* widget, const QString& text, int room);
+
+} // namespace platform

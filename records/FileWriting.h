@@ -1,0 +1,85 @@
+// Writing the record file and the archive so that a write never lies: every
+// file operation is checked, and a change that did not reach the file
+// whole is reported as not stored.
+//
+// Two kinds of change exist. One record is changed in place, in a single
+// write of its bytes into the existing file, so that after an interruption
+// the record holds either its earlier bytes or the new ones. A file
+// rewritten as a whole is written to a new file beside it, flushed to disk
+// and renamed over the earlier one, so that a crash or a full disk leaves the
+// earlier file whole.
+//
+// The rename is refused in a folder shared by several users where the file
+// belongs to another one (a folder with the sticky bit), and a new file
+// cannot be made in a folder the user cannot write to although the file
+// itself is writable. Then the new contents are written over the existing
+// file in place, in one write from its start; a crash during that write may
+// leave the file torn, which the readers' checks of size and fields reject.
+// A file that is a link is written where the link leads, and the link stays;
+// a link to something other than a plain file (a device) is written
+// directly, without a file beside it.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QFile>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// What became of a write.
+enum class FileWrite {
+    Written,    // the file holds the change
+    ReadOnly,   // the existing file cannot be opened for writing; nothing was
+                // written
+    NotCreated, // there was no usable file and none could be created;
+                // nothing was written
+    Failed,     // an operation failed on the way (seek, read, write, flush,
+                // close, rename): the change is not stored, and every record
+                // of the file holds either its earlier bytes or the new ones
+};
+
+// The file operations of the writers.
+enum class FileStep { Open, Seek, Read, Write, Resize, Flush, Sync, Close, Rename };
+
+// Asked before each file operation of a writer; answering true makes that
+// operation fail as if the system had refused it. After any refused step but
+// the rename the writer makes no further change to the file it writes, as if
+// it had been stopped there; a refused rename is answered as above, by
+// writing in place. An empty function injects nothing. Tests use it to
+// interrupt a write at any point.
+using FileFault = std::function<bool(FileStep)>;
+
+// An existing file opened for changing it in place, unbuffered, so that each
+// write is one write to the file.
+class FileUpdate {
+public:
+    FileUpdate(const QString& path, FileFault fault);
+
+    // Opens the existing file for reading and writing; false when there is
+    // no file or it cannot be opened for writing.
+    bool open();
+    qint64 size() const { return file_.size(); }
+    // `count` bytes from `offset`; nothing when they cannot all be read.
+    std::optional<QByteArray> readAt(qint64 offset, qsizetype count);
+    // All of `bytes` at `offset` in one write; false on a short or failed
+    // write.
+    bool writeAt(qint64 offset, QByteArrayView bytes);
+    bool resize(qint64 size);
+    // Flushes and closes the file; false when either fails.
+    bool finish();
+
+private:
+    bool refused(FileStep step) const { return fault_ && fault_(step); }
+
+    QFile file_;
+    FileFault fault_;
+};
+
+// Replaces the file at `path` with `contents`: written beside it, flushed and
+// renamed over it (see above for when it is written in place instead). An
+// existing file that cannot be opened for writing is ReadOnly and stays as
+// it is; a missing file that cannot be created is NotCreated. The earlier
+// file keeps its permissions.
+FileWrite replaceFile(const QString& path, const QByteArray& contents, const FileFault& fault = {});

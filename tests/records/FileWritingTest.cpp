@@ -1,0 +1,265 @@
+// Writes of the record file and the archive that cannot lie: interrupted at
+// any file operation, every writer leaves the file either as it was or
+// wholly changed, and says which; a full disk is reported; a refused rename
+// falls back to writing in place; links stay links.
+
+#include "records/FileWriting.h"
+#include "records/ArchiveFile.h"
+#include "records/RecordFile.h"
+#include "records/TextShift.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// The built-in table with a new record for game 7, as storing it leaves the
+// table before the files are written.
+RecordTable tableWithGame7() {
+    RecordTable t = builtInRecords();
+    t[6].bestRows = 3;
+    t[6].bestTime = QStringLiteral(" 0:04:05");
+    t[6].bestScore = 8400;
+    t[6].holderName = QStringLiteral("Ľubomír   ");
+    return t;
+}
+
+ArchivedGame game7(const RecordTable& t) {
+    ArchivedGame g = archivedGameOf(t[6]);
+    g.environment = 1;
+    for (int k = 1; k <= 25; ++k) g.cubeLabels[k] = k;
+    g.secretCode = {1, 2, 3, 4, 5, 6, 7, 0};
+    for (int r = 0; r < 3; ++r) {
+        g.rowCubes[r] = {7, 6, 5, 4, 3, 2, 1, 0};
+        g.rowPegs[r] = {1, -1, -1, 0, 0, 0, 0, 0};
+    }
+    return g;
+}
+
+// A valid archive: the built-in records, every slot with a game of its own.
+QByteArray fullArchive() {
+    QByteArray bytes;
+    for (const RecordEntry& e : builtInRecords()) {
+        ArchivedGame g = archivedGameOf(e);
+        g.secretCode = {e.gameNumber % 7 + 1, 2, 3, 0, 0, 0, 0, 0};
+        bytes.append(encodeArchivedGame(g));
+    }
+    return bytes;
+}
+
+QByteArray recordFileWithEditedCode() {
+    QByteArray bytes = encodeRecordFile(builtInRecords());
+    bytes.replace(6 * 34 + 26, 8, shiftedField(QStringLiteral("EDITED!!"), 8, codeShift));
+    return bytes;
+}
+
+// One writer: the file it finds, and the write it makes.
+struct Writer {
+    const char* what;
+    const char* fileName;
+    QByteArray earlier;
+    bool replacesWhole; // writes a new file beside it and renames it into place
+    std::function<FileWrite(const QString& path, const FileFault& fault)> write;
+};
+
+std::vector<Writer> writers() {
+    const auto storeRecord = [](const QString& path, const FileFault& fault) {
+        return writeRecord(path, tableWithGame7(), 6, fault);
+    };
+    const auto deleteOne = [](const QString& path, const FileFault& fault) {
+        RecordTable t = builtInRecords();
+        return deleteRecords(path, t, 2, false, fault);
+    };
+    const auto deleteAll = [](const QString& path, const FileFault& fault) {
+        RecordTable t = builtInRecords();
+        return deleteRecords(path, t, 0, true, fault);
+    };
+    const auto storeGame = [](const QString& path, const FileFault& fault) {
+        RecordTable t = tableWithGame7();
+        return writeArchiveRecord(path, t, game7(t), {}, fault);
+    };
+    const QByteArray records = recordFileWithEditedCode();
+    const QByteArray archive = fullArchive();
+    return {
+        {"record stored in place", "Dorvanta.ldt", records, false, storeRecord},
+        {"record into a wrongly sized file", "Dorvanta.ldt", records.first(6527), true,
+         storeRecord},
+        {"record into a missing file", "Dorvanta.ldt", QByteArray(), true, storeRecord},
+        {"one record deleted", "Dorvanta.ldt", records, false, deleteOne},
+        {"one record deleted from a wrongly sized file", "Dorvanta.ldt", records + 'x', true,
+         deleteOne},
+        {"all records deleted", "Dorvanta.ldt", records, true, deleteAll},
+        {"game stored in place", "Dorvanta.lar", archive, false, storeGame},
+        {"game into a wrongly sized archive", "Dorvanta.lar", archive.first(5000), true, storeGame},
+        {"game into a missing archive", "Dorvanta.lar", QByteArray(), true, storeGame},
+    };
+}
+
+// The folder as it stands: every name in it with its bytes.
+std::map<QString, QByteArray> contents(const QDir& dir) {
+    std::map<QString, QByteArray> files;
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+        files[name] = readFile(dir.filePath(name));
+    return files;
+}
+
+// The writer is stopped at its first, second, third ... file operation in
+// turn, until it runs through without meeting the fault. Each time the
+// folder holds the earlier file byte for byte, or the file the undisturbed
+// write makes, and nothing else. Written is reported only for the new file;
+// a whole file that was not renamed into place leaves the earlier one. (A
+// record written in place whose flush or close then fails may be on disk
+// although it is reported as not stored: the report errs on the safe side.)
+// A refused write stands for a full disk as well.
+TEST(InterruptedWrite, LeavesTheEarlierFileOrTheNewOneAndSaysWhich) {
+    for (const Writer& w : writers()) {
+        SCOPED_TRACE(w.what);
+        const auto prepare = [&](const QTemporaryDir& dir) {
+            if (!w.earlier.isNull()) writeFile(dir.filePath(w.fileName), w.earlier);
+        };
+        QTemporaryDir cleanDir;
+        prepare(cleanDir);
+        ASSERT_EQ(w.write(cleanDir.filePath(w.fileName), {}), FileWrite::Written);
+        const auto before = [&] {
+            QTemporaryDir d;
+            prepare(d);
+            return contents(QDir(d.path()));
+        }();
+        const auto after = contents(QDir(cleanDir.path()));
+        ASSERT_NE(before, after);
+
+        std::set<FileStep> stepsMet;
+        for (int stopAt = 0;; ++stopAt) {
+            QTemporaryDir dir;
+            prepare(dir);
+            int calls = 0;
+            const FileFault fault = [&](FileStep step) {
+                stepsMet.insert(step);
+                return calls++ == stopAt;
+            };
+            const FileWrite result = w.write(dir.filePath(w.fileName), fault);
+            const auto now = contents(QDir(dir.path()));
+            const bool old = now == before;
+            const bool changed = now == after;
+            EXPECT_TRUE(old || changed) << "stopped at operation " << stopAt;
+            if (result == FileWrite::Written) {
+                EXPECT_TRUE(changed) << "stopped at operation " << stopAt;
+            } else if (w.replacesWhole) {
+                // Nothing is renamed into place unless all of it was written.
+                EXPECT_TRUE(old) << "stopped at operation " << stopAt;
+            }
+            if (calls <= stopAt) break; // ran through: every operation was tried
+        }
+        EXPECT_TRUE(stepsMet.count(FileStep::Write));
+        EXPECT_TRUE(stepsMet.count(FileStep::Flush));
+        EXPECT_TRUE(stepsMet.count(FileStep::Close));
+    }
+}
+
+// A file rewritten as a whole goes through a file beside it and a rename;
+// a change of one record goes into the file in place.
+TEST(InterruptedWrite, WholeFilesAreRenamedIntoPlace) {
+    for (const Writer& w : writers()) {
+        QTemporaryDir dir;
+        if (!w.earlier.isNull()) writeFile(dir.filePath(w.fileName), w.earlier);
+        bool renamed = false;
+        const FileFault watch = [&](FileStep step) {
+            renamed = renamed || step == FileStep::Rename;
+            return false;
+        };
+        ASSERT_EQ(w.write(dir.filePath(w.fileName), watch), FileWrite::Written) << w.what;
+        EXPECT_EQ(renamed, w.replacesWhole) << w.what;
+    }
+}
+
+// The data file is a link to /dev/full: every write fails for want of room.
+// It is reported, nothing is counted as stored, and the link and the device
+// stay what they are.
+TEST(FullDisk, AWriteIntoAFullDiskIsReported) {
+    if (!QFileInfo::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full";
+    QTemporaryDir dir;
+    const QString ldt = dir.filePath(QStringLiteral("Dorvanta.ldt"));
+    const QString lar = dir.filePath(QStringLiteral("Dorvanta.lar"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), ldt));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), lar));
+
+    RecordTable table = tableWithGame7();
+    EXPECT_EQ(writeRecord(ldt, table, 6), FileWrite::Failed);
+    const RecordTable before = table;
+    EXPECT_EQ(deleteRecords(ldt, table, 0, true), FileWrite::Failed);
+    EXPECT_EQ(table[0].bestScore, before[0].bestScore);
+    EXPECT_EQ(writeArchiveRecord(lar, table, game7(table)), FileWrite::Failed);
+    EXPECT_FALSE(table[6].archived);
+
+    for (const QString& link : {ldt, lar})
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), QStringLiteral("/dev/full"));
+    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile()) << "the device stays a device";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2)
+        << "no file is left beside them";
+}
+
+// In a shared folder with the sticky bit, a file of another user cannot be
+// renamed over. The new contents are then written over it in place.
+TEST(ReplaceFile, ARefusedRenameWritesInPlace) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Dorvanta.ldt"));
+    writeFile(path, QByteArray(7000, 'o'));
+    const FileFault refuseRename = [](FileStep step) { return step == FileStep::Rename; };
+    EXPECT_EQ(replaceFile(path, QByteArray(6528, 'n'), refuseRename), FileWrite::Written);
+    EXPECT_EQ(readFile(path), QByteArray(6528, 'n'));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    // With no earlier file there is nothing to write into.
+    const QString fresh = dir.filePath(QStringLiteral("Dorvanta.lar"));
+    EXPECT_EQ(replaceFile(fresh, QByteArray(10, 'n'), refuseRename), FileWrite::Failed);
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+}
+
+// The shared folder's files are open to every user: a file replaced as a
+// whole keeps the permissions of the one it replaces.
+TEST(ReplaceFile, KeepsThePermissionsOfTheEarlierFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Dorvanta.ldt"));
+    writeFile(path, QByteArray(10, 'o'));
+    const auto shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther |
+                        QFileDevice::ReadUser | QFileDevice::WriteUser;
+    ASSERT_TRUE(QFile::setPermissions(path, shared));
+    EXPECT_EQ(replaceFile(path, QByteArray(20, 'n')), FileWrite::Written);
+    EXPECT_EQ(QFile::permissions(path), shared);
+}
+
+// A data file that is a link is written where the link leads; the link
+// stays.
+TEST(ReplaceFile, ALinkedFileIsWrittenWhereItLeads) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("elsewhere")));
+    const QString real = dir.filePath(QStringLiteral("elsewhere/records"));
+    const QString link = dir.filePath(QStringLiteral("Dorvanta.ldt"));
+    writeFile(real, QByteArray(100, 'o'));
+    ASSERT_TRUE(QFile::link(real, link));
+    const RecordTable table = tableWithGame7();
+    EXPECT_EQ(writeRecord(link, table, 6), FileWrite::Written);
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+    EXPECT_EQ(readFile(real), encodeRecordFile(table));
+}
+
+} // namespace
