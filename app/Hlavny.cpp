@@ -294,7 +294,6 @@ void Tfrm_Dorvanta::buildDesign() {
 
     dialogs_.open = {"dvt", "Dorvanta data file (*.dvt)", true, false};
     dialogs_.save = {"dvt", "Dorvanta data file (*.dvt)", false, true};
-    dialogs_.savePicture = {"jpg", "", false, true};
 
     // The covers lie above everything else when shown.
     for (size_t i = 1; i <= 5; ++i) ui_.pnlKryt[i]->raise();
@@ -496,12 +495,12 @@ void Tfrm_Dorvanta::runStartUp() {
     folders_.sharedInUse = false;
     DataFolders folders;
     const auto failed = [this] { showMessage(Message::SettingsNotSaved); };
-    if (!prepareDataFolder(kUserFolderMode, folders_.program, *services_.folders, folders,
+    if (!prepareDataFolder(DataFolderMode::User, folders_.program, *services_.folders, folders,
                            failed)) {
         folders_.data = folders_.program;
     } else {
         folders_.data = folders.dataFolder;
-        if (prepareDataFolder(kSharedFolderMode, folders_.program, *services_.folders, folders,
+        if (prepareDataFolder(DataFolderMode::Shared, folders_.program, *services_.folders, folders,
                               failed)) {
             folders_.shared = folders.sharedFolder;
             folders_.sharedInUse = true;

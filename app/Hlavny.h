@@ -188,15 +188,12 @@ private:
     } folders_;
 
     struct FileNames {
-        QString config = QStringLiteral("Dorvanta.lcf");
         QString archive = QStringLiteral("Dorvanta.lar");
         QString records = QStringLiteral("Dorvanta.ldt");
-        QString language = QStringLiteral("Dorvanta_SK.lng");
         QString information; // set when the information panel opens
         QString savedGame;
         QString program; // the executable, to recognise the program folder
         QString appFolder = QStringLiteral("Dorvanta");
-        QString lock = QStringLiteral("Dorvanta.tmp");
         QString shippedArchive = QStringLiteral("Dorvanta.zar");
     } files_;
 
@@ -208,7 +205,6 @@ private:
         Tfrm_Synchro* synchro = nullptr;
         FileDialogDesign open;
         FileDialogDesign save;
-        FileDialogDesign savePicture;
     } dialogs_;
 
     QDateTime appStart_;         // when the application started

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int maxArchiveRows = 15;
-constexpr int maxArchiveScore = 9999;
-constexpr int maxDifficulty = 13;
 
 // The record's game code inside an archive record: after the present flag
 // and the first 26 record bytes.
@@ -180,13 +177,13 @@ ArchiveMatch matchArchiveRecord(QByteArrayView record, const RecordEntry& entry)
     if (!sameWord(difficulty, entry.difficulty)) return ArchiveMatch::Differs;
 
     const int rows = asSigned(stored.bestRows);
-    if (rows > maxArchiveRows) return ArchiveMatch::Damaged;
+    if (rows > maxRows) return ArchiveMatch::Damaged;
     if (!sameWord(rows, entry.bestRows)) return ArchiveMatch::Differs;
 
     if (stored.bestTime != entry.bestTime) return ArchiveMatch::Differs;
 
     const int score = asSigned(stored.bestScore);
-    if (score > maxArchiveScore) return ArchiveMatch::Damaged;
+    if (score > maxRecordScore) return ArchiveMatch::Damaged;
     if (!sameWord(score, entry.bestScore)) return ArchiveMatch::Differs;
 
     if (stored.holderName.left(comparedNameLength) != entry.holderName.left(comparedNameLength))

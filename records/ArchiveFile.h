@@ -33,7 +33,7 @@
 #include <optional>
 
 inline constexpr int archiveRecordBytes = 592;
-inline constexpr int archiveFileBytes = 192 * archiveRecordBytes; // 113664
+inline constexpr int archiveFileBytes = standardGameCount * archiveRecordBytes; // 113664
 
 // One archived record game, field for field as stored.
 struct ArchivedGame {

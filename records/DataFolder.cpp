@@ -16,8 +16,8 @@ constexpr QFileDevice::Permissions kSharedFilePermissions =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
     QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
 
-bool isSharedMode(int mode) {
-    return mode == kSharedFolderMode || mode == kReseedSharedMode;
+bool isSharedMode(DataFolderMode mode) {
+    return mode == DataFolderMode::Shared || mode == DataFolderMode::ReseedShared;
 }
 
 // Creates the folder unless it exists; its parent must exist. False when it
@@ -41,23 +41,23 @@ void seedFile(const QString& source, const QString& target, bool shared) {
     QFile::setPermissions(target, permissions);
 }
 
-bool prepare(int mode, const QString& sourceFolder, const sys::Folders& folders,
+bool prepare(DataFolderMode mode, const QString& sourceFolder, const sys::Folders& folders,
              DataFolders& out) {
-    if (mode != kSharedFolderMode && mode != kUserFolderMode && mode != kReseedSharedMode)
+    if (mode != DataFolderMode::Shared && mode != DataFolderMode::User && mode != DataFolderMode::ReseedShared)
         return false;
     if (!fetchShellFolder(mode, folders, out)) return false;
     const bool shared = isSharedMode(mode);
 
     QString folder;
-    if (mode == kReseedSharedMode) {
+    if (mode == DataFolderMode::ReseedShared) {
         // Only a shared folder set up before can be seeded again.
         if (out.sharedFolder.isEmpty() || !QFileInfo(out.sharedFolder).isDir()) return false;
         folder = out.sharedFolder;
     } else {
-        const QString base = mode == kUserFolderMode ? out.dataFolder : out.sharedFolder;
+        const QString base = mode == DataFolderMode::User ? out.dataFolder : out.sharedFolder;
         // The user's application-data folder need not exist on a fresh
         // account; the folder of all users must, or nobody shares anything.
-        if (mode == kUserFolderMode && !QFileInfo(base).isDir() && !QDir().mkpath(base))
+        if (mode == DataFolderMode::User && !QFileInfo(base).isDir() && !QDir().mkpath(base))
             return false;
         folder = QDir(base).filePath(kCompanyFolderName);
         if (!ensureFolder(folder, shared)) return false;
@@ -71,7 +71,7 @@ bool prepare(int mode, const QString& sourceFolder, const sys::Folders& folders,
     for (const char* name : kSeededDataFiles)
         seedFile(source.filePath(name), target.filePath(name), shared);
 
-    if (mode == kUserFolderMode)
+    if (mode == DataFolderMode::User)
         out.dataFolder = folder;
     else
         out.sharedFolder = folder;
@@ -87,12 +87,12 @@ bool prepare(int mode, const QString& sourceFolder, const sys::Folders& folders,
 
 } // namespace
 
-bool fetchShellFolder(int mode, const sys::Folders& folders, DataFolders& out) {
-    if (mode == kSharedFolderMode) {
+bool fetchShellFolder(DataFolderMode mode, const sys::Folders& folders, DataFolders& out) {
+    if (mode == DataFolderMode::Shared) {
         const QString path = folders.sharedFolder();
         if (path.isEmpty()) return false;
         out.sharedFolder = path;
-    } else if (mode == kUserFolderMode) {
+    } else if (mode == DataFolderMode::User) {
         const QString path = folders.userDataFolder();
         if (path.isEmpty()) return false;
         out.dataFolder = path;
@@ -100,7 +100,7 @@ bool fetchShellFolder(int mode, const sys::Folders& folders, DataFolders& out) {
     return true;
 }
 
-bool prepareDataFolder(int mode, const QString& sourceFolder, const sys::Folders& folders,
+bool prepareDataFolder(DataFolderMode mode, const QString& sourceFolder, const sys::Folders& folders,
                        DataFolders& out, const std::function<void()>& showFailure) {
     try {
         return prepare(mode, sourceFolder, folders, out);

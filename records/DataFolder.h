@@ -23,9 +23,11 @@ struct DataFolders {
 };
 
 // The modes of fetchShellFolder and prepareDataFolder.
-inline constexpr int kSharedFolderMode = 0; // the shared folder
-inline constexpr int kUserFolderMode = 1;   // the user's data folder
-inline constexpr int kReseedSharedMode = 2; // seed the existing shared folder again
+enum class DataFolderMode {
+    Shared = 0,       // the shared folder
+    User = 1,         // the user's data folder
+    ReseedShared = 2, // seed the existing shared folder again
+};
 
 inline constexpr char kCompanyFolderName[] = "Tolvex";
 inline constexpr char kDataFolderName[] = "Dorvanta.dat";
@@ -41,24 +43,24 @@ inline constexpr std::array<const char*, 4> kSampleGames = {
     "First_game.dvt", "Majstrovstva_Slovenska_v_hre_MASTER_MIND.dvt", "Prva_hra.dvt",
     "World_MASTER_MIND_Championship.dvt"};
 
-// Stores the system's folder for the mode: kSharedFolderMode puts the folder
-// all users can write into out.sharedFolder, kUserFolderMode the user's
+// Stores the system's folder for the mode: DataFolderMode::Shared puts the folder
+// all users can write into out.sharedFolder, DataFolderMode::User the user's
 // application-data folder into out.dataFolder. False, with nothing stored,
 // when the system names no such folder. Any other mode stores nothing and
 // succeeds.
-bool fetchShellFolder(int mode, const sys::Folders& folders, DataFolders& out);
+bool fetchShellFolder(DataFolderMode mode, const sys::Folders& folders, DataFolders& out);
 
 // Sets up a data folder and seeds it from sourceFolder (the program folder at
 // start-up, the user's data folder when the shared folder is seeded again):
-//  - kUserFolderMode: creates "Tolvex/Dorvanta.dat" in the user's
+//  - DataFolderMode::User: creates "Tolvex/Dorvanta.dat" in the user's
 //    application-data folder (which is created itself if the system names it
 //    but it does not exist yet) and makes it out.dataFolder;
-//  - kSharedFolderMode: creates "Tolvex/Dorvanta.dat" in the all-users
+//  - DataFolderMode::Shared: creates "Tolvex/Dorvanta.dat" in the all-users
 //    folder, which must exist already, and makes it out.sharedFolder; the
 //    folders it creates and the files it copies there are readable and
 //    writable by every user, and a shared folder this user cannot write
 //    counts as one that cannot be set up;
-//  - kReseedSharedMode: creates nothing but the "Data" subfolder in the
+//  - DataFolderMode::ReseedShared: creates nothing but the "Data" subfolder in the
 //    existing out.sharedFolder.
 // Then seeds the data files of kSeededDataFiles from sourceFolder and the
 // sample games from its "Data" subfolder into the folder's "Data" subfolder.
@@ -69,7 +71,7 @@ bool fetchShellFolder(int mode, const sys::Folders& folders, DataFolders& out);
 // created; out may then hold the system folder or the half-made path, and
 // the caller decides what to use instead. An unexpected failure (an
 // exception from the system) also calls showFailure, which shows message 12,
-// and returns false. An unknown mode, and kReseedSharedMode without a shared
+// and returns false. An unknown mode, and DataFolderMode::ReseedShared without a shared
 // folder, return false.
-bool prepareDataFolder(int mode, const QString& sourceFolder, const sys::Folders& folders,
+bool prepareDataFolder(DataFolderMode mode, const QString& sourceFolder, const sys::Folders& folders,
                        DataFolders& out, const std::function<void()>& showFailure = {});

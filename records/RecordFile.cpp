@@ -1,6 +1,7 @@
 #include "records/RecordFile.h"
 
 #include "records/BinaryFields.h"
+#include "rules/GameState.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,9 +10,6 @@
 
 namespace {
 
-constexpr int maxRecordRows = 15;
-constexpr int maxRecordScore = 9999;
-constexpr int maxDifficulty = 13;
 
 bool isRecordIndex(int index) {
     return index >= 0 && index < static_cast<int>(RecordTable{}.size());
@@ -82,7 +80,7 @@ std::optional<RecordEntry> decodeRecord(QByteArrayView record) {
     // Rows and score are limited as signed numbers: a negative one passes.
     if (!isRecordIndex(entry.gameNumber - 1) || entry.difficulty < 1 ||
         entry.difficulty > maxDifficulty ||
-        static_cast<std::int16_t>(entry.bestRows) > maxRecordRows ||
+        static_cast<std::int16_t>(entry.bestRows) > maxRows ||
         static_cast<std::int16_t>(entry.bestScore) > maxRecordScore)
         return std::nullopt;
     return entry;

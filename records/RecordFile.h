@@ -27,7 +27,7 @@
 #include <optional>
 
 inline constexpr int recordBytes = 34;
-inline constexpr int recordFileBytes = 192 * recordBytes; // 6528
+inline constexpr int recordFileBytes = standardGameCount * recordBytes; // 6528
 // The part of a record that storing a record rewrites: everything but the
 // game code.
 inline constexpr int recordHeadBytes = 26;

@@ -9,6 +9,11 @@
 
 #include <array>
 
+// Limits of a stored record: the standard games' difficulties run 1..13 and
+// a record score is below the start score of a game.
+inline constexpr int maxDifficulty = 13;
+inline constexpr int maxRecordScore = 9999;
+
 struct RecordEntry {
     int gameNumber = 0;    // 1..192
     int difficulty = 0;    // 1..13

@@ -1,14 +1,8 @@
 // A Klasika game played with the mouse on the real window: starting it,
 // editing the row, confirming rows, winning, losing and giving up.
 
-#include "app/Hlavny.h"
-#include "app/Program.h"
 #include "board/BoardLayout.h"
-#include "platform/Panel.h"
-#include "platform/StatusBar.h"
-#include "support/Mouse.h"
-#include "support/WindowFakes.h"
-#include "support/WindowProbe.h"
+#include "support/GameDriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +15,6 @@
 
 using platform::MessageButton;
 using platform::Panel;
-using testing_support::FakeServices;
 using testing_support::item;
 
 namespace {
@@ -31,42 +24,7 @@ void send(Panel* p, QEvent::Type type, QPoint local, Qt::MouseButton button,
     testing_support::sendMouse(p, type, local, button, buttons, modifiers);
 }
 
-struct Gameplay : ::testing::Test {
-    FakeServices fakes;
-    std::unique_ptr<Tfrm_Dorvanta> w;
-
-    std::unique_ptr<WindowProbe> probe;
-
-    void start(int positions = 7, int cubes = 19, bool cubeOnce = true,
-               CubeLook look = CubeLook::Coloured) {
-        w = createProgramWindows(fakes.services());
-        probe = std::make_unique<WindowProbe>(*w);
-        GameConfig c = w->model().config();
-        c.positionCount = positions;
-        c.cubeCount = cubes;
-        c.cubeOnce = cubeOnce;
-        c.cubeLook = look;
-        w->applyConfiguration(c);
-        w->show();
-    }
-    void newGame() { w->ui().btnNovaP->click(); }
-
-    Panel* cube(int n) { return w->ui().pnlK[n]; }
-    QPoint cellCentre(int i) { return w->board().rowCells[i]->geometry().center(); }
-
-    // Presses the panel at its centre, moves it so that its centre lands on
-    // `target` (client coordinates) and releases it there.
-    void drag(Panel* p, QPoint target, Qt::KeyboardModifiers modifiers = {}) {
-        const QPoint grab(p->width() / 2, p->height() / 2);
-        send(p, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton, modifiers);
-        send(p, QEvent::MouseMove, target - p->pos(), Qt::NoButton, Qt::LeftButton, modifiers);
-        send(p, QEvent::MouseButtonRelease, grab, Qt::LeftButton, Qt::NoButton, modifiers);
-    }
-    void doubleClick(Panel* p) { testing_support::doubleClick(p, w->ui().client); }
-    void rightClick(Panel* p, Qt::KeyboardModifiers modifiers = {}) {
-        send(p, QEvent::MouseButtonPress, {5, 5}, Qt::RightButton, Qt::RightButton, modifiers);
-        send(p, QEvent::MouseButtonRelease, {5, 5}, Qt::RightButton, Qt::NoButton, modifiers);
-    }
+struct Gameplay : testing_support::GameDriver {
     // The panel that shows the cube in cell i of the current row.
     Panel* placedAt(int i) {
         for (Panel* p : w->ui().client->findChildren<Panel*>()) {
@@ -75,37 +33,7 @@ struct Gameplay : ::testing::Test {
         }
         return nullptr;
     }
-    // The cube in cell i of the current row, as the player sees it there.
-    int cubeInCell(int i) {
-        Panel* p = placedAt(i);
-        if (!p) return 0;
-        for (int n = 1; n <= 25; ++n)
-            if (cube(n)->caption() == p->caption() && cube(n)->color() == p->color()) return n;
-        return -1;
-    }
-    // Fills the current row with the given cubes by double clicks and confirms it.
-    void playRow(const std::vector<int>& cubes) {
-        for (int c : cubes) doubleClick(cube(c));
-        ASSERT_TRUE(w->ui().btnOk->isEnabled());
-        w->ui().btnOk->click();
-    }
-    std::vector<int> secret() const {
-        return {w->model().state().secretCode.begin(),
-                w->model().state().secretCode.begin() + w->model().config().positionCount};
-    }
-    // A row with no cube of the code.
-    std::vector<int> missRow() const {
-        std::vector<int> row;
-        for (int c = 1; c <= w->model().config().cubeCount &&
-                        int(row.size()) < w->model().config().positionCount;
-             ++c)
-            if (std::find(w->model().state().secretCode.begin(),
-                          w->model().state().secretCode.end(),
-                          c) == w->model().state().secretCode.end())
-                row.push_back(c);
-        return row;
-    }
-    QString score() const { return w->ui().stbrStavRiad->panelText(11); }
+    QString score() const { return panel(11); }
 };
 
 TEST_F(Gameplay, NewComputerGameHidesACodeAndOpensRowOne) {

@@ -2,18 +2,12 @@
 // game, replaying archived games, deleting records and the failures of
 // read-only files.
 
-#include "app/Hlavny.h"
-#include "app/Program.h"
 #include "dialogs/Rekord.h"
-#include "platform/Panel.h"
-#include "platform/StatusBar.h"
 #include "records/ArchiveFile.h"
 #include "records/RecordFile.h"
 #include "rules/GameClock.h"
 #include "rules/Identity.h"
-#include "support/Mouse.h"
-#include "support/WindowFakes.h"
-#include "support/WindowProbe.h"
+#include "support/GameDriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,18 +36,12 @@ using testing_support::item;
 
 namespace {
 
-struct Records : ::testing::Test {
-    FakeServices fakes;
-    std::unique_ptr<Tfrm_Dorvanta> w;
-
+struct Records : testing_support::GameDriver {
     QString dataFile(const char* name) const {
         return QDir(fakes.folders->userDataFolder())
             .filePath(QString("Tolvex/Dorvanta.dat/") + name);
     }
-    void start() {
-        w = createProgramWindows(fakes.services());
-        w->show();
-    }
+    void start() { startProgram(); }
     // Sets a standard game by its number, as activating it from the list does.
     void chooseGame(int number, std::optional<CubeLook> look = std::nullopt) {
         GameConfig c = w->model().config();
@@ -61,7 +49,6 @@ struct Records : ::testing::Test {
         if (look) c.cubeLook = *look;
         w->applyConfiguration(c);
     }
-    void placeCube(int n) { testing_support::doubleClick(w->ui().pnlK[n], w->ui().client); }
     // Wins the current game in row 1 with the score given; the record offer
     // is answered `offer` and the new-record dialog gets `name`.
     // The score comes from the clock: one tick that arrives late is charged
@@ -71,9 +58,7 @@ struct Records : ::testing::Test {
         w->ui().btnNovaP->click();
         const GameState& s = w->model().state();
         placeCube(s.secretCode[0]);
-        w->ui().timeCas->stop();
-        fakes.clock->advance(qint64{startScore - score - 1} * 1000);
-        WindowProbe(*w).tick();
+        tickDownTo(score);
         ASSERT_EQ(s.score, score);
         for (int i = 1; i < w->model().config().positionCount; ++i)
             placeCube(s.secretCode[static_cast<size_t>(i)]);
@@ -94,11 +79,6 @@ struct Records : ::testing::Test {
     QString cell(int row, int column) const {
         const QTableWidgetItem* item = w->ui().liveHSkore->item(row, column);
         return item ? item->text() : QString();
-    }
-    QStringList texts() const {
-        QStringList t;
-        for (const auto& r : fakes.answerer->shown()) t << r.text;
-        return t;
     }
 };
 

@@ -1,14 +1,8 @@
 // Score and game time driven by the injected clock, the status bar's values,
 // the game-type display and the board backgrounds.
 
-#include "app/Hlavny.h"
-#include "app/Program.h"
-#include "platform/Panel.h"
-#include "platform/StatusBar.h"
 #include "rules/GameClock.h"
-#include "support/Mouse.h"
-#include "support/WindowFakes.h"
-#include "support/WindowProbe.h"
+#include "support/GameDriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,56 +14,18 @@
 #include <gtest/gtest.h>
 
 using platform::Panel;
-using testing_support::FakeServices;
 using testing_support::item;
 
 namespace {
 
-struct ScoreAndStatus : ::testing::Test {
-    FakeServices fakes;
-    std::unique_ptr<Tfrm_Dorvanta> w;
-
-    std::unique_ptr<WindowProbe> probe;
-
-    void start(int positions = 5, int cubes = 11) {
-        w = createProgramWindows(fakes.services());
-        probe = std::make_unique<WindowProbe>(*w);
-        GameConfig c = w->model().config();
-        c.positionCount = positions;
-        c.cubeCount = cubes;
-        w->applyConfiguration(c);
-        w->show();
-    }
-    void configure(void (*change)(GameConfig&)) {
-        GameConfig c = w->model().config();
-        change(c);
-        w->applyConfiguration(c);
-    }
+struct ScoreAndStatus : testing_support::GameDriver {
+    void start(int positions = 5, int cubes = 11) { GameDriver::start(positions, cubes); }
     // A new game with its clock started by the first cube; the real timer is
     // stopped so that only the test's ticks count.
     void startPlaying() {
         w->ui().btnNovaP->click();
         placeCube(1);
         w->ui().timeCas->stop();
-    }
-    // One late tick that brings the score down to `score`.
-    void tickDownTo(int score) { tickAfter(w->model().state().score - score - 1); }
-    void placeCube(int n) { testing_support::doubleClick(w->ui().pnlK[n], w->ui().client); }
-    void tickAfter(double seconds) {
-        fakes.clock->advance(static_cast<qint64>(seconds * 1000));
-        probe->tick();
-    }
-    QString panel(int i) const { return w->ui().stbrStavRiad->panelText(i); }
-    std::vector<int> missRow() const {
-        std::vector<int> row;
-        for (int c = 1; c <= w->model().config().cubeCount &&
-                        int(row.size()) < w->model().config().positionCount;
-             ++c)
-            if (std::find(w->model().state().secretCode.begin(),
-                          w->model().state().secretCode.end(),
-                          c) == w->model().state().secretCode.end())
-                row.push_back(c);
-        return row;
     }
 };
 

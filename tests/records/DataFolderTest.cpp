@@ -53,10 +53,10 @@ struct StartUp {
 
 StartUp startUp(const TempFolders& folders, DataFolders& out) {
     StartUp s;
-    s.userReady = prepareDataFolder(kUserFolderMode, folders.startDirectory(), folders, out);
+    s.userReady = prepareDataFolder(DataFolderMode::User, folders.startDirectory(), folders, out);
     if (s.userReady)
         s.sharedReady =
-            prepareDataFolder(kSharedFolderMode, folders.startDirectory(), folders, out);
+            prepareDataFolder(DataFolderMode::Shared, folders.startDirectory(), folders, out);
     return s;
 }
 
@@ -177,7 +177,7 @@ TEST(DataFolder, ReseedingCopiesTheDataFolderOnlyWhereTheSharedFolderLacksFiles)
     writeFile(join(shared, "Dorvanta.lar"), "shared archive");
     DataFolders out{data, shared};
 
-    ASSERT_TRUE(prepareDataFolder(kReseedSharedMode, data, folders, out));
+    ASSERT_TRUE(prepareDataFolder(DataFolderMode::ReseedShared, data, folders, out));
 
     EXPECT_EQ(out.sharedFolder, shared);
     EXPECT_EQ(out.dataFolder, data);
@@ -191,9 +191,9 @@ TEST(DataFolder, ReseedingCopiesTheDataFolderOnlyWhereTheSharedFolderLacksFiles)
 TEST(DataFolder, ReseedingNeedsASharedFolderThatWasSetUp) {
     TempFolders folders;
     DataFolders none;
-    EXPECT_FALSE(prepareDataFolder(kReseedSharedMode, folders.startDirectory(), folders, none));
+    EXPECT_FALSE(prepareDataFolder(DataFolderMode::ReseedShared, folders.startDirectory(), folders, none));
     DataFolders gone{{}, join(folders.root(), "removed")};
-    EXPECT_FALSE(prepareDataFolder(kReseedSharedMode, folders.startDirectory(), folders, gone));
+    EXPECT_FALSE(prepareDataFolder(DataFolderMode::ReseedShared, folders.startDirectory(), folders, gone));
     EXPECT_FALSE(QFileInfo::exists(join(folders.root(), "removed")));
 }
 
@@ -217,7 +217,7 @@ TEST(DataFolder, FolderThatCannotBeCreatedFailsWithoutAMessage) {
     DataFolders out;
     int messages = 0;
 
-    EXPECT_FALSE(prepareDataFolder(kUserFolderMode, folders.startDirectory(), folders, out,
+    EXPECT_FALSE(prepareDataFolder(DataFolderMode::User, folders.startDirectory(), folders, out,
                                    [&] { ++messages; }));
     EXPECT_EQ(messages, 0);
 }
@@ -228,7 +228,7 @@ TEST(DataFolder, UsersApplicationDataFolderIsCreatedWhenMissing) {
     ChosenFolders chosen(fresh, folders.sharedFolder());
     DataFolders out;
 
-    ASSERT_TRUE(prepareDataFolder(kUserFolderMode, folders.startDirectory(), chosen, out));
+    ASSERT_TRUE(prepareDataFolder(DataFolderMode::User, folders.startDirectory(), chosen, out));
     EXPECT_EQ(out.dataFolder, join(join(fresh, "Tolvex"), "Dorvanta.dat"));
     EXPECT_TRUE(QFileInfo(join(out.dataFolder, "Data")).isDir());
 }
@@ -241,7 +241,7 @@ TEST(DataFolder, SharedFolderThisUserCannotWriteIsNotSetUp) {
     QFile::setPermissions(shared, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     DataFolders out;
 
-    EXPECT_FALSE(prepareDataFolder(kSharedFolderMode, folders.startDirectory(), folders, out));
+    EXPECT_FALSE(prepareDataFolder(DataFolderMode::Shared, folders.startDirectory(), folders, out));
     QFile::setPermissions(shared,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
@@ -252,14 +252,14 @@ TEST(DataFolder, FolderTheSystemCannotNameFailsThatMode) {
     ChosenFolders noShared(folders.userDataFolder(), {});
     DataFolders out{"kept data", "kept shared"};
 
-    EXPECT_FALSE(fetchShellFolder(kUserFolderMode, noUser, out));
-    EXPECT_FALSE(prepareDataFolder(kUserFolderMode, folders.startDirectory(), noUser, out));
-    EXPECT_FALSE(prepareDataFolder(kSharedFolderMode, folders.startDirectory(), noShared, out));
+    EXPECT_FALSE(fetchShellFolder(DataFolderMode::User, noUser, out));
+    EXPECT_FALSE(prepareDataFolder(DataFolderMode::User, folders.startDirectory(), noUser, out));
+    EXPECT_FALSE(prepareDataFolder(DataFolderMode::Shared, folders.startDirectory(), noShared, out));
     EXPECT_EQ(out.dataFolder, "kept data");
     EXPECT_EQ(out.sharedFolder, "kept shared");
     // Any other mode asks for nothing and succeeds.
-    EXPECT_TRUE(fetchShellFolder(7, noUser, out));
-    EXPECT_FALSE(prepareDataFolder(7, folders.startDirectory(), folders, out));
+    EXPECT_TRUE(fetchShellFolder(static_cast<DataFolderMode>(7), noUser, out));
+    EXPECT_FALSE(prepareDataFolder(static_cast<DataFolderMode>(7), folders.startDirectory(), folders, out));
 }
 
 TEST(DataFolder, UnexpectedFailureShowsTheMessageOnce) {
@@ -268,7 +268,7 @@ TEST(DataFolder, UnexpectedFailureShowsTheMessageOnce) {
     DataFolders out;
     int messages = 0;
 
-    EXPECT_FALSE(prepareDataFolder(kUserFolderMode, folders.startDirectory(), broken, out,
+    EXPECT_FALSE(prepareDataFolder(DataFolderMode::User, folders.startDirectory(), broken, out,
                                    [&] { ++messages; }));
     EXPECT_EQ(messages, 1);
 }

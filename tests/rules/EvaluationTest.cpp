@@ -108,16 +108,31 @@ TEST(DrawSecretCode, DistinctWithCubeOnceAndRepeatsOtherwise) {
         ASSERT_TRUE(code);
         EXPECT_EQ(std::set<int>(code->begin(), code->end()).size(), 8u);
     }
+    // With 2 cubes every position is 1 or 2.
     c.cubeOnce = false;
     c.cubeCount = 2;
-    bool repeated = false;
     for (int i = 0; i < 50; ++i) {
         auto code = drawSecretCode(c, random);
         ASSERT_TRUE(code);
         for (int cube : *code) EXPECT_TRUE(cube == 1 || cube == 2);
-        repeated = repeated || std::set<int>(code->begin(), code->end()).size() < 8;
     }
-    EXPECT_TRUE(repeated);
+}
+
+// A draw that repeats a cube is kept with "Kocka viackrát" and drawn again
+// with "Kocka len raz": the same scripted draws give different codes.
+TEST(DrawSecretCode, ARepeatedDrawStaysOnlyWhenCubesMayRepeat) {
+    GameConfig c;
+    c.positionCount = 4;
+    c.cubeCount = 19;
+    const std::initializer_list<int> draws = {6, 6, 2, 6, 11, 0};
+    for (bool once : {false, true}) {
+        testing_support::ScriptedRandom random;
+        random.queue(draws);
+        c.cubeOnce = once;
+        const auto code = drawSecretCode(c, random);
+        ASSERT_TRUE(code);
+        EXPECT_EQ(*code, once ? (std::vector<int>{7, 3, 12, 1}) : (std::vector<int>{7, 7, 3, 7}));
+    }
 }
 
 TEST(DrawSecretCode, RefusesDistinctCubesFewerThanPositions) {
