@@ -6,8 +6,10 @@
 
 #include "platform/Panel.h"
 #include "rules/GameClock.h"
+#include "rules/PlayingAids.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +21,30 @@ void Tfrm_Dorvanta::btnNovaPClick() {
     closeSidePanels();
     model_->newComputerGame();
     setWindowTitle(baseCaption_);
+    refreshView();
+    runOpening();
+}
+
+void Tfrm_Dorvanta::runOpening() {
+    if (!model_->openingRowPending()) return;
+    // The board stays covered while the computer plays, and the mouse on it
+    // is ignored.
+    board_.coverAll(true);
+    editor_->ignoreMouse = true;
+    while (model_->openingRowPending()) {
+        QCoreApplication::processEvents();
+        if (closing_ || !model_->openingRowPending()) break;
+        const RowOutcome out = model_->playComputerRow();
+        refreshView();
+        if (out.end.end != GameEnd::Running) {
+            announceEnd(out.end);
+            break;
+        }
+    }
+    editor_->ignoreMouse = false;
+    if (closing_) return;
+    model_->finishOpening();
+    board_.coverAll(false);
     refreshView();
 }
 
@@ -50,8 +76,65 @@ void Tfrm_Dorvanta::btnZrusitClick() {
 
 void Tfrm_Dorvanta::btnBlokyClick() {
     closeSidePanels();
-    model_->unblockAll();
+    model_->unblockCubes();
     refreshView();
+}
+
+// --- the playing aids ------------------------------------------------------------------
+
+void Tfrm_Dorvanta::btnZasahyClick() {
+    if (!stateOf(commandStates(*model_, {}), Command::EnterHits).enabled) return;
+    closeSidePanels();
+    editor_->abortDrag();
+    model_->enterHits();
+    refreshView();
+}
+
+void Tfrm_Dorvanta::btnBetonClick() {
+    closeSidePanels();
+    editor_->abortDrag();
+    model_->concrete();
+    refreshView();
+}
+
+void Tfrm_Dorvanta::mm1_ObnovClick() {
+    if (!model_->state().restoreOffered) return;
+    closeSidePanels();
+    editor_->abortDrag();
+    model_->restoreAll();
+    refreshView();
+}
+
+void Tfrm_Dorvanta::btnZnacRiadClick() {
+    model_->clearRowMarks();
+    refreshView();
+}
+
+void Tfrm_Dorvanta::lblC_Click(int row) {
+    if (model_->toggleRowMark(row)) refreshView();
+}
+
+void Tfrm_Dorvanta::mm1_RStartClick() {
+    if (!stateOf(commandStates(*model_, {}), Command::QuickStart).enabled) return;
+    closeSidePanels();
+    editor_->abortDrag();
+    model_->unblockAll();
+    const GameConfig& c = model_->config();
+    // Row by row, as the player would play them, letting pending events
+    // through; closing the program or the end of the game stops it.
+    for (const QuickStartRow& row : quickStartPlan(c.positionCount, c.cubeCount)) {
+        QCoreApplication::processEvents();
+        if (closing_ || !model_->state().gameRunning) return;
+        for (int cube : row.cubes) model_->placeInFirstFreeCell(cube);
+        refreshView();
+        if (!row.confirmed) break;
+        const RowOutcome out = model_->confirmRow();
+        refreshView();
+        if (out.end.end != GameEnd::Running) {
+            announceEnd(out.end);
+            return;
+        }
+    }
 }
 
 void Tfrm_Dorvanta::afterEdit(const EditResult&) {

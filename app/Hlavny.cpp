@@ -385,6 +385,11 @@ void Tfrm_Dorvanta::connectHandlers() {
     on(Command::GiveUp, [this] { btnVzdatClick(); });
     on(Command::CancelRow, [this] { btnZrusitClick(); });
     on(Command::Unblock, [this] { btnBlokyClick(); });
+    on(Command::EnterHits, [this] { btnZasahyClick(); });
+    on(Command::Concrete, [this] { btnBetonClick(); });
+    on(Command::RestoreAll, [this] { mm1_ObnovClick(); });
+    on(Command::QuickStart, [this] { mm1_RStartClick(); });
+    on(Command::ClearRowMarks, [this] { btnZnacRiadClick(); });
     connect(ui_.timeCas, &QTimer::timeout, this, [this] { timeCasTimer(); });
     connect(ui_.timeKCas, &QTimer::timeout, this, [this] { timeKCasTimer(); });
 
@@ -520,6 +525,9 @@ void Tfrm_Dorvanta::runStartUp() {
     // 13.-16. The board, a fresh game state, the cube numbers and the palette.
     appStart_ = services_.clock->now();
     board_.build();
+    for (int row = 1; row <= maxRows; ++row)
+        connect(board_.rowLabels[static_cast<size_t>(row)], &platform::Panel::clicked, this,
+                [this, row] { lblC_Click(row); });
     model_->resetGameState();
     model_->numberCubes();
     ui_.timeKCas->start();

@@ -125,6 +125,15 @@ private:
     void btnVzdatClick();
     void btnZrusitClick();
     void btnBlokyClick();
+    // The computer plays the opening rows of a Tréning or Chaos game, letting
+    // pending events through before each row.
+    void runOpening();
+    void btnZasahyClick();
+    void btnBetonClick();
+    void mm1_ObnovClick();
+    void mm1_RStartClick();
+    void btnZnacRiadClick();
+    void lblC_Click(int row);
     void timeCasTimer();
     void timeKCasTimer();
     void afterEdit(const EditResult& result);

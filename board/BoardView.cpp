@@ -38,6 +38,11 @@ constexpr int rowLabelHeight = 20;
 constexpr int rowLabelPixelSize = 16; // 12 points
 
 constexpr QSize chaosFrameSize{44, 26};
+// The input slots of the Chaos second phase.
+const QColor chaosCellSlotText(195, 195, 195);
+const QColor chaosCodeSlotColour(184, 184, 184);
+const QColor chaosCodeSlotText(149, 149, 149);
+const QColor chaosFailure(255, 0, 0);
 
 int positionsInPlay(const GameModel& model) {
     return std::clamp(model.config().positionCount, 0, maxPositions);
@@ -218,6 +223,11 @@ void BoardView::drawResultArea(const GameModel& model) {
 
 void BoardView::drawCurrentRow(const GameModel& model) {
     const GameState& s = model.state();
+    if (s.chaosSecondPhase) {
+        drawChaosSlots(model);
+        return;
+    }
+    for (Panel* frame : chaosFrames) frame->hide();
     for (int i = 0; i < maxPositions; ++i) {
         Panel* cell = rowCells[static_cast<size_t>(i)];
         cell->setColor(Panel::buttonFace());
@@ -275,7 +285,9 @@ void BoardView::drawFrozenRows(const GameModel& model) {
             const size_t p = static_cast<size_t>(i);
             Panel* copy = rowCopies[r][p];
             const int cube = s.rowCubes[r - 1][p];
-            if (cube == 0) {
+            // The hidden cells of a Chaos game stay hidden, also after it.
+            const bool hidden = model.chaosPlaces().hiddenCell[r - 1] == i;
+            if (cube == 0 || hidden) {
                 copy->hide();
             } else {
                 copy->move(board::cellX(i), board::rowTop(row));
@@ -298,10 +310,15 @@ void BoardView::drawFrozenRows(const GameModel& model) {
 
 void BoardView::drawRowLabels(const GameModel& model) {
     const GameState& s = model.state();
+    const std::optional<ChaosVerdict>& verdict = model.chaosVerdict();
     for (int k = 1; k <= maxRows; ++k) {
         Panel* label = rowLabels[static_cast<size_t>(k)];
         const RowLabel state = s.rowLabels[static_cast<size_t>(k - 1)];
-        label->setFontColor(state == RowLabel::Unreached ? unreachedRowColour : reachedRowColour);
+        // A row the Chaos fill does not reproduce is numbered in red.
+        const bool broken = verdict && verdict->redRowLabel[static_cast<size_t>(k - 1)];
+        label->setFontColor(broken                         ? chaosFailure
+                            : state == RowLabel::Unreached ? unreachedRowColour
+                                                           : reachedRowColour);
         label->setTag(static_cast<int>(state));
         QFont f = label->font();
         f.setBold(true);
@@ -310,8 +327,48 @@ void BoardView::drawRowLabels(const GameModel& model) {
     }
 }
 
+void BoardView::drawChaosSlots(const GameModel& model) {
+    const GameState& s = model.state();
+    const std::vector<ChaosSlot>& inputs = model.chaosSlots();
+    const std::optional<ChaosVerdict>& verdict = model.chaosVerdict();
+    const bool marking = model.settings().chaosMarking;
+    for (size_t i = 0; i < maxPositions; ++i) {
+        Panel* cell = rowCells[i];
+        Panel* frame = chaosFrames[i];
+        if (i >= inputs.size()) {
+            cell->hide();
+            frame->hide();
+            continue;
+        }
+        const bool codeSlot = inputs[i].kind == ChaosSlot::Kind::CodePosition;
+        const QRect rect = editCellRect(model, static_cast<int>(i));
+        cell->setGeometry(rect);
+        cell->setColor(verdict && verdict->redSlot[i] ? chaosFailure
+                       : codeSlot                     ? chaosCodeSlotColour
+                                                      : Panel::buttonFace());
+        cell->setFontColor(codeSlot ? chaosCodeSlotText : chaosCellSlotText);
+        // "- C -" marks the slots still to be filled when the setting asks for it.
+        const bool empty = s.currentCubes[i] == 0;
+        cell->setCaption(marking && empty ? QStringLiteral("- C -") : QString());
+        frame->setGeometry(rect.adjusted(-2, -2, 2, 2));
+        frame->setColor(verdict && verdict->redFrame[i] ? chaosFailure : chaosFrameColour);
+        frame->show();
+        cell->show();
+        frame->raise();
+        cell->raise();
+    }
+}
+
 QRect BoardView::editCellRect(const GameModel& model, int i) const {
     if (i < 0 || i >= maxPositions) return {};
+    if (model.state().chaosSecondPhase) {
+        const std::vector<ChaosSlot>& inputs = model.chaosSlots();
+        if (static_cast<size_t>(i) >= inputs.size()) return {};
+        const ChaosSlot& slot = inputs[static_cast<size_t>(i)];
+        const int top = slot.kind == ChaosSlot::Kind::RowCell ? board::rowTop(slot.row)
+                                                              : board::secretTop;
+        return QRect(board::cellX(slot.position), top, board::cellWidth, board::cellHeight);
+    }
     const Panel* cell = model.state().enteringCode() ? secretCells[static_cast<size_t>(i)]
                                                      : rowCells[static_cast<size_t>(i)];
     return cell->geometry();

@@ -86,6 +86,9 @@ public:
     int createdRows = 0;      // number of rows whose frozen panels exist
 
 private:
+    // The input slots of the Chaos second phase over the hidden cells and
+    // code positions, each in its frame.
+    void drawChaosSlots(const GameModel& model);
     void destroyFrozenRows();
     void makeFrozenRow(int row, int positions);
     void keepCoversInFront();

@@ -89,6 +89,10 @@ void RowEditor::mouseDown(Panel* sender, Qt::MouseButton button, Qt::KeyboardMod
                           QPoint pos) {
     if (ignoreMouse) return;
     drag_.panel = sender;
+    // In Tréning and Chaos any press offers "Obnoviť všetko".
+    const bool offered = model_.state().restoreOffered;
+    model_.notePress();
+    if (model_.state().restoreOffered != offered) finish({});
     pickUp(sender, button, modifiers, pos);
 }
 

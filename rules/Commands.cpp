@@ -12,10 +12,6 @@ bool commandBuilt(Command c) {
     case Command::SavePicture:
     case Command::PrintWindow:
     case Command::PrintInformation:
-    case Command::QuickStart:
-    case Command::EnterHits:
-    case Command::Concrete:
-    case Command::RestoreAll:
     case Command::ChooseCubes:
     case Command::ChoosePositions:
     case Command::Favourite1:
@@ -43,7 +39,6 @@ bool commandBuilt(Command c) {
     case Command::ReferenceGuide:
     case Command::GameCombinations:
     case Command::About:
-    case Command::ClearRowMarks:
         return false;
     // "Späť", "Otestovať riadok" and the status-bar submenu are never
     // available; they are built as disabled.
@@ -86,16 +81,18 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
     set(Command::EnterHits,
         hitEntryShown && running && s.hitShown && s.placedCount == 0 && !computerPlaying,
         hitEntryShown);
-    set(Command::Concrete, running && s.concreteOffered,
-        config.gameType == GameType::Trening && config.cubeBlocking && running);
+    // The menu item runs "Betón" whenever it is offered, also in Klasika,
+    // where the button stays hidden.
+    set(Command::Concrete, running && s.concreteOffered, s.concreteShown);
+    set(Command::RestoreAll, running && s.restoreOffered);
     set(Command::ConfirmRow, running && rowFull && !computerPlaying);
     set(Command::GiveUp, running);
     set(Command::ConfirmCode, model.enteringCode() && rowFull, model.enteringCode());
     set(Command::Unblock, running && s.blockedCount() > 0, config.cubeBlocking);
     set(Command::ClearRowMarks,
-        std::any_of(s.rowLabels.begin(), s.rowLabels.end(),
-                    [](RowLabel l) { return l == RowLabel::Marked; }),
-        false);
+        running && std::any_of(s.rowLabels.begin(), s.rowLabels.end(),
+                               [](RowLabel l) { return l == RowLabel::Marked; }),
+        s.rowMarksShown);
 
     set(Command::Cubes11, true, true, config.cubeCount == 11);
     set(Command::Cubes19, true, true, config.cubeCount == 19);

@@ -1,6 +1,8 @@
 #include "rules/GameModel.h"
 
 #include "records/RecordFile.h"
+#include "rules/Commands.h"
+#include "rules/PlayingAids.h"
 #include "rules/GameClock.h"
 #include "rules/Identity.h"
 
@@ -69,6 +71,13 @@ void GameModel::resetGameState() {
     s.trainingFilling = s.chaosFilling = false;
     s.recordOutOfReach = false;
     s.archiveShown = false;
+    s.restoreOffered = s.concreteShown = s.rowMarksShown = false;
+    s.openingRows = 0;
+    s.chaosSecondPhase = false;
+    openingMemory_ = {};
+    chaosPlaces_ = {};
+    chaosSlots_.clear();
+    chaosVerdict_.reset();
 }
 
 void GameModel::numberCubes() {
@@ -164,7 +173,11 @@ bool GameModel::confirmCode(const QString& password, const QString& authText) {
     }
     s.codeCovered = true;
     startRow(s.currentRow);
-    if (config_.gameType == GameType::Klasika) settings_.rowMarking = false;
+    offerRestore(false);
+    if (config_.gameType == GameType::Klasika)
+        settings_.rowMarking = false;
+    else
+        beginOpening();
     return true;
 }
 
@@ -274,47 +287,122 @@ bool GameModel::markRecordOutOfReach() {
 }
 
 RowOutcome GameModel::confirmRow() {
-    GameState& s = state_;
-    RowOutcome out;
-    if (!s.gameRunning || s.placedCount != s.rowLength) return out;
-    out.evaluated = true;
-    s.score = std::max(0, s.score);
-    if (settings_.timeMeasured && !identity_.nonStandard)
-        out.recordOutOfReach = markRecordOutOfReach();
+    const GameState& s = state_;
+    if (!s.gameRunning || s.placedCount != s.rowLength) return {};
+    switch (config_.gameType) {
+    case GameType::Trening:
+        return confirmTreningRow();
+    case GameType::Chaos:
+        return confirmChaosRow();
+    case GameType::Klasika:
+        break;
+    }
+    return confirmKlasikaRow();
+}
 
+RowScore GameModel::evaluateRow() {
+    GameState& s = state_;
     const int row = s.currentRow;
     const int positions = config_.positionCount;
     const size_t r = static_cast<size_t>(row - 1);
-    out.row = row;
-    out.score =
+    const RowScore score =
         scoreRow(std::span<const int>(s.secretCode.data(), static_cast<size_t>(positions)),
                  std::span<const int>(s.currentCubes.data(), static_cast<size_t>(positions)));
     for (size_t i = 0; i < static_cast<size_t>(positions); ++i) {
-        s.rowCubes[r][i] = s.currentCubes[i];
         if (config_.revealHits && s.currentCubes[i] != 0 && s.currentCubes[i] == s.secretCode[i]) {
             s.codeShown[i] = true;
             s.hitShown = true;
         }
     }
-    s.rowMarks[r] = rowMark(out.score, config_.cubeBlocking, config_.revealHits);
+    s.rowMarks[r] = rowMark(score, config_.cubeBlocking, config_.revealHits);
     if (s.rowMarks[r] != 0) s.blockingKnown = s.blockingNew = true;
+    freezeRow(row, score);
+    s.gameWon = score.hits == positions;
+    return score;
+}
+
+void GameModel::freezeRow(int row, RowScore score) {
+    GameState& s = state_;
+    const size_t r = static_cast<size_t>(row - 1);
+    s.rowCubes[r] = s.currentCubes;
     for (size_t k = 0; k < maxPositions; ++k) {
         const int slot = static_cast<int>(k);
-        s.rowPegs[r][k] = slot < out.score.hits                         ? 1
-                          : slot < out.score.hits + out.score.displaced ? -1
-                                                                        : 0;
+        s.rowPegs[r][k] = slot < score.hits                   ? 1
+                          : slot < score.hits + score.displaced ? -1
+                                                                : 0;
     }
     s.playedRows = row;
-    s.gameWon = out.score.hits == positions;
+}
 
-    if (row == maxRows || s.gameWon) {
+RowOutcome GameModel::confirmKlasikaRow() {
+    GameState& s = state_;
+    RowOutcome out;
+    out.evaluated = true;
+    s.score = std::max(0, s.score);
+    if (settings_.timeMeasured && !identity_.nonStandard)
+        out.recordOutOfReach = markRecordOutOfReach();
+    out.row = s.currentRow;
+    out.score = evaluateRow();
+    if (out.row == maxRows || s.gameWon) {
         // The row that ends the game costs nothing: the score it leaves is
         // the game's final score, the one a record stores.
         out.end = endGame();
         return out;
     }
-    startRow(row + 1);
+    startRow(out.row + 1);
     s.score = std::max(0, s.score - rowPenalty(s.currentRow));
+    return out;
+}
+
+RowOutcome GameModel::confirmTreningRow() {
+    GameState& s = state_;
+    RowOutcome out;
+    out.evaluated = true;
+    offerRestore(true);
+    out.row = s.currentRow;
+    out.score = evaluateRow();
+    // Tréning is not scored: a row costs nothing.
+    if (out.row == maxRows || s.gameWon) {
+        out.end = endGame();
+        return out;
+    }
+    startRow(out.row + 1);
+    if (s.blockingKnown && s.blockingNew) {
+        s.concreteOffered = true;
+        s.blockingNew = false;
+    }
+    return out;
+}
+
+RowOutcome GameModel::confirmChaosRow() {
+    GameState& s = state_;
+    RowOutcome out;
+    out.evaluated = true;
+    out.row = s.currentRow;
+    if (s.chaosSecondPhase) {
+        // One "OK" decides: the fill either reproduces all 15 evaluations or
+        // the game is lost. The hidden cubes stay hidden.
+        const std::span<const int> fill(s.currentCubes.data(),
+                                        static_cast<size_t>(s.rowLength));
+        chaosVerdict_ = checkChaosFill(config_, s.secretCode, s.rowCubes, s.rowPegs,
+                                       chaosPlaces_, fill);
+        s.gameWon = chaosVerdict_->won;
+        out.end.wasPlayerGame = s.playerGame;
+        stopGame();
+        out.end.end = s.gameWon ? GameEnd::Won : GameEnd::Lost;
+        return out;
+    }
+    // The computer's rows: evaluated and frozen, but option A shows no hit
+    // and option B marks no row.
+    const int positions = config_.positionCount;
+    out.score =
+        scoreRow(std::span<const int>(s.secretCode.data(), static_cast<size_t>(positions)),
+                 std::span<const int>(s.currentCubes.data(), static_cast<size_t>(positions)));
+    freezeRow(out.row, out.score);
+    if (out.row == maxRows)
+        startChaosSecondPhase();
+    else
+        startRow(out.row + 1);
     return out;
 }
 
@@ -330,6 +418,7 @@ int GameModel::cancelRow() {
     }
     const int penalty = cancelPenalty(s.currentRow);
     s.score = std::max(0, s.score - penalty);
+    offerRestore(true);
     return penalty;
 }
 
@@ -340,6 +429,7 @@ void GameModel::stopGame() {
     s.clockRunning = false;
     s.hitShown = false;
     s.concreteOffered = false;
+    s.restoreOffered = false;
     s.gameRunning = false;
     s.playerGame = false;
     s.loadedGame = false;
@@ -372,6 +462,154 @@ EndOutcome GameModel::abandonGame() {
     stopGame();
     out.end = GameEnd::Abandoned;
     return out;
+}
+
+// --- Tréning and Chaos ----------------------------------------------------------------------
+
+void GameModel::beginOpening() {
+    GameState& s = state_;
+    openingMemory_ = {};
+    if (config_.gameType == GameType::Trening) {
+        offerRestore(true);
+        s.concreteShown = config_.cubeBlocking;
+        s.openingRows = trainingComputerRows(config_, identity_.difficulty);
+        s.trainingFilling = true;
+    } else {
+        s.blockingKnown = false;
+        chaosPlaces_ = chooseChaosPlaces(config_, random_);
+        chaosSlots_ = ::chaosSlots(chaosPlaces_);
+        s.openingRows = maxRows;
+        s.chaosFilling = true;
+    }
+}
+
+bool GameModel::openingRowPending() const {
+    return state_.gameRunning && state_.playedRows < state_.openingRows;
+}
+
+RowOutcome GameModel::playComputerRow() {
+    GameState& s = state_;
+    if (!openingRowPending()) return {};
+    // The player's rows begin after the last row of the computer.
+    if (s.playedRows + 1 == s.openingRows) s.trainingFilling = s.chaosFilling = false;
+    const ComputerRow row = generateComputerRow(config_, s.secretCode, openingMemory_, random_);
+    for (int i = 0; i < config_.positionCount; ++i)
+        placeInFirstFreeCell(row.cubes[static_cast<size_t>(i)]);
+    return confirmRow();
+}
+
+void GameModel::finishOpening() {
+    GameState& s = state_;
+    s.openingRows = 0;
+    s.trainingFilling = s.chaosFilling = false;
+    if (!s.gameRunning) return;
+    if (config_.gameType == GameType::Trening && s.blockingKnown) s.concreteOffered = true;
+    s.rowMarksShown = settings_.rowMarking;
+}
+
+void GameModel::startChaosSecondPhase() {
+    GameState& s = state_;
+    s.chaosSecondPhase = true;
+    for (int i = 0; i < config_.positionCount; ++i)
+        s.codeShown[static_cast<size_t>(i)] = !chaosPlaces_.hiddenColumn[static_cast<size_t>(i)];
+    s.currentCubes.fill(0);
+    s.placedCount = 0;
+    s.rowLength = static_cast<int>(chaosSlots_.size());
+    s.currentRowShown = true;
+}
+
+// --- the playing aids ---------------------------------------------------------------------
+
+void GameModel::offerRestore(bool treningOnly) {
+    const GameType type = config_.gameType;
+    if (!state_.gameRunning || type == GameType::Klasika) return;
+    if (treningOnly && type != GameType::Trening) return;
+    state_.restoreOffered = true;
+}
+
+void GameModel::notePress() {
+    offerRestore(false);
+}
+
+EditResult GameModel::enterHits() {
+    GameState& s = state_;
+    if (!s.gameRunning || !s.hitShown || s.placedCount != 0 || s.chaosSecondPhase) return {};
+    offerRestore(true);
+    for (int i = 0; i < config_.positionCount; ++i) {
+        const size_t p = static_cast<size_t>(i);
+        if (!s.codeShown[p] || s.currentCubes[p] != 0) continue;
+        const int cube = s.secretCode[p];
+        // In move mode the palette cube itself goes into the row, at its
+        // normal size.
+        if (moveMode()) s.blocked[static_cast<size_t>(cube)] = false;
+        s.currentCubes[p] = cube;
+        ++s.placedCount;
+    }
+    return countChanged(0);
+}
+
+void GameModel::unblockCubes() {
+    offerRestore(true);
+    unblockAll();
+    if (state_.blockingKnown) state_.concreteOffered = true;
+}
+
+bool GameModel::rowMarkingApplies() const {
+    return state_.gameRunning && config_.gameType != GameType::Klasika && settings_.rowMarking;
+}
+
+void GameModel::concrete() {
+    GameState& s = state_;
+    if (!s.gameRunning || !s.concreteOffered) return;
+    s.concreteRunning = true;
+    offerRestore(true);
+    const ConcreteDeduction d =
+        deduceAbsentCubes(config_.positionCount, s.secretCode, s.rowCubes, s.rowMarks);
+    if (rowMarkingApplies())
+        for (size_t r = 0; r < maxRows; ++r)
+            if (d.markedRow[r]) s.rowLabels[r] = RowLabel::Marked;
+    // The block gesture on each absent cube: a normal cube is blocked, a
+    // blocked one stays blocked while "Betón" runs.
+    for (int cube = 1; cube <= config_.cubeCount; ++cube)
+        if (d.absent[static_cast<size_t>(cube)]) toggleBlock(cube);
+    s.concreteRunning = false;
+    s.concreteOffered = false;
+}
+
+bool GameModel::toggleRowMark(int row) {
+    GameState& s = state_;
+    if (!rowMarkingApplies() || row < 1 || row > maxRows) return false;
+    RowLabel& label = s.rowLabels[static_cast<size_t>(row - 1)];
+    // Only the rows played so far, the current one excepted; in Chaos every
+    // row is played by the computer.
+    if (config_.gameType != GameType::Chaos &&
+        (label == RowLabel::Unreached || row == s.currentRow))
+        return false;
+    label = label == RowLabel::Reached ? RowLabel::Marked : RowLabel::Reached;
+    offerRestore(false);
+    return true;
+}
+
+void GameModel::clearRowMarks() {
+    GameState& s = state_;
+    for (int r = 0; r < s.currentRow && r < maxRows; ++r)
+        s.rowLabels[static_cast<size_t>(r)] = RowLabel::Reached;
+    offerRestore(false);
+}
+
+void GameModel::restoreAll() {
+    if (!state_.gameRunning || !state_.restoreOffered) return;
+    // Each aid runs only when its button is shown and enabled at that moment.
+    const auto offered = [this](Command c) {
+        const CommandState s = stateOf(commandStates(*this, {}), c);
+        return s.enabled && s.shown;
+    };
+    if (offered(Command::ClearRowMarks)) clearRowMarks();
+    if (offered(Command::Unblock)) unblockCubes();
+    if (offered(Command::CancelRow)) cancelRow();
+    if (offered(Command::EnterHits)) enterHits();
+    if (offered(Command::Concrete)) concrete();
+    state_.restoreOffered = false;
 }
 
 // --- the clock --------------------------------------------------------------------------------

@@ -6,12 +6,17 @@
 #pragma once
 
 #include "records/ArchiveFile.h"
+#include "rules/Chaos.h"
+#include "rules/ComputerRows.h"
 #include "records/RecordTable.h"
 #include "rules/Evaluation.h"
 #include "rules/GameConfig.h"
 #include "rules/GameState.h"
 #include "settings/Settings.h"
 #include "system/Services.h"
+
+#include <optional>
+#include <vector>
 
 // What an edit of the cells being edited did.
 struct EditResult {
@@ -82,7 +87,7 @@ public:
     bool inPlay(int cube) const { return cube >= 1 && cube <= config_.cubeCount; }
     // The palette cube itself goes into a cell ("Kocka len raz"); otherwise a
     // copy is placed and the cube stays in the palette.
-    bool moveMode() const { return config_.cubeOnce; }
+    bool moveMode() const { return config_.cubeOnce && !state_.chaosSecondPhase; }
     // The cells being edited accept cubes: a game runs (and the computer is
     // not playing its opening) or a second player enters the code.
     bool editing() const;
@@ -146,6 +151,42 @@ public:
     // included.
     bool passwordMatches(const QString& typed) const { return typed == state_.password; }
 
+    // --- Tréning and Chaos ----------------------------------------------------
+    // The computer still has rows of the opening to play.
+    bool openingRowPending() const;
+    // Plays the next row of the opening: its cubes placed one by one as the
+    // player would place them, then the row confirmed.
+    RowOutcome playComputerRow();
+    // After the opening the board is the player's.
+    void finishOpening();
+    // The hidden places of the running Chaos game; none outside Chaos.
+    const ChaosPlaces& chaosPlaces() const { return chaosPlaces_; }
+    // The input slots of the Chaos second phase, in input order.
+    const std::vector<ChaosSlot>& chaosSlots() const { return chaosSlots_; }
+    // The final check of the Chaos fill, once it is made.
+    const std::optional<ChaosVerdict>& chaosVerdict() const { return chaosVerdict_; }
+
+    // --- the playing aids ----------------------------------------------------
+    // "Zadať zásahy": the hits option A revealed go into the empty row.
+    EditResult enterHits();
+    // "Zrušiť bloky": every palette cube unblocked; "Betón" is offered again
+    // when rows prove cubes absent.
+    void unblockCubes();
+    // "Betón": every cube the rows prove absent is blocked (blocked cubes
+    // stay blocked) and their rows marked where row marking is on.
+    void concrete();
+    // A click on the number of row `row` marks or unmarks it; false when
+    // marking does not apply.
+    bool toggleRowMark(int row);
+    // "-----": no row is marked any more.
+    void clearRowMarks();
+    // "Obnoviť všetko": the aids whose buttons are shown and enabled, in the
+    // order "-----", "Zrušiť bloky", "Zrušiť riadok", "Zadať zásahy", "Betón".
+    void restoreAll();
+    // A press on a cube of the palette or the row: in Tréning and Chaos
+    // "Obnoviť všetko" becomes available.
+    void notePress();
+
     // --- the clock ----------------------------------------------------------
     // One second of the game clock, read from the clock service.
     TickOutcome tick();
@@ -172,6 +213,18 @@ private:
     void stopGame();
     RecordOffer recordOffer(bool wasPlayerGame, bool wasLoadedGame) const;
     bool markRecordOutOfReach();
+    // The row of a Klasika or a Tréning game evaluated, frozen and marked.
+    RowScore evaluateRow();
+    RowOutcome confirmKlasikaRow();
+    RowOutcome confirmTreningRow();
+    RowOutcome confirmChaosRow();
+    void beginOpening();
+    void startChaosSecondPhase();
+    // "Obnoviť všetko" becomes available in Tréning and Chaos, or in Tréning
+    // only.
+    void offerRestore(bool treningOnly);
+    void freezeRow(int row, RowScore score);
+    bool rowMarkingApplies() const;
 
     sys::Clock& clock_;
     sys::RandomSource& random_;
@@ -180,4 +233,8 @@ private:
     GameState state_;
     settings::Settings settings_;
     RecordTable records_ = builtInRecords();
+    OpeningMemory openingMemory_;
+    ChaosPlaces chaosPlaces_;
+    std::vector<ChaosSlot> chaosSlots_;
+    std::optional<ChaosVerdict> chaosVerdict_;
 };

@@ -111,6 +111,18 @@ struct GameState {
     bool concreteRunning = false;
     // The score has fallen below recordScore; "Rekord" "neprekonaný!" is shown.
     bool recordOutOfReach = false;
+    // "Obnoviť všetko" may be run now.
+    bool restoreOffered = false;
+    // The button "Betón" is shown: a Tréning game with option B has begun.
+    bool concreteShown = false;
+    // The button "-----" is shown: the computer has played its opening and
+    // rows may be marked.
+    bool rowMarksShown = false;
+
+    // Rows the computer plays in the opening of this Tréning or Chaos game.
+    int openingRows = 0;
+    // The 15 Chaos rows are played; the player fills in the hidden cubes.
+    bool chaosSecondPhase = false;
 
     // 0..8: cubes placed in the cells being edited.
     int placedCount = 0;
