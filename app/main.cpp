@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     platform::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dorvanta"));
     QApplication::setWindowIcon(platform::programIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral("sk.tolvex.Dorvanta"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.dorvanta.Dorvanta"));
 
     auto main = createProgramWindows();
     if (main->state.closing) return 0; // the screen check ended the program

@@ -43,8 +43,8 @@ done
 [ ! -e "$programs/.keep" ] || fail "the placeholder .keep is installed"
 
 # Menu entry, AppStream data, icons, manual page, documents.
-desktop=$stage/usr/share/applications/sk.tolvex.Dorvanta.desktop
-metainfo=$stage/usr/share/metainfo/sk.tolvex.Dorvanta.metainfo.xml
+desktop=$stage/usr/share/applications/example.dorvanta.Dorvanta.desktop
+metainfo=$stage/usr/share/metainfo/example.dorvanta.Dorvanta.metainfo.xml
 for f in "$desktop" "$metainfo" "$stage/usr/share/man/man6/dorvanta.6.gz" \
     "$stage/usr/share/doc/dorvanta/copyright" "$stage/usr/share/doc/dorvanta/changelog.gz"; do
     [ -f "$f" ] || fail "missing $f"
