@@ -6,11 +6,12 @@
 # program folder there: its first start seeds the player's archive from the
 # installed Dorvanta.zar.
 #
-#   installed_layout.sh <build folder> <source folder> <version>
+#   installed_layout.sh <build folder> <source folder> <version> [cmake]
 set -euo pipefail
 build=$1
 source=$2
 version=$3
+cmake=${4:-cmake}
 
 fail() {
     echo "FAILED: $*" >&2
@@ -28,7 +29,7 @@ trap cleanup EXIT
 chmod 0755 "$work"
 
 stage=$work/stage
-DESTDIR=$stage cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1 ||
+DESTDIR=$stage "$cmake" --install "$build" --prefix /usr >"$work/install.log" 2>&1 ||
     { cat "$work/install.log"; fail "cmake --install"; }
 
 programs=$stage/usr/lib/games/dorvanta
