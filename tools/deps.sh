@@ -1,15 +1,17 @@
-# The Debian 12 packages of the game, and the routine that installs those
-# that are missing. Sourced by play.sh, test.sh and package.sh.
+# shellcheck shell=bash disable=SC2034
+# The Debian 12 packages of the game, the routine that installs those that
+# are missing, and the compiler cache. Sourced by play.sh, test.sh and
+# package.sh.
 
 # Building and playing.
-DORVANTA_BUILD_PACKAGES="cmake ninja-build g++ pkg-config ccache qt6-base-dev qt6-qpa-plugins
-    libgl-dev libjpeg-dev fonts-liberation2 fontconfig"
+DORVANTA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config ccache qt6-base-dev qt6-qpa-plugins
+    libgl-dev libjpeg-dev fonts-liberation2 fontconfig)
 # Testing, on top: the test framework and the validators of the menu entry
 # and the AppStream data.
-DORVANTA_TEST_PACKAGES="libgtest-dev desktop-file-utils appstream"
+DORVANTA_TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream)
 # Making the Debian package, on top: the library dependency finder and the
 # package checker.
-DORVANTA_PACKAGE_PACKAGES="dpkg-dev file lintian"
+DORVANTA_PACKAGE_PACKAGES=(dpkg-dev file lintian)
 
 # install_packages PACKAGE...: installs those of the packages that are not
 # installed yet. Root installs them directly; anyone else through sudo, which
@@ -41,5 +43,5 @@ install_packages() {
 use_compiler_cache() {
     export CCACHE_BASEDIR="$PWD"
     export CCACHE_NOHASHDIR=true
-    DORVANTA_CACHE_OPTION="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+    DORVANTA_CACHE_OPTION=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 }

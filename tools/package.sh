@@ -6,11 +6,12 @@
 # packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=tools/deps.sh
 . tools/deps.sh
-install_packages $DORVANTA_BUILD_PACKAGES $DORVANTA_PACKAGE_PACKAGES
+install_packages "${DORVANTA_BUILD_PACKAGES[@]}" "${DORVANTA_PACKAGE_PACKAGES[@]}"
 use_compiler_cache
 
-cmake -S . -B build-release -G Ninja $DORVANTA_CACHE_OPTION -DCMAKE_BUILD_TYPE=Release \
+cmake -S . -B build-release -G Ninja "${DORVANTA_CACHE_OPTION[@]}" -DCMAKE_BUILD_TYPE=Release \
     -DDORVANTA_TESTS=OFF -DDORVANTA_BENCHMARKS=OFF -DDORVANTA_SANITIZE=OFF
 cmake --build build-release
 rm -f build-release/dorvanta_*.deb

@@ -4,11 +4,12 @@
 # it asks sudo only to install missing Debian packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=tools/deps.sh
 . tools/deps.sh
-install_packages $DORVANTA_BUILD_PACKAGES
+install_packages "${DORVANTA_BUILD_PACKAGES[@]}"
 use_compiler_cache
 
-cmake -S . -B build-play -G Ninja $DORVANTA_CACHE_OPTION -DCMAKE_BUILD_TYPE=Release \
+cmake -S . -B build-play -G Ninja "${DORVANTA_CACHE_OPTION[@]}" -DCMAKE_BUILD_TYPE=Release \
     -DDORVANTA_TESTS=OFF -DDORVANTA_BENCHMARKS=OFF
 cmake --build build-play --target Dorvanta
 

@@ -7,8 +7,9 @@
 # it as yourself: it asks sudo only to install missing Debian packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=tools/deps.sh
 . tools/deps.sh
-install_packages $DORVANTA_BUILD_PACKAGES $DORVANTA_TEST_PACKAGES
+install_packages "${DORVANTA_BUILD_PACKAGES[@]}" "${DORVANTA_TEST_PACKAGES[@]}"
 use_compiler_cache
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
@@ -21,12 +22,12 @@ run_tests() {
 }
 
 start=$SECONDS
-cmake -S . -B build-test -G Ninja $DORVANTA_CACHE_OPTION -DCMAKE_BUILD_TYPE=Release \
+cmake -S . -B build-test -G Ninja "${DORVANTA_CACHE_OPTION[@]}" -DCMAKE_BUILD_TYPE=Release \
     -DDORVANTA_TESTS=ON -DDORVANTA_BENCHMARKS=ON -DDORVANTA_SANITIZE=OFF -DDORVANTA_WERROR=ON
 cmake --build build-test -j "$jobs" --target all make_pictures make_archive
 run_tests build-test
 
-cmake -S . -B build-sanitize -G Ninja $DORVANTA_CACHE_OPTION -DCMAKE_BUILD_TYPE=Debug \
+cmake -S . -B build-sanitize -G Ninja "${DORVANTA_CACHE_OPTION[@]}" -DCMAKE_BUILD_TYPE=Debug \
     -DDORVANTA_TESTS=ON -DDORVANTA_BENCHMARKS=OFF -DDORVANTA_SANITIZE=ON -DDORVANTA_WERROR=ON
 cmake --build build-sanitize -j "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
