@@ -3,6 +3,7 @@
 #include "app/Hlavny.h"
 #include "app/Program.h"
 #include "platform/Application.h"
+#include "platform/ProgramIcon.h"
 
 #include <cstdio>
 
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
     }
     platform::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dorvanta"));
+    QApplication::setWindowIcon(platform::programIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.dorvanta.Dorvanta"));
 
     auto main = createProgramWindows();
     if (main->isClosing()) return 0; // the screen check ended the program

@@ -1,16 +1,18 @@
 // Draws the pictures of the window designs and writes them as JPEG files:
 // the logo, the two textures and the two photographs behind the board, and
-// the donation picture of the about box. Everything is painted here from
-// gradients, noise and shapes, with a fixed seed, so that a run gives the
-// same pictures again.
+// the donation picture of the about box; and the program's icon at the sizes
+// a desktop uses, as PNG files dorvanta-<size>.png. Everything is painted
+// here from gradients, noise and shapes, with a fixed seed, so that a run
+// gives the same pictures again.
 //
-//   make_pictures [output folder] [--preview board.png]
+//   make_pictures [output folder] [--icons icon folder] [--preview board.png]
 //
 // --preview also writes a mock-up of the board (grey numbered cubes, colour
 // cubes, empty cells and evaluation markers) over each background, for
 // judging whether the board stays readable.
 
 #include "platform/Jpeg.h"
+#include "platform/ProgramIcon.h"
 
 #include <QDir>
 #include <QFile>
@@ -586,6 +588,127 @@ QImage paintDonate() {
     return image;
 }
 
+// ------------------------------------------------------------------- icon
+
+// A cube of the icon: a face lit from the top left, with a light and a dark
+// edge once the cube is large enough to carry them.
+void drawIconCube(QPainter& p, const QRectF& r, const QColor& colour, double edge) {
+    QLinearGradient face(r.topLeft(), r.bottomRight());
+    face.setColorAt(0, colour.lighter(125));
+    face.setColorAt(1, colour.darker(115));
+    p.fillRect(r, face);
+    if (edge < 1) return;
+    const QColor light = colour.value() > 230 ? QColor(255, 255, 255) : colour.lighter(175);
+    const QColor shade = colour.value() < 40 ? QColor(0, 0, 0) : colour.darker(200);
+    QPainterPath lit;
+    lit.moveTo(r.bottomLeft());
+    lit.lineTo(r.topLeft());
+    lit.lineTo(r.topRight());
+    lit.lineTo(r.topRight() + QPointF(-edge, edge));
+    lit.lineTo(r.topLeft() + QPointF(edge, edge));
+    lit.lineTo(r.bottomLeft() + QPointF(edge, -edge));
+    p.fillPath(lit, light);
+    QPainterPath dark;
+    dark.moveTo(r.topRight());
+    dark.lineTo(r.bottomRight());
+    dark.lineTo(r.bottomLeft());
+    dark.lineTo(r.bottomLeft() + QPointF(edge, -edge));
+    dark.lineTo(r.bottomRight() + QPointF(-edge, -edge));
+    dark.lineTo(r.topRight() + QPointF(-edge, edge));
+    p.fillPath(dark, shade);
+}
+
+// The program's icon: a dark board with rows of colour cubes, each row
+// followed by the black and white markers of its evaluation, the top row
+// solved. Small sizes show two rows of two cubes so that each cube keeps a
+// few pixels; every edge lies on a whole pixel so that they stay sharp.
+QImage paintIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    const double corner = std::max(2.0, size * 0.14);
+    const QRectF board(0, 0, size, size);
+    QLinearGradient back(0, 0, 0, size);
+    back.setColorAt(0, QColor(104, 124, 176));
+    back.setColorAt(1, QColor(52, 64, 108));
+    p.setPen(Qt::NoPen);
+    p.setBrush(back);
+    p.drawRoundedRect(board, corner, corner);
+    if (size >= 32) {
+        // A light rim round the board.
+        const double rim = std::max(1.0, std::round(size / 48.0));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(150, 174, 230, 140), rim));
+        p.drawRoundedRect(board.adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2), corner - rim / 2,
+                          corner - rim / 2);
+    }
+
+    const QColor colours[] = {QColor(0xFF, 0x00, 0x00), QColor(0x00, 0x00, 0xFF),
+                              QColor(0x00, 0x80, 0x00), QColor(0xFF, 0xFF, 0x00),
+                              QColor(0x80, 0x00, 0x80)};
+    const QColor hole(34, 42, 76, 160);
+    // Row by row from the top: the cubes' colours, then the hits and the
+    // displaced cubes of the row's evaluation.
+    struct Row {
+        int colour[3];
+        int hits, displaced;
+    };
+    const Row largeRows[] = {{{3, 0, 1}, 3, 0}, {{0, 3, 4}, 1, 1}, {{1, 2, 0}, 0, 2}};
+    const Row smallRows[] = {{{3, 0, 0}, 2, 0}, {{0, 3, 0}, 0, 2}};
+    const bool small = size < 32;
+    const Row* rows = small ? smallRows : largeRows;
+    const int rowCount = small ? 2 : 3, cubeCount = small ? 2 : 3;
+    auto markerColour = [&](const Row& row, int m) {
+        return m < row.hits                   ? QColor(Qt::black)
+               : m < row.hits + row.displaced ? QColor(Qt::white)
+                                              : hole;
+    };
+
+    if (small) {
+        // In whole pixels: two cubes a pixel apart, then a column of two
+        // square markers.
+        const int markerWidth = std::max(2, int(std::lround(size / 8.0)));
+        const int cubeWidth = (size - 4 - 2 - markerWidth) / 2;
+        const int cubeHeight = cubeWidth + 1, rowGap = 2;
+        const int left = (size - (2 * cubeWidth + 2 + markerWidth)) / 2;
+        const int top = (size - 2 * cubeHeight - rowGap) / 2;
+        const int marker = (cubeHeight - 1) / 2;
+        for (int r = 0; r < rowCount; ++r) {
+            const int y = top + r * (cubeHeight + rowGap);
+            for (int c = 0; c < cubeCount; ++c)
+                drawIconCube(p, QRectF(left + c * (cubeWidth + 1), y, cubeWidth, cubeHeight),
+                             colours[rows[r].colour[c]], size >= 22 ? 1 : 0);
+            const int x = left + 2 * (cubeWidth + 1);
+            for (int m = 0; m < 2; ++m)
+                p.fillRect(QRectF(x, y + m * (cubeHeight - marker), markerWidth, marker),
+                           markerColour(rows[r], m));
+        }
+    } else {
+        // In units, rounded to pixels: a cube is 6 wide and 5 high, 1 from
+        // its neighbour; rows are 2 apart; after a gap of 2 the markers of a
+        // row lie in a block of two by two squares of 2 with 1 between.
+        const double unit = size / 31.0;
+        auto px = [&](double units) { return std::round(units * unit); };
+        const double edge = std::max(1.0, std::floor(size / 40.0));
+        for (int r = 0; r < rowCount; ++r) {
+            const double y0 = px(6 + r * 7), y1 = px(11 + r * 7);
+            for (int c = 0; c < cubeCount; ++c) {
+                const double x0 = px(2.5 + c * 7), x1 = px(8.5 + c * 7);
+                drawIconCube(p, QRectF(x0, y0, x1 - x0, y1 - y0), colours[rows[r].colour[c]], edge);
+            }
+            for (int m = 0; m < 4; ++m) {
+                const double mx = 23.5 + (m % 2) * 3, my = 6 + r * 7 + (m / 2) * 3;
+                const QRectF square(px(mx), px(my), px(mx + 2) - px(mx), px(my + 2) - px(my));
+                p.fillRect(square, markerColour(rows[r], m));
+            }
+        }
+    }
+    p.end();
+    return image;
+}
+
 // ----------------------------------------------------------------- preview
 
 // The board over a background as the game shows it: empty cells, rows of
@@ -633,6 +756,16 @@ QImage boardMockUp(const QImage& background) {
     return image;
 }
 
+bool writeIcon(const QDir& folder, int size, QTextStream& out) {
+    const QString name = QStringLiteral("dorvanta-%1.png").arg(size);
+    if (!paintIcon(size).save(folder.filePath(name), "PNG")) {
+        out << "cannot write " << folder.filePath(name) << Qt::endl;
+        return false;
+    }
+    out << name << "  " << size << " x " << size << Qt::endl;
+    return true;
+}
+
 bool writePicture(const QDir& folder, const QString& name, const QImage& image, QTextStream& out) {
     const QByteArray bytes = platform::encodeJpeg(image, jpegQuality);
     QFile file(folder.filePath(name));
@@ -653,18 +786,23 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
 
     QString folderPath = QStringLiteral(DORVANTA_PICTURES_DIR);
+    QString iconFolderPath = QStringLiteral(DORVANTA_ICONS_DIR);
     QString previewPath;
     const QStringList args = app.arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--preview") && i + 1 < args.size())
             previewPath = args[++i];
+        else if (args[i] == QLatin1String("--icons") && i + 1 < args.size())
+            iconFolderPath = args[++i];
         else
             folderPath = args[i];
     }
-    QDir folder(folderPath);
-    if (!folder.mkpath(QStringLiteral("."))) {
-        out << "cannot create " << folderPath << Qt::endl;
-        return 1;
+    QDir folder(folderPath), iconFolder(iconFolderPath);
+    for (const QDir& d : {folder, iconFolder}) {
+        if (!d.mkpath(QStringLiteral("."))) {
+            out << "cannot create " << d.path() << Qt::endl;
+            return 1;
+        }
     }
 
     const QImage text1 = paintWood(), text2 = paintLinen(), foto1 = paintLake(),
@@ -675,6 +813,7 @@ int main(int argc, char** argv) {
     ok = writePicture(folder, QStringLiteral("foto1.jpg"), foto1, out) && ok;
     ok = writePicture(folder, QStringLiteral("foto2.jpg"), foto2, out) && ok;
     ok = writePicture(folder, QStringLiteral("donate.jpg"), paintDonate(), out) && ok;
+    for (int size : platform::programIconSizes) ok = writeIcon(iconFolder, size, out) && ok;
 
     if (!previewPath.isEmpty()) {
         // What the game will show: the pictures as decoded from the files.

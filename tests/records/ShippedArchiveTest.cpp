@@ -19,8 +19,7 @@
 
 namespace {
 
-const QString shippedPath = QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                            QStringLiteral("/../../programfolder/Dorvanta.zar");
+const QString shippedPath = QStringLiteral(DORVANTA_SOURCE_DIR "/programfolder/Dorvanta.zar");
 
 TEST(ShippedArchive, MarksExactlyTheBuiltInRecords) {
     const RecordTable builtIn = builtInRecords();
