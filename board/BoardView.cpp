@@ -365,8 +365,8 @@ QRect BoardView::editCellRect(const GameModel& model, int i) const {
         const std::vector<ChaosSlot>& inputs = model.chaosSlots();
         if (static_cast<size_t>(i) >= inputs.size()) return {};
         const ChaosSlot& slot = inputs[static_cast<size_t>(i)];
-        const int top = slot.kind == ChaosSlot::Kind::RowCell ? board::rowTop(slot.row)
-                                                              : board::secretTop;
+        const int top =
+            slot.kind == ChaosSlot::Kind::RowCell ? board::rowTop(slot.row) : board::secretTop;
         return QRect(board::cellX(slot.position), top, board::cellWidth, board::cellHeight);
     }
     const Panel* cell = model.state().enteringCode() ? secretCells[static_cast<size_t>(i)]

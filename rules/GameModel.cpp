@@ -2,9 +2,9 @@
 
 #include "records/RecordFile.h"
 #include "rules/Commands.h"
-#include "rules/PlayingAids.h"
 #include "rules/GameClock.h"
 #include "rules/Identity.h"
+#include "rules/PlayingAids.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -143,7 +143,10 @@ void GameModel::newComputerGame() {
     startRow(1);
     identify();
     s.blockingKnown = false;
-    if (config_.gameType == GameType::Klasika) settings_.rowMarking = false;
+    if (config_.gameType == GameType::Klasika)
+        settings_.rowMarking = false;
+    else
+        beginOpening();
 }
 
 void GameModel::startCodeEntry() {
@@ -327,9 +330,7 @@ void GameModel::freezeRow(int row, RowScore score) {
     s.rowCubes[r] = s.currentCubes;
     for (size_t k = 0; k < maxPositions; ++k) {
         const int slot = static_cast<int>(k);
-        s.rowPegs[r][k] = slot < score.hits                   ? 1
-                          : slot < score.hits + score.displaced ? -1
-                                                                : 0;
+        s.rowPegs[r][k] = slot < score.hits ? 1 : slot < score.hits + score.displaced ? -1 : 0;
     }
     s.playedRows = row;
 }
@@ -382,10 +383,9 @@ RowOutcome GameModel::confirmChaosRow() {
     if (s.chaosSecondPhase) {
         // One "OK" decides: the fill either reproduces all 15 evaluations or
         // the game is lost. The hidden cubes stay hidden.
-        const std::span<const int> fill(s.currentCubes.data(),
-                                        static_cast<size_t>(s.rowLength));
-        chaosVerdict_ = checkChaosFill(config_, s.secretCode, s.rowCubes, s.rowPegs,
-                                       chaosPlaces_, fill);
+        const std::span<const int> fill(s.currentCubes.data(), static_cast<size_t>(s.rowLength));
+        chaosVerdict_ =
+            checkChaosFill(config_, s.secretCode, s.rowCubes, s.rowPegs, chaosPlaces_, fill);
         s.gameWon = chaosVerdict_->won;
         out.end.wasPlayerGame = s.playerGame;
         stopGame();

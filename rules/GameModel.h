@@ -6,9 +6,9 @@
 #pragma once
 
 #include "records/ArchiveFile.h"
+#include "records/RecordTable.h"
 #include "rules/Chaos.h"
 #include "rules/ComputerRows.h"
-#include "records/RecordTable.h"
 #include "rules/Evaluation.h"
 #include "rules/GameConfig.h"
 #include "rules/GameState.h"

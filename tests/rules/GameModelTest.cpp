@@ -37,6 +37,10 @@ struct GameModelTest : ::testing::Test {
                                    model.state().secretCode.begin() + positions),
                   code);
     }
+    std::vector<int> secret() const {
+        const CodeCubes& code = model.state().secretCode;
+        return {code.begin(), code.begin() + model.config().positionCount};
+    }
     void fill(const std::vector<int>& row) {
         for (int cube : row) ASSERT_TRUE(model.placeInFirstFreeCell(cube).done) << cube;
     }
@@ -260,6 +264,167 @@ TEST_F(GameModelTest, ATreningGameEndsAtExactlyTwoHoursWhateverItsStart) {
         }
         EXPECT_EQ(ticks, 7200) << start.toString().toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Tréning and Chaos: the computer's opening, the player's rows, the aids.
+struct OpeningTest : GameModelTest {
+    void startType(GameType type, int positions = 5, int cubes = 11, bool a = false) {
+        GameConfig c = model.config();
+        c.gameType = type;
+        c.positionCount = positions;
+        c.cubeCount = cubes;
+        c.revealHits = a;
+        c.cubeLook = CubeLook::Grey;
+        model.setConfig(c);
+        model.newComputerGame();
+    }
+    void playOpening() {
+        while (model.openingRowPending()) {
+            const RowOutcome out = model.playComputerRow();
+            ASSERT_TRUE(out.evaluated);
+            ASSERT_EQ(out.end.end, GameEnd::Running) << "a computer row never ends the game";
+        }
+        model.finishOpening();
+    }
+    // The fill of the Chaos slots that the hidden cubes make.
+    std::vector<int> hiddenCubes() const {
+        std::vector<int> fill;
+        for (const ChaosSlot& slot : model.chaosSlots())
+            fill.push_back(slot.kind == ChaosSlot::Kind::RowCell
+                               ? model.state().rowCubes[static_cast<size_t>(slot.row - 1)]
+                                                       [static_cast<size_t>(slot.position)]
+                               : model.state().secretCode[static_cast<size_t>(slot.position)]);
+        return fill;
+    }
+};
+
+TEST_F(OpeningTest, TreningPlaysItsOpeningThenThePlayersRowsUnscored) {
+    startType(GameType::Trening, 5, 11, true); // A: 14 computer rows
+    const GameState& s = model.state();
+    EXPECT_EQ(s.openingRows, 14);
+    EXPECT_TRUE(s.trainingFilling);
+    EXPECT_TRUE(model.state().restoreOffered);
+    playOpening();
+    EXPECT_EQ(s.playedRows, 14);
+    EXPECT_EQ(s.currentRow, 15);
+    EXPECT_FALSE(s.trainingFilling);
+    EXPECT_TRUE(s.clockRunning) << "the computer's first cube started the clock";
+    const int score = s.score;
+    fill(secret());
+    const RowOutcome out = model.confirmRow();
+    EXPECT_EQ(out.end.end, GameEnd::Won);
+    EXPECT_EQ(out.end.offer, RecordOffer::None);
+    EXPECT_EQ(s.score, score) << "a Tréning row costs nothing";
+}
+
+TEST_F(OpeningTest, ChaosHidesItsPlacesAndAnyFittingFillWins) {
+    startType(GameType::Chaos, 8, 19);
+    playOpening();
+    const GameState& s = model.state();
+    ASSERT_TRUE(s.chaosSecondPhase);
+    EXPECT_EQ(s.playedRows, 15);
+    EXPECT_EQ(s.rowLength, 5 + 3);
+    EXPECT_FALSE(model.moveMode()) << "a cube may fill several slots";
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(s.codeShown[static_cast<size_t>(i)],
+                  !model.chaosPlaces().hiddenColumn[static_cast<size_t>(i)]);
+    for (int mark : s.rowMarks) EXPECT_EQ(mark, rowNotEvaluated) << "Chaos marks no row";
+
+    fill(hiddenCubes());
+    const RowOutcome out = model.confirmRow();
+    EXPECT_EQ(out.end.end, GameEnd::Won);
+    EXPECT_EQ(out.end.offer, RecordOffer::None);
+    ASSERT_TRUE(model.chaosVerdict());
+    EXPECT_TRUE(model.chaosVerdict()->won);
+    EXPECT_FALSE(s.codeShown[static_cast<size_t>(model.chaosSlots().back().position)])
+        << "the hidden cubes are not revealed";
+}
+
+TEST_F(OpeningTest, AChaosFillThatBreaksARowLoses) {
+    startType(GameType::Chaos, 5, 25);
+    playOpening();
+    std::vector<int> cubes = hiddenCubes();
+    ASSERT_EQ(cubes.size(), 6u + 2u);
+    // Every cube of the first hidden cell's row is another cube: that row's
+    // evaluation cannot stay the same for all replacements, so try them.
+    const ChaosSlot first = model.chaosSlots().front();
+    bool lost = false;
+    for (int other = 1; other <= 25 && !lost; ++other) {
+        if (other == cubes[0]) continue;
+        GameModel probe = model;
+        std::vector<int> changed = cubes;
+        changed[0] = other;
+        for (int cube : changed) probe.placeInFirstFreeCell(cube);
+        const RowOutcome out = probe.confirmRow();
+        if (out.end.end != GameEnd::Lost) continue;
+        lost = true;
+        const ChaosVerdict& v = *probe.chaosVerdict();
+        EXPECT_TRUE(v.redRowLabel[static_cast<size_t>(first.row - 1)] || v.redSlot[0]);
+    }
+    EXPECT_TRUE(lost);
+}
+
+TEST_F(OpeningTest, BetonBlocksWhatTheRowsProveAndNeverUnblocks) {
+    // Klasika with B: a row without any cube of the code marks its cubes absent.
+    start(5, 11, {1, 2, 3, 4, 5});
+    EXPECT_TRUE(model.toggleBlock(11)) << "the player blocks a cube first";
+    fill({6, 7, 8, 9, 10});
+    model.confirmRow();
+    ASSERT_TRUE(model.state().blockingKnown);
+    model.unblockCubes(); // "Zrušiť bloky" offers "Betón"
+    EXPECT_FALSE(model.state().blocked[11]);
+    ASSERT_TRUE(model.state().concreteOffered);
+    EXPECT_TRUE(model.toggleBlock(11));
+    model.concrete();
+    for (int cube : {6, 7, 8, 9, 10, 11}) EXPECT_TRUE(model.state().blocked[cube]) << cube;
+    for (int cube : {1, 2, 3, 4, 5}) EXPECT_FALSE(model.state().blocked[cube]) << cube;
+    EXPECT_FALSE(model.state().concreteOffered);
+}
+
+TEST_F(OpeningTest, HitEntryPutsTheRevealedHitsIntoTheRow) {
+    start(5, 11, {1, 2, 3, 4, 5}); // option A
+    fill({1, 6, 3, 7, 8});
+    model.confirmRow();
+    ASSERT_TRUE(model.state().hitShown);
+    EXPECT_TRUE(model.toggleBlock(3)) << "a revealed hit the player blocked";
+    model.enterHits();
+    EXPECT_EQ(model.state().currentCubes, (CodeCubes{1, 0, 3, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(model.state().placedCount, 2);
+    EXPECT_FALSE(model.state().blocked[3]) << "in move mode the cube itself goes in";
+}
+
+TEST_F(OpeningTest, RowsAreMarkedOnlyInTreningAndChaosAndNotTheCurrentOne) {
+    start(5, 11, {1, 2, 3, 4, 5});
+    fill({6, 7, 8, 9, 10});
+    model.confirmRow();
+    EXPECT_FALSE(model.toggleRowMark(1)) << "Klasika has no row marking";
+
+    model.settings().rowMarking = true;
+    startType(GameType::Trening);
+    playOpening();
+    const int current = model.state().currentRow;
+    EXPECT_FALSE(model.toggleRowMark(current));
+    EXPECT_FALSE(model.toggleRowMark(current + 1)) << "not yet reached";
+    EXPECT_TRUE(model.toggleRowMark(2));
+    EXPECT_EQ(model.state().rowLabels[1], RowLabel::Marked);
+    EXPECT_TRUE(model.toggleRowMark(2));
+    EXPECT_EQ(model.state().rowLabels[1], RowLabel::Reached);
+    EXPECT_TRUE(model.toggleRowMark(3));
+    model.clearRowMarks();
+    EXPECT_EQ(model.state().rowLabels[2], RowLabel::Reached);
+}
+
+TEST_F(OpeningTest, AnOpeningWithoutAnAcceptableRowStillEnds) {
+    // "Kocka len raz" with as many cubes as positions: every row holds only
+    // cubes of the code.
+    startType(GameType::Chaos, 5, 5);
+    playOpening();
+    EXPECT_TRUE(model.state().chaosSecondPhase);
+    EXPECT_TRUE(model.state().gameRunning);
 }
 
 } // namespace
