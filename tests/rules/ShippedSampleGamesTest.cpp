@@ -13,8 +13,8 @@
 
 namespace {
 
-const QString dataFolder = QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                           QStringLiteral("/../../programfolder/") + kSavedGamesFolderName;
+const QString dataFolder =
+    QStringLiteral(DORVANTA_SOURCE_DIR "/programfolder/") + kSavedGamesFolderName;
 
 TEST(ShippedSampleGames, EverySeededGameOpens) {
     struct Expected {
