@@ -4,6 +4,7 @@
 
 #include "app/Hlavny.h"
 
+#include "dialogs/Heslo.h"
 #include "platform/Panel.h"
 #include "rules/GameClock.h"
 #include "rules/PlayingAids.h"
@@ -61,6 +62,26 @@ void Tfrm_Dorvanta::btnVzdatClick() {
     if (!model_->state().gameRunning) return;
     closeSidePanels();
     editor_->abortDrag();
+    const GameState& s = model_->state();
+    if (s.playerGame && !s.password.isEmpty() && dialogs_.heslo) {
+        // The password of the second player reveals the code; "Vzdať" gives
+        // the game up without it, "Storno" goes back to it.
+        dialogs_.heslo->preparePasswordDialog(Tfrm_Heslo::GiveUp, ui_.btnVzdat->text());
+        const int answer = dialogs_.heslo->exec();
+        // The clock may have ended the game while the dialog was open.
+        if (!s.gameRunning) return;
+        if (answer == Tfrm_Heslo::Abort) {
+            const EndOutcome end = model_->abandonGame();
+            refreshView();
+            announceEnd(end);
+            return;
+        }
+        if (answer != QDialog::Accepted) return;
+        if (!model_->passwordMatches(dialogs_.heslo->password())) {
+            showMessage(Message::WrongPassword);
+            return;
+        }
+    }
     const EndOutcome end = model_->endGame();
     refreshView();
     announceEnd(end);
@@ -154,6 +175,12 @@ void Tfrm_Dorvanta::announceEnd(const EndOutcome& end) {
         return;
     }
     showMessage(model_->config().computerOpening() ? Message::WonUnscored : Message::Won);
+    // The winner of a second player's game with a password sees its text.
+    if (end.wasPlayerGame && !model_->state().password.isEmpty() && dialogs_.heslo) {
+        dialogs_.heslo->setAuthText(model_->state().authText);
+        dialogs_.heslo->preparePasswordDialog(Tfrm_Heslo::Success, ui_.btnVzdat->text());
+        dialogs_.heslo->exec();
+    }
     switch (end.offer) {
     case RecordOffer::None:
         break;

@@ -381,6 +381,10 @@ void Tfrm_Dorvanta::connectHandlers() {
     connect(ui_.pnlHodnotenie, &platform::Panel::clicked, this, [this] { mm1_KoniecClick(); });
 
     on(Command::NewComputerGame, [this] { btnNovaPClick(); });
+    on(Command::NewPlayerGame, [this] { btnNovaHClick(); });
+    on(Command::ConfirmCode, [this] { btnPotvrdClick(); });
+    on(Command::SaveGame, [this] { mm1_UlozitClick(); });
+    on(Command::OpenGame, [this] { mm1_OtvoritClick(); });
     on(Command::ConfirmRow, [this] { btnOkClick(); });
     on(Command::GiveUp, [this] { btnVzdatClick(); });
     on(Command::CancelRow, [this] { btnZrusitClick(); });

@@ -156,6 +156,15 @@ private:
     // Closes the information and best-scores panels when they are open.
     void closeSidePanels();
 
+    // --- the second player and saved games (SavedGames.cpp) ---------------------------
+    void btnNovaHClick();
+    void btnPotvrdClick();
+    void mm1_UlozitClick();
+    void mm1_OtvoritClick();
+    // The file a common dialog of the design chooses, starting in the "Data"
+    // folder of the data folder; empty when the player cancels.
+    QString chooseFile(const FileDialogDesign& design, bool save);
+
     // --- records and the archive (RecordStore.cpp) ----------------------------------
     void loadRecords();
     // The new-record dialog takes the holder's name; the record and its game

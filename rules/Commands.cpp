@@ -6,9 +6,6 @@
 
 bool commandBuilt(Command c) {
     switch (c) {
-    case Command::NewPlayerGame:
-    case Command::OpenGame:
-    case Command::SaveGame:
     case Command::SavePicture:
     case Command::PrintWindow:
     case Command::PrintInformation:

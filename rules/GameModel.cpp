@@ -184,6 +184,33 @@ bool GameModel::confirmCode(const QString& password, const QString& authText) {
     return true;
 }
 
+void GameModel::openSavedGame(const SavedGame& game) {
+    GameState& s = state_;
+    GameConfig config = configOfSavedGame(game, config_);
+    config.gameType = GameType::Klasika;
+    setGameType(GameType::Klasika);
+    setConfig(config);
+    settings_.timeMeasured = game.timeMeasured;
+    if (game.layout == SavedGameLayout::Current) {
+        settings_.rowMarking = game.rowMarking;
+        settings_.chaosMarking = game.chaosMarking;
+    }
+    s.loadedGame = true;
+    s.password = game.password;
+    s.authText = game.authText;
+    // The numbers come from the file: the board reset keeps them and draws
+    // no code.
+    s.cubeLabels = cubeLabelsOfSavedGame(game, config_);
+    resetBoard(true);
+    s.playerGame = true;
+    s.secretCode = game.secretCode;
+    confirmCode({}, {});
+}
+
+SavedGame GameModel::savedGame() const {
+    return savedGameOf(config_, state_, settings_);
+}
+
 void GameModel::startRow(int row) {
     GameState& s = state_;
     s.rowLength = config_.positionCount;

@@ -12,6 +12,7 @@
 #include "rules/Evaluation.h"
 #include "rules/GameConfig.h"
 #include "rules/GameState.h"
+#include "rules/SavedGame.h"
 #include "settings/Settings.h"
 #include "system/Services.h"
 
@@ -116,6 +117,14 @@ public:
     // "Potvrdiť": the entered code becomes the hidden code of a running game.
     // False while the code is incomplete.
     bool confirmCode(const QString& password, const QString& authText);
+
+    // A game opened from a saved-game file becomes a second player's game of
+    // Klasika, confirmed without a password question: its configuration,
+    // code, cube numbers, password, authorisation text and the settings the
+    // file keeps apply. Nothing else of the earlier game remains.
+    void openSavedGame(const SavedGame& game);
+    // The saved game of the running game.
+    SavedGame savedGame() const;
 
     // --- editing the cells ----------------------------------------------------
     // Puts palette cube `cube` into the empty cell `cell`.
