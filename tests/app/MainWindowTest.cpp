@@ -42,9 +42,10 @@ TEST_F(MainWindow, StartsWithTheDesignCaptionAndNoGame) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("  Mastermind Dorvanta 2.1"));
     EXPECT_EQ(w->ui().client->size(), QSize(782, 514));
     EXPECT_TRUE(w->ui().btnNovaP->isEnabled());
-    // The second player's game and the settings dialog are not offered yet.
-    for (QPushButton* b : {w->ui().btnNovaH, w->ui().btnNastavit, w->ui().btnVzdat,
-                           w->ui().btnZrusit, w->ui().btnOk, w->ui().btnArchiv})
+    EXPECT_TRUE(w->ui().btnNovaH->isEnabled());
+    // The settings dialog is not offered yet.
+    for (QPushButton* b : {w->ui().btnNastavit, w->ui().btnVzdat, w->ui().btnZrusit,
+                           w->ui().btnOk, w->ui().btnArchiv})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(w->ui().btnPotvrd->isHidden());
     EXPECT_FALSE(w->model().state().gameRunning);
