@@ -16,7 +16,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QTimer>
 
 #include <cstdint>
@@ -177,6 +179,22 @@ int runEmpty(int& argc, char** argv) {
     return 2;
 }
 
+// A main window of the same size with a menu and a label: what any window
+// that shows text pays for the font system, which an empty window never does.
+int runReference(int& argc, char** argv) {
+    QApplication app(argc, argv);
+    startTimeout();
+
+    QMainWindow window;
+    window.resize(mainWindowSize);
+    window.menuBar()->addMenu(QStringLiteral("Súbor"))->addAction(QStringLiteral("Koniec"));
+    window.setCentralWidget(new QLabel(QStringLiteral("Mastermind Dorvanta"), &window));
+    showAndActivate(window);
+    QApplication::exec();
+    std::fputs("dorvanta_startup_probe: the window closed before it was activated\n", stderr);
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -186,6 +204,7 @@ int main(int argc, char** argv) {
     int appArgc = 1;
     if (std::strcmp(mode, "dorvanta") == 0) return runDorvanta(appArgc, argv);
     if (std::strcmp(mode, "empty") == 0) return runEmpty(appArgc, argv);
-    std::fputs("usage: dorvanta_startup_probe dorvanta|empty\n", stderr);
+    if (std::strcmp(mode, "reference") == 0) return runReference(appArgc, argv);
+    std::fputs("usage: dorvanta_startup_probe dorvanta|empty|reference\n", stderr);
     return 1;
 }

@@ -5,6 +5,8 @@
 #include "rules/ComputerRows.h"
 #include "rules/Evaluation.h"
 
+#include "support/Fakes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,16 +14,7 @@
 
 namespace {
 
-class SeededRandom final : public sys::RandomSource {
-public:
-    explicit SeededRandom(unsigned seed) : engine_(seed) {}
-    int below(int n) override {
-        return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(engine_);
-    }
-
-private:
-    std::mt19937 engine_;
-};
+using testing_support::SeededRandom;
 
 GameConfig configOf(int positions, int cubes, bool cubeOnce = true) {
     GameConfig c;

@@ -5,6 +5,8 @@
 #include "rules/Evaluation.h"
 #include "rules/Identity.h"
 
+#include "support/Fakes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,17 +15,7 @@
 
 namespace {
 
-// A seeded generator, so that every run sees the same openings.
-class SeededRandom final : public sys::RandomSource {
-public:
-    explicit SeededRandom(unsigned seed) : engine_(seed) {}
-    int below(int n) override {
-        return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(engine_);
-    }
-
-private:
-    std::mt19937 engine_;
-};
+using testing_support::SeededRandom;
 
 GameConfig configOf(int positions, int cubes, bool revealHits, bool cubeOnce) {
     GameConfig c;

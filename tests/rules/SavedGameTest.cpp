@@ -16,15 +16,7 @@
 namespace {
 
 using testing_support::ScriptedRandom;
-
-class SeededRandom final : public sys::RandomSource {
-public:
-    explicit SeededRandom(unsigned seed) : gen_(seed) {}
-    int below(int n) override { return n <= 1 ? 0 : static_cast<int>(gen_() % unsigned(n)); }
-
-private:
-    std::mt19937 gen_;
-};
+using testing_support::SeededRandom;
 
 struct Fixture {
     const char* name;

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <memory>
+#include <random>
 
 namespace testing_support {
 
@@ -36,6 +37,19 @@ public:
 private:
     std::deque<int> queued_;
     unsigned state_ = 12345;
+};
+
+// A seeded Mersenne twister, for tests that need many different but
+// repeatable draws (openings, fuzzing).
+class SeededRandom final : public sys::RandomSource {
+public:
+    explicit SeededRandom(unsigned seed) : engine_(seed) {}
+    int below(int n) override {
+        return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(engine_);
+    }
+
+private:
+    std::mt19937 engine_;
 };
 
 // Fresh temporary folders for the program, the user's data and the shared
