@@ -148,6 +148,21 @@ TEST_F(Openings, ChaosSecondPhaseShowsItsSlotsAndRedLabelsForABrokenFill) {
     EXPECT_FALSE(w->model().state().gameRunning);
 }
 
+// With "Značenie hry Chaos ... - C -" every empty slot says so.
+TEST_F(Openings, ChaosMarkingLabelsTheEmptySlots) {
+    start(5, 11);
+    probe->model().settings().chaosMarking = true;
+    chooseType(3);
+    newGame();
+    const size_t count = w->model().chaosSlots().size();
+    ASSERT_EQ(count, 5u + 2u);
+    for (size_t i = 0; i < count; ++i)
+        EXPECT_EQ(w->board().rowCells[i]->caption(), QStringLiteral("- C -")) << i;
+    placeCube(1);
+    EXPECT_TRUE(testing_support::seenByPlayer(*w, w->ui().pnlKP[1])) << "the cube covers its slot";
+    EXPECT_EQ(w->ui().pnlKP[1]->geometry(), w->board().rowCells[0]->geometry());
+}
+
 TEST_F(Openings, QuickStartPlaysRowsOfConsecutiveCubes) {
     start(7, 19);
     newGame({19, 18, 17, 16, 15, 14, 13});
