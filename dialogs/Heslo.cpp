@@ -1,6 +1,7 @@
 #include "dialogs/Heslo.h"
 
 #include "platform/Centring.h"
+#include "platform/TextFit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -32,6 +33,8 @@ constexpr int kLabelHSLLeft = 16;
 constexpr int kLabelHSLWidth = 92; // right-aligned, ending 6 pixels before the edit
 constexpr int kEditHSLLeft = 114;
 constexpr QSize kEditSize{170, 21};
+// What a line edit's frame and margins take of its width.
+constexpr int kEditTextMargins = 6;
 constexpr QSize kButtonSize{75, 25};
 constexpr int kCancelLeft = 103;
 constexpr QRect kAbortPlace{16, 86, 162, 25};
@@ -161,6 +164,11 @@ void Tfrm_Heslo::layOut(int mode, const QString& giveUpCaption) {
         btnAbort->setText(giveUpCaption);
     }
     edtATX->setReadOnly(success);
+    // The text a winner reads is shown whole: with a wider font than the
+    // design's it is set a little smaller rather than cut.
+    edtATX->setFont(font());
+    if (success)
+        platform::fitFontToRoom(edtATX, edtATX->text(), edtATX->width() - kEditTextMargins);
 
     lblATX->setVisible(!giveUp);
     edtATX->setVisible(!giveUp);
