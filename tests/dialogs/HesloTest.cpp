@@ -8,25 +8,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/DialogFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class HesloDialog : public ::testing::Test {
+class HesloDialog : public testing_support::DialogFixture<Tfrm_Heslo> {
 protected:
-    void SetUp() override {
-        // The main window's font: every text must fit its place in it.
-        oldFont_ = QApplication::font();
-        QFont f;
-        f.setFamilies({"Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
-        f.setStyleHint(QFont::SansSerif);
-        f.setPixelSize(11);
-        QApplication::setFont(f);
-        main_.setGeometry(100, 50, 788, 568);
-        dialog_ = new Tfrm_Heslo(&main_);
-    }
-    void TearDown() override { QApplication::setFont(oldFont_); }
-
     // Shows the dialog as exec() would, without blocking the test.
     void show(int mode) {
         dialog_->preparePasswordDialog(mode);
@@ -46,10 +35,6 @@ protected:
                 dialog_->lblText02, dialog_->lblHSL,    dialog_->edtHSL,
                 dialog_->btnOk,     dialog_->btnCancel, dialog_->btnAbort};
     }
-
-    QFont oldFont_;
-    QWidget main_;
-    Tfrm_Heslo* dialog_ = nullptr;
 };
 
 QColor baseOf(const QLineEdit* edit) {

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/DialogFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,21 +21,8 @@ const NewRecord kGame7{7, 3, 6, "0:04:12", 9248};
 const OldRecord kOld7{9, 812, " 0:10:00", "Peter     "};
 const OldRecord kNoRecord{0, 0, "        ", "          "};
 
-class RekordDialog : public ::testing::Test {
+class RekordDialog : public testing_support::DialogFixture<Tfrm_Rekord> {
 protected:
-    void SetUp() override {
-        // The main window's font: every text must fit its place in it.
-        oldFont_ = QApplication::font();
-        QFont f;
-        f.setFamilies({"Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
-        f.setStyleHint(QFont::SansSerif);
-        f.setPixelSize(11);
-        QApplication::setFont(f);
-        main_.setGeometry(100, 50, 788, 568);
-        dialog_ = new Tfrm_Rekord(&main_);
-    }
-    void TearDown() override { QApplication::setFont(oldFont_); }
-
     // The labels of one row of a group box, in column order.
     std::array<QLabel*, 6> oldValues() const {
         return {dialog_->lblO_cislo, dialog_->lblO_obtiaz, dialog_->lblO_riadok,
@@ -43,10 +32,6 @@ protected:
         return {dialog_->lblN_cislo, dialog_->lblN_obtiaz, dialog_->lblN_riadok, dialog_->lblN_cas,
                 dialog_->lblN_skore};
     }
-
-    QFont oldFont_;
-    QWidget main_;
-    Tfrm_Rekord* dialog_ = nullptr;
 };
 
 template <std::size_t N>

@@ -10,9 +10,11 @@
 #include "records/ArchiveFile.h"
 #include "records/TextShift.h"
 
+#include "support/Files.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,16 +23,8 @@
 
 namespace {
 
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using testing_support::readFile;
+using testing_support::writeFile;
 
 void setWord(QByteArray& bytes, qsizetype offset, int value) {
     bytes[offset] = static_cast<char>(value & 0xFF);

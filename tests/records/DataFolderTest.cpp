@@ -191,9 +191,11 @@ TEST(DataFolder, ReseedingCopiesTheDataFolderOnlyWhereTheSharedFolderLacksFiles)
 TEST(DataFolder, ReseedingNeedsASharedFolderThatWasSetUp) {
     TempFolders folders;
     DataFolders none;
-    EXPECT_FALSE(prepareDataFolder(DataFolderMode::ReseedShared, folders.startDirectory(), folders, none));
+    EXPECT_FALSE(
+        prepareDataFolder(DataFolderMode::ReseedShared, folders.startDirectory(), folders, none));
     DataFolders gone{{}, join(folders.root(), "removed")};
-    EXPECT_FALSE(prepareDataFolder(DataFolderMode::ReseedShared, folders.startDirectory(), folders, gone));
+    EXPECT_FALSE(
+        prepareDataFolder(DataFolderMode::ReseedShared, folders.startDirectory(), folders, gone));
     EXPECT_FALSE(QFileInfo::exists(join(folders.root(), "removed")));
 }
 
@@ -254,12 +256,14 @@ TEST(DataFolder, FolderTheSystemCannotNameFailsThatMode) {
 
     EXPECT_FALSE(fetchShellFolder(DataFolderMode::User, noUser, out));
     EXPECT_FALSE(prepareDataFolder(DataFolderMode::User, folders.startDirectory(), noUser, out));
-    EXPECT_FALSE(prepareDataFolder(DataFolderMode::Shared, folders.startDirectory(), noShared, out));
+    EXPECT_FALSE(
+        prepareDataFolder(DataFolderMode::Shared, folders.startDirectory(), noShared, out));
     EXPECT_EQ(out.dataFolder, "kept data");
     EXPECT_EQ(out.sharedFolder, "kept shared");
     // Any other mode asks for nothing and succeeds.
     EXPECT_TRUE(fetchShellFolder(static_cast<DataFolderMode>(7), noUser, out));
-    EXPECT_FALSE(prepareDataFolder(static_cast<DataFolderMode>(7), folders.startDirectory(), folders, out));
+    EXPECT_FALSE(
+        prepareDataFolder(static_cast<DataFolderMode>(7), folders.startDirectory(), folders, out));
 }
 
 TEST(DataFolder, UnexpectedFailureShowsTheMessageOnce) {

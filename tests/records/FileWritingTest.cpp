@@ -8,10 +8,12 @@
 #include "records/RecordFile.h"
 #include "records/TextShift.h"
 
+#include "support/Files.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,16 +22,8 @@
 
 namespace {
 
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
+using testing_support::readFile;
+using testing_support::writeFile;
 
 // The built-in table with a new record for game 7, as storing it leaves the
 // table before the files are written.

@@ -10,14 +10,19 @@
 #include "records/TextShift.h"
 #include "system/Cp1250.h"
 
+#include "support/Files.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <tuple>
 
 namespace {
+
+using testing_support::readFile;
+using testing_support::writeFile;
 
 auto fields(const RecordEntry& e) {
     return std::tie(e.gameNumber, e.difficulty, e.bestRows, e.bestTime, e.bestScore, e.holderName,
@@ -27,17 +32,6 @@ auto fields(const RecordEntry& e) {
 void expectSameTable(const RecordTable& a, const RecordTable& b) {
     for (size_t i = 0; i < a.size(); ++i)
         EXPECT_TRUE(fields(a[i]) == fields(b[i])) << "entry " << i;
-}
-
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 void setWord(QByteArray& bytes, qsizetype offset, int value) {

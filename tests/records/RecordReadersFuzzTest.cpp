@@ -10,8 +10,10 @@
 #include "records/ArchiveFile.h"
 #include "records/RecordFile.h"
 
+#include "support/Files.h"
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,19 +21,7 @@
 
 namespace {
 
-// Bytes in a heap block of exactly their size.
-class ExactBuffer {
-public:
-    explicit ExactBuffer(const QByteArray& bytes)
-        : size_(bytes.size()), data_(std::make_unique<char[]>(static_cast<size_t>(size_))) {
-        std::copy(bytes.begin(), bytes.end(), data_.get());
-    }
-    QByteArrayView view() const { return QByteArrayView(data_.get(), size_); }
-
-private:
-    qsizetype size_;
-    std::unique_ptr<char[]> data_;
-};
+using testing_support::ExactBuffer;
 
 class Inputs {
 public:

@@ -80,8 +80,8 @@ const Situation situations[] = {
 
 TEST(Commands, AvailabilityInEveryStateOfAGame) {
     using C = Command;
-    const C columns[] = {C::NewComputerGame, C::TypeTrening, C::GiveUp,     C::CancelRow,
-                         C::ConfirmRow,      C::Unblock,     C::ShowArchive, C::DeleteRecord,
+    const C columns[] = {C::NewComputerGame, C::TypeTrening, C::GiveUp,           C::CancelRow,
+                         C::ConfirmRow,      C::Unblock,     C::ShowArchive,      C::DeleteRecord,
                          C::ConfirmCode,     C::Quit,        C::RandomArchiveGame};
     // One row per situation, one column per command above: 1 enabled, 0 not.
     const int expected[][11] = {

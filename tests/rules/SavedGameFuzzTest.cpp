@@ -9,6 +9,8 @@
 #include "rules/Identity.h"
 #include "rules/SavedGame.h"
 
+#include "support/Files.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,18 +18,7 @@
 
 namespace {
 
-class ExactBuffer {
-public:
-    explicit ExactBuffer(const QByteArray& bytes)
-        : size_(bytes.size()), data_(std::make_unique<char[]>(static_cast<size_t>(size_))) {
-        std::copy(bytes.begin(), bytes.end(), data_.get());
-    }
-    QByteArrayView view() const { return QByteArrayView(data_.get(), size_); }
-
-private:
-    qsizetype size_;
-    std::unique_ptr<char[]> data_;
-};
+using testing_support::ExactBuffer;
 
 class Inputs final : public sys::RandomSource {
 public:

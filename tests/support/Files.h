@@ -1,0 +1,41 @@
+// Small helpers for tests of files: whole files read and written, and bytes
+// in a heap block of exactly their size, so that the sanitizers see every
+// read beyond the end.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QFile>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace testing_support {
+
+inline QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+class ExactBuffer {
+public:
+    explicit ExactBuffer(const QByteArray& bytes)
+        : size_(bytes.size()), data_(std::make_unique<char[]>(static_cast<size_t>(size_))) {
+        std::copy(bytes.begin(), bytes.end(), data_.get());
+    }
+    QByteArrayView view() const { return QByteArrayView(data_.get(), size_); }
+
+private:
+    qsizetype size_;
+    std::unique_ptr<char[]> data_;
+};
+
+} // namespace testing_support
