@@ -122,7 +122,7 @@ void Tfrm_Dorvanta::mm1_ObnovClick() {
     if (!model_->state().restoreOffered) return;
     closeSidePanels();
     editor_->abortDrag();
-    model_->restoreAll();
+    restoreAll(*model_);
     refreshView();
 }
 

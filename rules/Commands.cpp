@@ -136,3 +136,18 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
         if (!commandBuilt(static_cast<Command>(i))) states[i].enabled = false;
     return states;
 }
+
+void restoreAll(GameModel& model) {
+    if (!model.state().gameRunning || !model.state().restoreOffered) return;
+    // Each aid runs only when its button is shown and enabled at that moment.
+    const auto offered = [&model](Command c) {
+        const CommandState s = stateOf(commandStates(model, {}), c);
+        return s.enabled && s.shown;
+    };
+    if (offered(Command::ClearRowMarks)) model.clearRowMarks();
+    if (offered(Command::Unblock)) model.unblockCubes();
+    if (offered(Command::CancelRow)) model.cancelRow();
+    if (offered(Command::EnterHits)) model.enterHits();
+    if (offered(Command::Concrete)) model.concrete();
+    model.restoreDone();
+}

@@ -114,6 +114,11 @@ bool commandBuilt(Command c);
 
 CommandStates commandStates(const GameModel& model, const WindowFacts& facts);
 
+// "Obnoviť všetko": the aids whose buttons are shown and enabled at that
+// moment, in the order "-----", "Zrušiť bloky", "Zrušiť riadok", "Zadať
+// zásahy", "Betón"; nothing unless the command is offered.
+void restoreAll(GameModel& model);
+
 inline const CommandState& stateOf(const CommandStates& states, Command c) {
     return states[static_cast<std::size_t>(c)];
 }

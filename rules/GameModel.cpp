@@ -1,7 +1,6 @@
 #include "rules/GameModel.h"
 
 #include "records/RecordFile.h"
-#include "rules/Commands.h"
 #include "rules/GameClock.h"
 #include "rules/Identity.h"
 #include "rules/PlayingAids.h"
@@ -622,21 +621,6 @@ void GameModel::clearRowMarks() {
     for (int r = 0; r < s.currentRow && r < maxRows; ++r)
         s.rowLabels[static_cast<size_t>(r)] = RowLabel::Reached;
     offerRestore(false);
-}
-
-void GameModel::restoreAll() {
-    if (!state_.gameRunning || !state_.restoreOffered) return;
-    // Each aid runs only when its button is shown and enabled at that moment.
-    const auto offered = [this](Command c) {
-        const CommandState s = stateOf(commandStates(*this, {}), c);
-        return s.enabled && s.shown;
-    };
-    if (offered(Command::ClearRowMarks)) clearRowMarks();
-    if (offered(Command::Unblock)) unblockCubes();
-    if (offered(Command::CancelRow)) cancelRow();
-    if (offered(Command::EnterHits)) enterHits();
-    if (offered(Command::Concrete)) concrete();
-    state_.restoreOffered = false;
 }
 
 // --- the clock --------------------------------------------------------------------------------

@@ -189,9 +189,9 @@ public:
     bool toggleRowMark(int row);
     // "-----": no row is marked any more.
     void clearRowMarks();
-    // "Obnoviť všetko": the aids whose buttons are shown and enabled, in the
-    // order "-----", "Zrušiť bloky", "Zrušiť riadok", "Zadať zásahy", "Betón".
-    void restoreAll();
+    // "Obnoviť všetko" has been used: it is offered again after the next
+    // change (restoreAll in rules/Commands.h runs the aids).
+    void restoreDone() { state_.restoreOffered = false; }
     // A press on a cube of the palette or the row: in Tréning and Chaos
     // "Obnoviť všetko" becomes available.
     void notePress();

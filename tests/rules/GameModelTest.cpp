@@ -3,6 +3,7 @@
 // score and how a game ends.
 
 #include "rules/GameModel.h"
+#include "rules/Commands.h"
 
 #include "support/Fakes.h"
 
@@ -425,6 +426,25 @@ TEST_F(OpeningTest, AnOpeningWithoutAnAcceptableRowStillEnds) {
     playOpening();
     EXPECT_TRUE(model.state().chaosSecondPhase);
     EXPECT_TRUE(model.state().gameRunning);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OpeningTest, RestoreAllRunsTheOfferedAidsInTheirOrder) {
+    startType(GameType::Trening, 5, 11);
+    playOpening();
+    const GameState& s = model.state();
+    model.toggleBlock(11);
+    fill({1, 2});
+    ASSERT_TRUE(s.restoreOffered);
+    restoreAll(model);
+    EXPECT_FALSE(s.blocked[11]) << "\"Zrušiť bloky\"";
+    EXPECT_EQ(s.placedCount, 0) << "\"Zrušiť riadok\"";
+    EXPECT_FALSE(s.restoreOffered);
+    restoreAll(model); // not offered: nothing happens
+    EXPECT_EQ(s.placedCount, 0);
 }
 
 } // namespace
