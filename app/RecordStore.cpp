@@ -10,6 +10,7 @@
 #include "rules/Identity.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTableWidget>
@@ -28,6 +29,11 @@ void Tfrm_Dorvanta::loadRecords() {
     }
     loadRecordTable(dataPath(files_.records), dataPath(files_.archive), shipped, firstArchive,
                     model_->records());
+    // The games the list marks archived are replayed from the data folder's
+    // archive: on the first start it takes the one just made beside the
+    // program, without waiting for the next start's seeding.
+    if (firstArchive != dataPath(files_.archive) && !QFileInfo::exists(dataPath(files_.archive)))
+        QFile::copy(firstArchive, dataPath(files_.archive));
     model_->identify();
 }
 

@@ -294,8 +294,7 @@ TEST_F(Records, AReplayAfterAPlayedRowShowsItsMarkers) {
     const QString program = fakes.folders->startDirectory();
     ASSERT_TRUE(QFile::copy(QStringLiteral(DORVANTA_SOURCE_DIR "/programfolder/Dorvanta.zar"),
                             QDir(program).filePath("Dorvanta.zar")));
-    start();
-    start(); // the data folder has its archive from the second start on
+    start(); // the first start: the archive is made beside the program
     ASSERT_TRUE(w->model().records()[0].archived);
     w->ui().btnNovaP->click();
     for (int k = 1; k <= w->model().config().positionCount; ++k) placeCube(k);
