@@ -17,8 +17,8 @@
 //   (playerGame without playerCodeSet) are never in progress together.
 // - score is clamped to 0 after every change.
 // - recordOutOfReach is only ever set while score < recordScore.
-// - A blocked cube stands in the palette: it is never in a cell of the row
-//   being edited.
+// - In move mode a blocked cube stands in the palette, never in a cell of
+//   the row being edited (in copy mode only its copies go into cells).
 #pragma once
 
 #include "rules/GameConfig.h"
