@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best-scores list in the main window: showing and hiding it, its keys
 // and pop-up menu, activating a standard game from it and deleting records.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game commands of the main window: starting a game, confirming and
 // cancelling rows, giving up, the clocks, the game type, the sizes and the
 // backgrounds. Each handler calls the game model and draws what it changed.

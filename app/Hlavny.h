@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window of Dorvanta. It exists for the whole run, owns the game
 // model and every widget, and wires the two: a handler keeps the name the
 // window design binds, calls the model and then draws what changed. Which

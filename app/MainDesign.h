@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design of the main window as data: every component with its place,
 // size, caption, hint and initial state, the main menu tree and the pop-up
 // menu of the best-scores list, and the panels of the status bar. Nothing

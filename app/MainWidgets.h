@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The components of the main window's design, by their design names. The
 // window builds them from its design tables and owns them; the views draw on
 // them and the tests look at them. None of them keeps a fact of the game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records in the main window: reading the record table at start-up, storing
 // a new record with its whole game, replaying an archived record game, and
 // "Náhodná hra z archívu".

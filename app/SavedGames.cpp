@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second player's game in the main window: entering and confirming the
 // code with its password, and saving such a game to a file or opening one.
 

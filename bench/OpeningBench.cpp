@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's openings, without any drawing: every row of a Tréning
 // opening (up to 14) or of a Chaos opening (15 rows and the hidden places),
 // each row drawn under the rules and evaluated against the code. Goal: under

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up benchmark: runs dorvanta_startup_probe again and again, alternating
 // the game ("dorvanta") with a Qt main window of the same size that shows a
 // menu and a label ("reference") and an empty one ("empty"), and prints the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One measured start: shows either the game's main window ("dorvanta") or an
 // empty Qt main window of the game's window size ("empty") and, the first time
 // that window becomes active, prints

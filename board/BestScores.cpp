@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best-scores list over the board, filled from the record table: its
 // columns, and one row per standard game.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best-scores list: the record table as a report list of 192 rows with
 // the game number, difficulty, rows, time, score, holder and whether the
 // archive holds the game. The main window shows it over the board and

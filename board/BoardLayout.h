@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed geometry of the board: where the cells of the result area and of
 // every row stand, where the evaluation markers go, and the two home places of
 // each palette cube. All values are pixels in the main window's client area.

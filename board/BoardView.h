@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board as the player sees it, drawn from the game model: the result
 // area, the current row, the frozen evaluated rows with their markers, the
 // row numbers and the palette with its placed cubes. The view owns the panels

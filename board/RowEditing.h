@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse protocol of the palette and the cells being edited: a cube is
 // dragged from the palette into a cell, between cells or back to the palette,
 // a double click puts a palette cube into the first free cell or takes a

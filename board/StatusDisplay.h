@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the status bar shows of the game: the identity of the configuration,
 // the game time, the score and the record. The panels are numbered from 0 as
 // the design lays them out; the values follow from the model alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/About.h"
 
 Tfrm_About::Tfrm_About(QWidget* parent)

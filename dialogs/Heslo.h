@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The password dialog of a game whose code a second player hides. Created
 // once at start-up, after the main window, and shown modally whenever it is
 // needed, in one of three layouts:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new-record dialog: shows the record a won game replaces beside the new
 // one and takes the name the new record is stored under. Created once at
 // start-up, after the main window, and shown modally whenever a record is to

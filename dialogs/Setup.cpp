@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/Setup.h"
 
 Tfrm_Setup::Tfrm_Setup(QWidget* parent)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/Synchro.h"
 
 Tfrm_Synchro::Tfrm_Synchro(QWidget* parent)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Install step: makes the folder the game shares between the users of the
 # computer, DORVANTA_SHARED_FOLDER/Dorvanta.dat with its "Data" subfolder,
 # open to every user, under DESTDIR when one is given.

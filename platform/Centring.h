@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Centring a label on a vertical line. Every dialog lays out its centred
 // labels this way, each time its texts may have changed their widths.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A modal dialog window with a fixed client area and a dialog border, the
 // way the game's dialogs are designed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's hint pause: how long the mouse must rest on a component
 // before its hint appears.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JPEG pictures through libjpeg's own interface: the pictures of the window
 // designs (logo, board backgrounds, about box) are decoded with it, and the
 // picture export of the main window is encoded with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A rectangular panel with the look of the classic form library: an outer
 // bevel, a border, an inner bevel, a fill colour and a caption. The board,
 // its cubes and markers are all panels; a palette cube is blocked exactly

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon, as the window system shows it in title bars, task bars
 // and switchers.
 #pragma once

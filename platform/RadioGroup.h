@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A group box of radio buttons whose items are replaced at run time; one
 // item or none is selected.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The services the main window takes from its surroundings: the clock, the
 // random source and the folders of the game (system/Services.h), and the
 // message-box answerer, so that a test can see every message box and answer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar along the bottom of the main window: a fixed row of text
 // panels of fixed widths, some of them framed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping a text inside its fixed place. The window's places were drawn for
 // a narrow sans-serif font; where the system has only a wider one, a text
 // that would be cut off is set a little smaller instead.

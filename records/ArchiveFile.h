@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The archive: for every stored record the whole game that set it. 192
 // records of 592 bytes, the record of game n at (n - 1) * 592; 16-bit
 // little-endian integers read as signed; texts shifted as in the record file.

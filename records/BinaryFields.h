@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the fields of the record file and the archive, the
 // one place that knows how they store a value: integers as little-endian
 // 16-bit words, texts as fixed-width shifted fields (records/TextShift.h),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folders that hold the game's changing files, and the routine that
 // creates them and seeds them from another folder.
 //

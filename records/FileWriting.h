@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing the record file and the archive so that a write never lies: every
 // file operation is checked, and a change that did not reach the file
 // whole is reported as not stored.

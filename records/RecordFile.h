@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record file: the record table on disk, 192 records of 34 bytes in
 // game-number order, the record of game n at (n - 1) * 34. Little-endian
 // 16-bit integers; the three texts are shifted (records/TextShift.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record table: for each of the 192 standard games the best result ever
 // stored for it. The program carries a built-in table that stands until a
 // valid record file has been read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three text fields that the record file, the archive and the record
 // exchange between users store: times, holder names and game codes. Each is
 // kept as Windows-1250 bytes with every character moved up by a fixed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hidden places of a Chaos game and the check of the player's fill.
 //
 // The computer plays all 15 rows; one cell in each of u groups of rows and v

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the main window and when each is available. A command is
 // reached through a menu item, a pop-up item, a button, or several of them;
 // all of them take their enabled, shown and checked state together from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows the computer plays in the openings of Tréning and Chaos games, and
 // how many rows a Tréning opening has.
 //

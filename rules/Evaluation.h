@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pure rules of a game: drawing the cube numbers and the secret code,
 // counting hits and displaced cubes of a row, the row mark, and the points a
 // row or a removed cube costs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time as the game counts it: whole milliseconds of game time between two
 // times of day, shown as H:MM:SS.
 #pragma once

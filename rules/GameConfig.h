@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game configuration (sizes, the four option flags and the settings that
 // change the rules) and the identity that a configuration is known by.
 #pragma once

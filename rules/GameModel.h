@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game model: the configuration, the settings, the record table and the
 // state of the game on the board, with every operation of a game. An
 // operation changes the state and returns what happened; the window shows

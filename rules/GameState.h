@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of the game on the board, shared by the rules, the board and the
 // records. It is the only truth about a game: the board draws it and no
 // widget keeps a fact of its own. The start values are those the program has

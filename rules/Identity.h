@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The identity of a configuration: its combination number, its game code and,
 // for the 192 standard games, its game number and difficulty.
 #pragma once

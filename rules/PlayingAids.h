@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deductions behind the playing aids that act on many cubes at once:
 // "Betón" (block every cube that earlier rows prove absent) and "Rýchly
 // štart" (the first rows played with consecutive cubes).

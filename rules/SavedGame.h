@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game file (".dvt"): a game whose code a second player hid, kept
 // for another player to break. The file holds the configuration, the secret
 // code, the cube numbers, the password and the authorisation text, each value

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbered messages and questions of the game, and the few fixed texts
 // that must be shown before the tables can serve or outside them.
 //

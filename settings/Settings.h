@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application settings the main window holds and the configuration file
 // keeps between runs. The game configuration itself (sizes, options, look,
 // type, form) lives in GameConfig; these are the rest.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place where 8-bit Windows-1250 text meets the program's Unicode
 // strings. Every text field of a data file and every language file passes
 // through these two functions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The services the game takes from its surroundings without any window: the
 // clock, the random source and the folders. Each has a real implementation
 // used by the program; tests hand in their own so that a game can be

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash disable=SC2034
 # The Debian 12 packages of the game, the routine that installs those that
 # are missing, and the compiler cache. Sourced by play.sh, test.sh and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the archive delivered with the program, "Dorvanta.zar": the record
 // games of the sixteen records the program carries, and empty slots for the
 // other standard games.

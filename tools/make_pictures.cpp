@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the pictures of the window designs and writes them as JPEG files:
 // the logo, the two textures and the two photographs behind the board, and
 // the donation picture of the about box; and the program's icon at the sizes

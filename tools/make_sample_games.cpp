@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the four sample saved games delivered with the program into the
 // program folder's "Data" subfolder:
 //

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of the game: a release build without debug
 # information in build-release/, stripped by CPack into
 # build-release/dorvanta_<version>_<architecture>.deb, then checked with

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and playing the game need, builds it as players get
 # it (in build-play/, a folder of its own) and starts it. Run it as yourself:
 # it asks sudo only to install missing Debian packages.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and testing the game need, builds it with its tests
 # and runs every test twice: once built as players get it, once under
 # AddressSanitizer and UndefinedBehaviorSanitizer. Compiler warnings are

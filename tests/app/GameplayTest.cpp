@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Klasika game played with the mouse on the real window: starting it,
 // editing the row, confirming rows, winning, losing and giving up.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a player meets it: its design, start-up, the size
 // commands of the menu, the messages and quitting.
 

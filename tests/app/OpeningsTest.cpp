@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tréning and Chaos on the real window: the computer's opening, the second
 // phase of Chaos, and the aids that act on many cubes at once.
 

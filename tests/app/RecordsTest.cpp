@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records in the window: the best-scores list, storing a new record with its
 // game, replaying archived games, deleting records and the failures of
 // read-only files.

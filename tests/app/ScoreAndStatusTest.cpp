@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Score and game time driven by the injected clock, the status bar's values,
 // the game-type display and the board backgrounds.
 

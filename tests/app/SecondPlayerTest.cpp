@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game whose code a second player hides, on the real window: the code
 // entry, the password and its authorisation text, giving up with and
 // without the password, and saving such a game to a file and opening it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board as a player sees it, drawn from the game: where the cells,
 // markers, row numbers and palette cubes stand, how a cube is drawn,
 // blocking, the covers, and what a teardown leaves in sight.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed game: installs the build into a staging folder as the Debian
 # package lays it out (prefix /usr), checks the layout and its metadata, and
 # starts the installed launcher from an unrelated folder as an ordinary user

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text that would be cut off in its fixed place is set smaller; one that
 // fits keeps its font.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The archive: one game's record and its shared layout, the start-up scan
 // that marks archived records, storing a game in place or into a rebuilt
 // archive, reading a game back for replay, and the first start from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes of the record file and the archive that cannot lie: interrupted at
 // any file operation, every writer leaves the file either as it was or
 // wholly changed, and says which; a full disk is reported; a refused rename

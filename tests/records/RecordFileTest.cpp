@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record file: its layout and shifted texts, the all-or-nothing checks of
 // reading, storing one record in place or into a rebuilt file, deleting, and
 // files that cannot be written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every reader of the record file and the archive takes arbitrary bytes:
 // random, truncated, oversized, and valid files with a few bytes changed.
 // None may crash or read past its input; the sanitizer build

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The archive delivered with the program (programfolder/Dorvanta.zar, made by
 // tools/make_archive): every record the program carries is marked archived
 // by it, and each of its games is a game the rules allow, won on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hidden places of a Chaos game, the order of the input slots and the
 // final check of the player's fill.
 

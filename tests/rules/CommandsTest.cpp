@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which commands the window offers in each state of a game: a table over
 // the states against the pure availability function.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's rows of the Tréning and Chaos openings and the length of a
 // Tréning opening.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counting hits and displaced cubes, row marks, penalties, the drawing of
 // cube numbers and of the secret code.
 

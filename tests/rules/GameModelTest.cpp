@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games played on the model alone, without any widget: placing,
 // moving, blocking and taking back cubes, confirming rows, the clock, the
 // score and how a game ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Betón" deduction and the quick-start plan.
 
 #include "rules/PlayingAids.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game reader and the copy decoder take arbitrary bytes: random,
 // cut, extended, spliced, and real files with a few bytes changed. None may
 // crash or read past its input; the sanitizer build (DORVANTA_SANITIZE)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample saved games delivered with the program (programfolder/Data,
 // made by tools/make_sample_games): each one the data folders seed opens as a
 // game of the current layout. After a change of the scrambling constants or

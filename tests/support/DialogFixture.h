@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set-up the dialogs' tests share: the main window's font, in which every
 // text of a dialog must fit its place, and a stand-in main window the dialog
 // belongs to and places itself over.

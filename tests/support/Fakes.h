@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stand-ins for the services of the model, so that a test controls time,
 // chance and folders.
 #pragma once

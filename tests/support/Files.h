@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers for tests of files: whole files read and written, and bytes
 // in a heap block of exactly their size, so that the sanitizers see every
 // read beyond the end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the real window the way a player does, for the tests of the window:
 // a configuration, new games with a chosen code, cubes placed by double
 // clicks or dragged, rows confirmed, and the clock ticked on demand.

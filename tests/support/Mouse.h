@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mouse gestures sent to the real widgets the way the platform delivers them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stand-ins for the window's services: the fakes of the model and a
 // message-box answerer, so that a test also sees and answers every message box.
 #pragma once

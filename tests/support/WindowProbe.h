@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests of the window need beyond what a player can reach: the
 // model to set up a position, and the timers' ticks on demand.
 #pragma once
