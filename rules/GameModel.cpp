@@ -436,7 +436,11 @@ RowOutcome GameModel::confirmChaosRow() {
 int GameModel::cancelRow() {
     GameState& s = state_;
     if (!editing()) return 0;
-    if (s.gameRunning) {
+    if (s.chaosSecondPhase) {
+        // The fill starts again in the same u + v slots.
+        s.currentCubes.fill(0);
+        s.placedCount = 0;
+    } else if (s.gameRunning) {
         startRow(s.currentRow);
     } else {
         s.secretCode.fill(0);

@@ -6,6 +6,7 @@
 #include "support/GameDriver.h"
 
 #include <QFont>
+#include <QImage>
 #include <QTest>
 #include <set>
 
@@ -147,6 +148,31 @@ TEST_F(Openings, ChaosSecondPhaseShowsItsSlotsAndRedLabelsForABrokenFill) {
     for (int row = 1; row <= 15; ++row)
         EXPECT_EQ(w->board().rowLabels[row]->fontColor() == red, rowsBroken.count(row) > 0) << row;
     EXPECT_FALSE(w->model().state().gameRunning);
+}
+
+// Cancelling the Chaos fill, alone or through "Obnoviť všetko", empties the
+// slots and keeps every one of them: "OK" waits for all of them again.
+TEST_F(Openings, CancellingTheChaosFillKeepsEverySlot) {
+    for (const char* command : {"mm1_Zrus", "mm1_Obnov"}) {
+        SCOPED_TRACE(command);
+        start(5, 11);
+        chooseType(3);
+        newGame();
+        const std::vector<int> fill = hiddenCubes();
+        ASSERT_EQ(fill.size(), 5u + 2u);
+        placeCube(fill[0]);
+        placeCube(fill[1]);
+        ASSERT_TRUE(item(*w, command)->isEnabled());
+        item(*w, command)->trigger();
+        for (size_t i = 0; i < fill.size(); ++i) {
+            EXPECT_TRUE(w->board().chaosFrames[i]->isVisible()) << i;
+            EXPECT_FALSE(w->ui().pnlKP[i + 1]->isVisible()) << i;
+        }
+        for (size_t i = 0; i + 1 < fill.size(); ++i) placeCube(fill[i]);
+        EXPECT_FALSE(w->ui().btnOk->isEnabled()) << "the last slot is still empty";
+        placeCube(fill.back());
+        EXPECT_TRUE(w->ui().btnOk->isEnabled());
+    }
 }
 
 // With "Značenie hry Chaos ... - C -" every empty slot says so.
