@@ -475,11 +475,23 @@ RecordOffer GameModel::recordOffer(bool wasPlayerGame, bool wasLoadedGame) const
     return wasPlayerGame ? RecordOffer::NotStorable : RecordOffer::Offer;
 }
 
+void GameModel::endChaosFill() {
+    GameState& s = state_;
+    if (!s.chaosSecondPhase) return;
+    // A game ended during the fill (given up or out of time) leaves no input
+    // slots: the rows and the code are what the board shows.
+    s.chaosSecondPhase = false;
+    s.currentCubes.fill(0);
+    s.placedCount = 0;
+    s.rowLength = config_.positionCount;
+}
+
 EndOutcome GameModel::endGame() {
     GameState& s = state_;
     EndOutcome out;
     out.wasPlayerGame = s.playerGame;
     const bool wasLoadedGame = s.loadedGame;
+    endChaosFill();
     stopGame();
     for (int i = 0; i < config_.positionCount; ++i) s.codeShown[static_cast<size_t>(i)] = true;
     out.end = s.gameWon ? GameEnd::Won : GameEnd::Lost;
@@ -490,6 +502,7 @@ EndOutcome GameModel::endGame() {
 EndOutcome GameModel::abandonGame() {
     EndOutcome out;
     out.wasPlayerGame = state_.playerGame;
+    endChaosFill();
     stopGame();
     out.end = GameEnd::Abandoned;
     return out;

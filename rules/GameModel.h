@@ -221,6 +221,8 @@ private:
     void startRow(int row);
     void clearRows();
     void stopGame();
+    // The Chaos second phase ends without its check: the slots go.
+    void endChaosFill();
     RecordOffer recordOffer(bool wasPlayerGame, bool wasLoadedGame) const;
     bool markRecordOutOfReach();
     // The row of a Klasika or a Tréning game evaluated, frozen and marked.

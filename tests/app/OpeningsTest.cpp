@@ -175,6 +175,23 @@ TEST_F(Openings, CancellingTheChaosFillKeepsEverySlot) {
     }
 }
 
+// Giving up during the fill reveals the whole code, its hidden positions too.
+TEST_F(Openings, GivingUpTheChaosFillRevealsTheWholeCode) {
+    start(5, 11); // coloured cubes
+    chooseType(3);
+    newGame();
+    ASSERT_TRUE(w->model().state().chaosSecondPhase);
+    placeCube(hiddenCubes().back());
+    w->ui().btnVzdat->click();
+    EXPECT_EQ(texts().last(), QStringLiteral("Ľutujem!\n\nTúto hru ste nezvládli."));
+    const QImage shot = w->ui().client->grab().toImage();
+    for (int p = 0; p < 5; ++p) {
+        const QPoint centre(board::cellX(p) + 20, board::secretTop + 11);
+        EXPECT_EQ(shot.pixelColor(centre), cubeColour(secret()[static_cast<size_t>(p)])) << p;
+    }
+    for (const Panel* frame : w->board().chaosFrames) EXPECT_FALSE(frame->isVisible());
+}
+
 // With "Značenie hry Chaos ... - C -" every empty slot says so.
 TEST_F(Openings, ChaosMarkingLabelsTheEmptySlots) {
     start(5, 11);
