@@ -352,7 +352,10 @@ void BoardView::drawChaosSlots(const GameModel& model) {
         const bool empty = s.currentCubes[i] == 0;
         cell->setCaption(marking && empty ? QStringLiteral("- C -") : QString());
         frame->setGeometry(rect.adjusted(-2, -2, 2, 2));
-        frame->setColor(verdict && verdict->redFrame[i] ? chaosFailure : chaosFrameColour);
+        // The cube in a slot covers the slot itself: the frame around it shows
+        // the player every slot that failed.
+        const bool failed = verdict && (verdict->redSlot[i] || verdict->redFrame[i]);
+        frame->setColor(failed ? chaosFailure : chaosFrameColour);
         frame->show();
         cell->show();
         frame->raise();

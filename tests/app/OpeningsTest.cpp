@@ -192,6 +192,26 @@ TEST_F(Openings, GivingUpTheChaosFillRevealsTheWholeCode) {
     for (const Panel* frame : w->board().chaosFrames) EXPECT_FALSE(frame->isVisible());
 }
 
+// A slot whose cube repeats another cube of its row fails ("Kocka len raz"),
+// and the player sees which one: its frame turns red around the cube.
+TEST_F(Openings, ASlotThatRepeatsItsRowIsSeenRed) {
+    start(5, 11);
+    chooseType(3);
+    newGame();
+    const ChaosSlot slot = w->model().chaosSlots().front();
+    ASSERT_EQ(slot.kind, ChaosSlot::Kind::RowCell);
+    const CodeCubes& row = w->model().state().rowCubes[static_cast<size_t>(slot.row - 1)];
+    std::vector<int> fill = hiddenCubes();
+    fill[0] = row[slot.position == 0 ? 1 : 0];
+    for (int cube : fill) placeCube(cube);
+    w->ui().btnOk->click();
+    EXPECT_EQ(texts().last(), QStringLiteral("Ľutujem!\n\nTúto hru ste nezvládli."));
+    const QRect frame = w->board().chaosFrames[0]->geometry();
+    const QImage shot = w->ui().client->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(frame.left() + 1, frame.center().y()), red);
+    EXPECT_TRUE(testing_support::seenByPlayer(*w, w->ui().pnlKP[1])) << "the cube stays in it";
+}
+
 // With "Značenie hry Chaos ... - C -" every empty slot says so.
 TEST_F(Openings, ChaosMarkingLabelsTheEmptySlots) {
     start(5, 11);
