@@ -154,7 +154,7 @@ void BoardView::build() {
     }
     setLabelColour(ui_.lblZasah, reachedRowColour);
     setLabelColour(ui_.lblMimo, reachedRowColour);
-    keepCoversInFront();
+    keepOverlaysInFront();
 }
 
 void BoardView::release() {
@@ -219,7 +219,7 @@ void BoardView::drawResultArea(const GameModel& model) {
             hit->hide();
         }
     }
-    keepCoversInFront();
+    keepOverlaysInFront();
 }
 
 void BoardView::drawCurrentRow(const GameModel& model) {
@@ -306,7 +306,7 @@ void BoardView::drawFrozenRows(const GameModel& model) {
             marker->show();
         }
     }
-    keepCoversInFront();
+    keepOverlaysInFront();
 }
 
 void BoardView::drawRowLabels(const GameModel& model) {
@@ -431,7 +431,7 @@ void BoardView::drawPalette(const GameModel& model, bool enabled) {
         copy->show();
         copy->raise();
     }
-    keepCoversInFront();
+    keepOverlaysInFront();
 }
 
 void BoardView::cover(Cover which, bool show) {
@@ -450,7 +450,11 @@ void BoardView::coverAll(bool show) {
         cover(c, show);
 }
 
-void BoardView::keepCoversInFront() {
+void BoardView::keepOverlaysInFront() {
+    // The best-scores list and the information text stand above the board
+    // whenever they are shown; the covers above everything.
+    for (platform::Panel* panel : {ui_.pnlHSkore, ui_.pnlInform})
+        if (!panel->isHidden()) panel->raise();
     for (size_t i = 1; i <= 5; ++i)
         if (!ui_.pnlKryt[i]->isHidden()) ui_.pnlKryt[i]->raise();
 }

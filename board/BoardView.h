@@ -8,8 +8,9 @@
 //
 // Stacking: every run-time panel is a child of the client area made after
 // the design panels, so it lies above pnlVysledok, pnlPrac, pnlHodnotenie,
-// pnlCisla and pnlKocky. A cover that is shown stays in front of everything
-// the view raises or creates.
+// pnlCisla and pnlKocky. The best-scores list and the information panel,
+// when shown, stay in front of everything the view raises or creates, and a
+// cover that is shown in front of them.
 #pragma once
 
 #include "app/MainWidgets.h"
@@ -92,7 +93,7 @@ private:
     void drawChaosSlots(const GameModel& model);
     void destroyFrozenRows();
     void makeFrozenRow(int row, int positions);
-    void keepCoversInFront();
+    void keepOverlaysInFront();
 
     const MainWidgets& ui_;
 };

@@ -455,6 +455,37 @@ TEST_F(Records, TheColumnsKeepTheirWidthsWithAnyFont) {
     }
 }
 
+// The list stands above the board whenever it is shown: no cube placed in
+// the row, in either editing rule or after the game, shows through it.
+TEST_F(Records, TheListStandsAboveEveryCubeOfTheRow) {
+    struct Case {
+        const char* what;
+        bool cubeOnce;
+        bool won;
+    };
+    for (const Case c : {Case{"move mode", true, false}, Case{"copy mode", false, false},
+                         Case{"the winning row", true, true}}) {
+        SCOPED_TRACE(c.what);
+        start();
+        configure([&](GameConfig& config) { config.cubeOnce = c.cubeOnce; });
+        w->ui().btnNovaP->click();
+        const int positions = w->model().config().positionCount;
+        for (int i = 0; i < positions; ++i)
+            placeCube(c.won ? secret()[static_cast<size_t>(i)] : i + 1);
+        if (c.won) {
+            w->ui().btnOk->click();
+            ASSERT_FALSE(w->model().state().gameRunning);
+        }
+        item(*w, "mm1_NajSkore")->trigger();
+        ASSERT_TRUE(w->ui().pnlHSkore->isVisible());
+        for (int i = 0; i < positions; ++i) {
+            const QWidget* top = w->ui().client->childAt(cellCentre(i));
+            EXPECT_TRUE(top == w->ui().pnlHSkore || w->ui().pnlHSkore->isAncestorOf(top))
+                << "cell " << i << ": " << (top ? top->objectName().toStdString() : "nothing");
+        }
+    }
+}
+
 TEST_F(Records, RandomArchiveGameWithNumbersNeverUsesColouredCubes) {
     start();
     for (int i = 0; i < 60; ++i) {
