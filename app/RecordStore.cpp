@@ -112,8 +112,6 @@ void Tfrm_Dorvanta::btnArchivClick() {
     editor_->abortDrag();
     closeSidePanels();
     model_->showArchivedGame(read.game, selected);
-    // An archived game is a Klasika game.
-    if (model_->config().gameType != GameType::Klasika) model_->setGameType(GameType::Klasika);
     setWindowTitle(baseCaption_);
     updateSizeMenus();
     showBackground();

@@ -33,6 +33,9 @@ void GameModel::setConfig(const GameConfig& config) {
 }
 
 void GameModel::setGameType(GameType type) {
+    // Another type ends the replay's figures: the status shows the new
+    // type's own.
+    if (type != config_.gameType) state_.archiveShown = false;
     config_.gameType = type;
     if (type == GameType::Klasika) state_.score = startScore;
 }
@@ -682,6 +685,8 @@ void GameModel::showArchivedGame(const ArchivedGame& game, int index) {
     GameState& s = state_;
     GameConfig config = config_;
     config.numbersFromZero = false;
+    // An archived game is a Klasika game.
+    config.gameType = GameType::Klasika;
     applyGameCode(index, config);
     config.cubeLook = static_cast<CubeLook>(archivedCubeLook(game.cubeLabels));
     setConfig(config);

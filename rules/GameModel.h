@@ -80,6 +80,8 @@ public:
     // the caller resets the board.
     void setConfig(const GameConfig& config);
     // The game type, chosen between games; Klasika starts from a full score.
+    // Another type than the current one ends the figures of a replayed
+    // archive game in the status bar.
     void setGameType(GameType type);
     // Identity of the configuration, and for a standard game the record score
     // from the record table.
@@ -202,9 +204,9 @@ public:
     TickOutcome tick();
 
     // --- records ---------------------------------------------------------------
-    // The archived record game of standard game index + 1 put on the board:
-    // its configuration, cubes (blocked ones blocked), code and rows, with
-    // its background. No game runs.
+    // The archived record game of standard game index + 1 put on the board
+    // as a Klasika game: its configuration, cubes (blocked ones blocked),
+    // code and rows, with its background. No game runs.
     void showArchivedGame(const ArchivedGame& game, int index);
     // The record entry of the won game under the holder's name, as it will
     // be stored; the table is not changed yet.

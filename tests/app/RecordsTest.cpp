@@ -486,6 +486,24 @@ TEST_F(Records, TheListStandsAboveEveryCubeOfTheRow) {
     }
 }
 
+// Switching the type after a replay and back to Klasika shows a Klasika
+// game's figures: the full score and the game's record.
+TEST_F(Records, KlasikaAfterAReplayShowsTheScoreAndTheRecord) {
+    const QString program = fakes.folders->startDirectory();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DORVANTA_SOURCE_DIR "/programfolder/Dorvanta.zar"),
+                            QDir(program).filePath("Dorvanta.zar")));
+    start();
+    ASSERT_TRUE(w->model().records()[0].archived);
+    item(*w, "mm1_NajSkore")->trigger();
+    w->ui().liveHSkore->selectRow(0);
+    item(*w, "pm1_Archiv")->trigger();
+    ASSERT_EQ(panel(13), QStringLiteral("Archív"));
+    QTest::mouseClick(w->ui().pnlHra[2], Qt::LeftButton);
+    QTest::mouseClick(w->ui().pnlHra[1], Qt::LeftButton);
+    EXPECT_EQ(panel(11), QStringLiteral("10000"));
+    EXPECT_EQ(panel(13), QString::number(w->model().records()[0].bestScore));
+}
+
 TEST_F(Records, RandomArchiveGameWithNumbersNeverUsesColouredCubes) {
     start();
     for (int i = 0; i < 60; ++i) {
