@@ -70,10 +70,14 @@ void Tfrm_Dorvanta::mm1_OtvoritClick() {
     if (!mayEndRunningGame()) return;
     const QString path = chooseFile(dialogs_.open, false);
     if (path.isEmpty()) return;
-    // Only a file named as a saved game is read; a file that fails any check
-    // leaves the game as it was.
-    const std::optional<SavedGame> game =
-        isSavedGameFileName(path) ? readSavedGameFile(path) : std::nullopt;
+    // Only a file named as a saved game is read; the caption names it before
+    // it is read. A file that fails any check leaves the game as it was.
+    if (!isSavedGameFileName(path)) {
+        showMessage(Message::GameNotOpened);
+        return;
+    }
+    setWindowTitle(baseCaption_ + QStringLiteral("         -  ") + savedGameCaptionName(path));
+    const std::optional<SavedGame> game = readSavedGameFile(path);
     if (!game) {
         showMessage(Message::GameNotOpened);
         return;
@@ -83,7 +87,6 @@ void Tfrm_Dorvanta::mm1_OtvoritClick() {
     files_.savedGame = path;
     model_->openSavedGame(*game);
     if (dialogs_.heslo) dialogs_.heslo->setAuthText(game->authText);
-    setWindowTitle(baseCaption_ + QStringLiteral("         -  ") + savedGameCaptionName(path));
     updateSizeMenus();
     refreshView();
 }

@@ -198,6 +198,32 @@ TEST_F(SecondPlayer, ASavedGameOpensForAnotherPlayer) {
     EXPECT_EQ(texts().last(), lost);
 }
 
+// The caption names the file being opened as soon as its name is accepted,
+// also when reading it then fails; a name that is refused changes nothing.
+TEST_F(SecondPlayer, TheCaptionNamesTheFileBeingOpened) {
+    const QString folder = w->dataFolder();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DORVANTA_SOURCE_DIR "/programfolder/Data/First_game.dvt"),
+                            folder + QStringLiteral("/First_game.dvt")));
+    QFile bad(folder + QStringLiteral("/bad.dvt"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("no saved game");
+    bad.close();
+    ASSERT_TRUE(QFile::copy(bad.fileName(), folder + QStringLiteral("/bad.txt")));
+    const QString base = QStringLiteral("  Mastermind Dorvanta 2.1         -  ");
+    struct Case {
+        const char* file;
+        const char* caption;
+    };
+    for (const Case c : {Case{"/First_game.dvt", "First_game"}, Case{"/bad.dvt", "bad"},
+                         Case{"/bad.txt", "bad"}}) {
+        SCOPED_TRACE(c.file);
+        if (w->model().state().gameRunning) fakes.answerer->queue(MessageButton::Yes); // question 0
+        chooseFile(folder + QString::fromLatin1(c.file));
+        item(*w, "mm1_Otvorit")->trigger();
+        EXPECT_EQ(w->windowTitle(), base + QString::fromLatin1(c.caption));
+    }
+}
+
 TEST_F(SecondPlayer, AFileThatFailsAnyCheckIsRefusedAndChangesNothing) {
     const QString folder = w->dataFolder();
     QFile bad(folder + QStringLiteral("/bad.dvt"));
