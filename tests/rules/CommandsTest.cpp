@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using testing_support::FakeClock;
@@ -32,6 +33,27 @@ void startGame(GameModel& m) {
 
 void fillRow(GameModel& m, int cubes) {
     for (int k = 1; m.state().placedCount < cubes; ++k) m.placeInFirstFreeCell(k);
+}
+
+// A row of cubes that are not in the code.
+void fillMisses(GameModel& m) {
+    const CodeCubes& code = m.state().secretCode;
+    for (int k = 1; m.state().placedCount < m.state().rowLength; ++k)
+        if (std::find(code.begin(), code.end(), k) == code.end()) m.placeInFirstFreeCell(k);
+}
+
+// Tréning after the computer's opening, with row marking on.
+void playTreningOpening(GameModel& m) {
+    m.settings().rowMarking = true;
+    GameConfig c = m.config();
+    c.positionCount = 5;
+    c.cubeCount = 11;
+    c.gameType = GameType::Trening;
+    c.cubeBlocking = false; // no row proves a cube absent: "Betón" is not offered
+    m.setConfig(c);
+    m.newComputerGame();
+    while (m.openingRowPending()) m.playComputerRow();
+    m.finishOpening();
 }
 
 // The states of a game and what the window shows around it.
@@ -77,24 +99,53 @@ const Situation situations[] = {
          fillRow(m, m.config().positionCount);
      },
      {}},
+    {"a hit revealed",
+     [](GameModel& m) {
+         GameConfig c = m.config();
+         c.revealHits = true;
+         m.setConfig(c);
+         startGame(m);
+         m.placeInFirstFreeCell(m.state().secretCode[0]);
+         fillMisses(m);
+         m.confirmRow();
+     },
+     {}},
+    {"absent cubes proved, blocks cleared",
+     [](GameModel& m) {
+         startGame(m);
+         fillMisses(m);
+         m.confirmRow();
+         m.unblockCubes();
+     },
+     {}},
+    {"Tréning after its opening, a row marked",
+     [](GameModel& m) {
+         playTreningOpening(m);
+         m.toggleRowMark(1);
+     },
+     {}},
 };
 
 TEST(Commands, AvailabilityInEveryStateOfAGame) {
     using C = Command;
-    const C columns[] = {C::NewComputerGame, C::TypeTrening, C::GiveUp,           C::CancelRow,
-                         C::ConfirmRow,      C::Unblock,     C::ShowArchive,      C::DeleteRecord,
-                         C::ConfirmCode,     C::Quit,        C::RandomArchiveGame};
+    const C columns[] = {C::NewComputerGame, C::TypeTrening,       C::GiveUp,     C::CancelRow,
+                         C::ConfirmRow,      C::Unblock,           C::ShowArchive, C::DeleteRecord,
+                         C::ConfirmCode,     C::Quit,              C::RandomArchiveGame,
+                         C::EnterHits,       C::Concrete,          C::RestoreAll, C::ClearRowMarks};
     // One row per situation, one column per command above: 1 enabled, 0 not.
-    const int expected[][11] = {
-        // NewP Tren Vzdat Zrus OK Bloky Archiv Vymaz Potvrd Koniec NovaN
-        {1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1}, // no game
-        {0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1}, // running
-        {0, 0, 1, 1, 0, 0, 0, 0, 0, 1, 1}, // row started
-        {0, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1}, // row full
-        {0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 1}, // a cube blocked
-        {1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1}, // ended
-        {1, 1, 0, 0, 0, 0, 1, 1, 0, 1, 1}, // archive shown, game 1 selected
-        {1, 1, 0, 1, 0, 0, 0, 0, 1, 1, 1}, // code entry full
+    const int expected[][15] = {
+        // NewP Tren Vzdat Zrus OK Bloky Archiv Vymaz Potvrd Koniec NovaN Zasahy Beton Obnov -----
+        {1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0}, // no game
+        {0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0}, // running
+        {0, 0, 1, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0}, // row started
+        {0, 0, 1, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0}, // row full
+        {0, 0, 1, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0}, // a cube blocked
+        {1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0}, // ended
+        {1, 1, 0, 0, 0, 0, 1, 1, 0, 1, 1, 0, 0, 0, 0}, // archive shown, game 1 selected
+        {1, 1, 0, 1, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0}, // code entry full
+        {0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0}, // a hit revealed
+        {0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 0, 0}, // absent cubes proved, blocks cleared
+        {0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 1}, // Tréning, a row marked
     };
     for (size_t s = 0; s < std::size(situations); ++s) {
         FakeClock clock;

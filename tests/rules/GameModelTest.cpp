@@ -212,17 +212,6 @@ TEST_F(GameModelTest, WithoutTimeMeasurementNoRecordIsOffered) {
     EXPECT_EQ(model.confirmRow().end.offer, RecordOffer::None);
 }
 
-TEST_F(GameModelTest, TreningAndChaosGamesNeverOfferARecord) {
-    for (GameType type : {GameType::Trening, GameType::Chaos}) {
-        GameConfig c = model.config();
-        c.gameType = type;
-        model.setConfig(c);
-        start(5, 11, {1, 2, 3, 4, 5});
-        fill({1, 2, 3, 4, 5});
-        EXPECT_EQ(model.confirmRow().end.offer, RecordOffer::None);
-    }
-}
-
 TEST_F(GameModelTest, ASecondPlayersCodeIsEnteredConfirmedAndNeverStoredAsARecord) {
     GameConfig c = model.config();
     c.positionCount = 5;
@@ -304,6 +293,23 @@ struct OpeningTest : GameModelTest {
     }
 };
 
+// A Tréning or a Chaos game won by the player, after the computer's
+// opening, with a score above the record of its game number (game 1, as a
+// Klasika game would offer it): no record is offered.
+TEST_F(OpeningTest, TreningAndChaosGamesNeverOfferARecord) {
+    for (GameType type : {GameType::Trening, GameType::Chaos}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        startType(type, 5, 11, true);
+        ASSERT_EQ(model.identity().gameNumber, 1);
+        ASSERT_GT(model.state().score, model.records()[0].bestScore);
+        playOpening();
+        fill(type == GameType::Chaos ? hiddenCubes() : secret());
+        const RowOutcome out = model.confirmRow();
+        EXPECT_EQ(out.end.end, GameEnd::Won);
+        EXPECT_EQ(out.end.offer, RecordOffer::None);
+    }
+}
+
 TEST_F(OpeningTest, TreningPlaysItsOpeningThenThePlayersRowsUnscored) {
     startType(GameType::Trening, 5, 11, true); // A: 14 computer rows
     const GameState& s = model.state();
@@ -346,28 +352,40 @@ TEST_F(OpeningTest, ChaosHidesItsPlacesAndAnyFittingFillWins) {
         << "the hidden cubes are not revealed";
 }
 
+// A fill that breaks one row loses with exactly that row's number red; a
+// fill whose slot repeats a cube of its row ("Kocka len raz") loses with
+// exactly that slot red, before any row is compared.
 TEST_F(OpeningTest, AChaosFillThatBreaksARowLoses) {
-    startType(GameType::Chaos, 5, 25);
-    playOpening();
-    std::vector<int> cubes = hiddenCubes();
-    ASSERT_EQ(cubes.size(), 6u + 2u);
-    // Every cube of the first hidden cell's row is another cube: that row's
-    // evaluation cannot stay the same for all replacements, so try them.
-    const ChaosSlot first = model.chaosSlots().front();
-    bool lost = false;
-    for (int other = 1; other <= 25 && !lost; ++other) {
-        if (other == cubes[0]) continue;
-        GameModel probe = model;
-        std::vector<int> changed = cubes;
-        changed[0] = other;
-        for (int cube : changed) probe.placeInFirstFreeCell(cube);
-        const RowOutcome out = probe.confirmRow();
-        if (out.end.end != GameEnd::Lost) continue;
-        lost = true;
-        const ChaosVerdict& v = *probe.chaosVerdict();
-        EXPECT_TRUE(v.redRowLabel[static_cast<size_t>(first.row - 1)] || v.redSlot[0]);
+    for (const bool cubeOnce : {false, true}) {
+        SCOPED_TRACE(cubeOnce ? "a slot repeats its row" : "a row evaluates otherwise");
+        GameConfig c = model.config();
+        c.cubeOnce = cubeOnce;
+        model.setConfig(c);
+        startType(GameType::Chaos, 5, 25);
+        playOpening();
+        std::vector<int> cubes = hiddenCubes();
+        const ChaosSlot first = model.chaosSlots().front();
+        ASSERT_EQ(first.kind, ChaosSlot::Kind::RowCell);
+        const size_t position = static_cast<size_t>(first.position);
+        const CodeCubes& row = model.state().rowCubes[static_cast<size_t>(first.row - 1)];
+        const int codeCube = model.state().secretCode[position];
+        if (cubeOnce) {
+            cubes[0] = row[position == 0 ? 1 : 0];
+        } else {
+            // The code's cube where the row had none is one hit more; a cube
+            // that is not in the code where it had one is one hit less.
+            const std::vector<int> code = secret();
+            int absent = 1;
+            while (std::count(code.begin(), code.end(), absent) > 0) ++absent;
+            cubes[0] = cubes[0] == codeCube ? absent : codeCube;
+        }
+        fill(cubes);
+        EXPECT_EQ(model.confirmRow().end.end, GameEnd::Lost);
+        const ChaosVerdict& v = *model.chaosVerdict();
+        for (int r = 1; r <= maxRows; ++r)
+            EXPECT_EQ(v.redRowLabel[static_cast<size_t>(r - 1)], !cubeOnce && r == first.row) << r;
+        for (size_t i = 0; i < cubes.size(); ++i) EXPECT_EQ(v.redSlot[i], cubeOnce && i == 0) << i;
     }
-    EXPECT_TRUE(lost);
 }
 
 TEST_F(OpeningTest, BetonBlocksWhatTheRowsProveAndNeverUnblocks) {
