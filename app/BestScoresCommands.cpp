@@ -6,9 +6,9 @@
 
 #include "board/BestScores.h"
 #include "board/BoardView.h"
+#include "game/Identity.h"
 #include "platform/Panel.h"
 #include "records/RecordFile.h"
-#include "rules/Identity.h"
 
 #include <QAction>
 #include <QHeaderView>

@@ -6,8 +6,8 @@
 // button and its menu items together.
 #pragma once
 
-#include "app/MainWidgets.h"
 #include "board/BoardView.h"
+#include "board/MainWidgets.h"
 #include "board/RowEditing.h"
 #include "platform/Services.h"
 #include "rules/Commands.h"

@@ -6,9 +6,9 @@
 #include "app/Hlavny.h"
 
 #include "dialogs/Rekord.h"
+#include "game/Identity.h"
 #include "records/ArchiveFile.h"
 #include "records/RecordFile.h"
-#include "rules/Identity.h"
 
 #include <QDir>
 #include <QFile>

@@ -13,10 +13,10 @@
 // that every row ends in the relaxed rule, and two cubes on eight positions,
 // where many drawn rows are discarded.
 
+#include "game/Identity.h"
 #include "rules/Chaos.h"
 #include "rules/ComputerRows.h"
 #include "rules/Evaluation.h"
-#include "rules/Identity.h"
 
 #include <benchmark/benchmark.h>
 

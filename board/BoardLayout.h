@@ -4,7 +4,7 @@
 // each palette cube. All values are pixels in the main window's client area.
 #pragma once
 
-#include "rules/GameState.h"
+#include "game/GameState.h"
 
 #include <QRect>
 

@@ -13,8 +13,8 @@
 // cover that is shown in front of them.
 #pragma once
 
-#include "app/MainWidgets.h"
-#include "rules/GameState.h"
+#include "board/MainWidgets.h"
+#include "game/GameState.h"
 
 #include <QColor>
 #include <QRect>

@@ -8,7 +8,7 @@
 // mouse, is the protocol's own.
 #pragma once
 
-#include "app/MainWidgets.h"
+#include "board/MainWidgets.h"
 #include "rules/GameModel.h"
 
 #include <QPoint>

@@ -21,9 +21,9 @@
 // present without its whole game.
 #pragma once
 
+#include "game/GameState.h"
 #include "records/RecordFile.h"
 #include "records/RecordTable.h"
-#include "rules/GameState.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/RecordFile.h"
 
+#include "game/GameState.h"
 #include "records/BinaryFields.h"
-#include "rules/GameState.h"
 
 #include <QFile>
 #include <QFileInfo>

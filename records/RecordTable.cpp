@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/RecordTable.h"
 
-#include "rules/Identity.h"
+#include "game/Identity.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // valid record file has been read.
 #pragma once
 
-#include "rules/GameConfig.h"
+#include "game/GameConfig.h"
 
 #include <QString>
 

@@ -11,8 +11,8 @@
 // are 0-based.
 #pragma once
 
-#include "rules/GameConfig.h"
-#include "rules/GameState.h"
+#include "game/GameConfig.h"
+#include "game/GameState.h"
 #include "system/Services.h"
 
 #include <array>

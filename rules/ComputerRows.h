@@ -16,9 +16,9 @@
 // at [0, positionCount) and 0 beyond.
 #pragma once
 
+#include "game/GameConfig.h"
+#include "game/GameState.h"
 #include "rules/Evaluation.h"
-#include "rules/GameConfig.h"
-#include "rules/GameState.h"
 #include "system/Services.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 // row or a removed cube costs.
 #pragma once
 
-#include "rules/GameState.h"
+#include "game/GameState.h"
 #include "system/Services.h"
 
 #include <array>

@@ -1,25 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/GameModel.h"
 
+#include "game/Identity.h"
 #include "records/RecordFile.h"
 #include "rules/GameClock.h"
-#include "rules/Identity.h"
 #include "rules/PlayingAids.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <span>
-
-int GameState::blockedCount() const {
-    return static_cast<int>(std::count(blocked.begin() + 1, blocked.end(), true));
-}
-
-int GameState::cellOf(int cube) const {
-    const CodeCubes& cells = editCells();
-    for (int i = 0; i < rowLength && i < maxPositions; ++i)
-        if (cells[static_cast<size_t>(i)] == cube) return i;
-    return -1;
-}
 
 GameModel::GameModel(sys::Clock& clock, sys::RandomSource& random)
     : clock_(clock), random_(random) {

@@ -6,13 +6,13 @@
 // mouse protocol turns gestures into these operations.
 #pragma once
 
+#include "game/GameConfig.h"
+#include "game/GameState.h"
 #include "records/ArchiveFile.h"
 #include "records/RecordTable.h"
 #include "rules/Chaos.h"
 #include "rules/ComputerRows.h"
 #include "rules/Evaluation.h"
-#include "rules/GameConfig.h"
-#include "rules/GameState.h"
 #include "rules/SavedGame.h"
 #include "settings/Settings.h"
 #include "system/Services.h"

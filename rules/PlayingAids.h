@@ -7,8 +7,8 @@
 // are 0-based; cubes are indexed by their number 1..25.
 #pragma once
 
-#include "rules/GameConfig.h"
-#include "rules/GameState.h"
+#include "game/GameConfig.h"
+#include "game/GameState.h"
 
 #include <array>
 #include <vector>

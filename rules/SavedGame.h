@@ -38,7 +38,7 @@
 // files are exchangeable only between programs that use the same values.
 #pragma once
 
-#include "rules/GameState.h"
+#include "game/GameState.h"
 #include "settings/Settings.h"
 #include "system/Services.h"
 

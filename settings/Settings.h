@@ -4,7 +4,7 @@
 // type, form) lives in GameConfig; these are the rest.
 #pragma once
 
-#include "rules/GameConfig.h"
+#include "game/GameConfig.h"
 
 #include <QString>
 

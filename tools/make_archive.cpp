@@ -18,10 +18,10 @@
 // An empty slot is what a rebuilt archive holds for a game without its
 // record game: present flag 0, the record's 34 bytes, zeros after them.
 
+#include "game/Identity.h"
 #include "records/ArchiveFile.h"
 #include "records/RecordFile.h"
 #include "rules/Evaluation.h"
-#include "rules/Identity.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,9 +9,9 @@
 // a run writes the same files again. Each file is read back before the tool
 // reports success.
 
+#include "game/Identity.h"
 #include "records/DataFolder.h"
 #include "rules/Evaluation.h"
-#include "rules/Identity.h"
 #include "rules/SavedGame.h"
 
 #include <QDir>

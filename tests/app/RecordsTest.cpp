@@ -4,10 +4,10 @@
 // read-only files.
 
 #include "dialogs/Rekord.h"
+#include "game/Identity.h"
 #include "records/ArchiveFile.h"
 #include "records/RecordFile.h"
 #include "rules/GameClock.h"
-#include "rules/Identity.h"
 #include "support/GameDriver.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 // without the password, and saving such a game to a file and opening it.
 
 #include "dialogs/Heslo.h"
-#include "rules/Identity.h"
+#include "game/Identity.h"
 #include "rules/SavedGame.h"
 #include "support/GameDriver.h"
 

@@ -5,9 +5,9 @@
 // record's row. After a change of the text shifts or of the layout the file
 // must be made again; this test says so.
 
+#include "game/Identity.h"
 #include "records/ArchiveFile.h"
 #include "rules/Evaluation.h"
-#include "rules/Identity.h"
 
 #include <QFile>
 #include <QFileInfo>

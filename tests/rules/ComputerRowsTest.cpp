@@ -3,8 +3,8 @@
 // Tréning opening.
 
 #include "rules/ComputerRows.h"
+#include "game/Identity.h"
 #include "rules/Evaluation.h"
-#include "rules/Identity.h"
 
 #include "support/Fakes.h"
 

@@ -7,7 +7,7 @@
 // surviving, the reader keeps its promise: whatever it accepts is a game
 // the rules can play.
 
-#include "rules/Identity.h"
+#include "game/Identity.h"
 #include "rules/SavedGame.h"
 
 #include "support/Files.h"

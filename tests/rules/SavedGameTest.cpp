@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/SavedGame.h"
 
-#include "rules/Identity.h"
+#include "game/Identity.h"
 #include "support/Fakes.h"
 #include "system/Cp1250.h"
 

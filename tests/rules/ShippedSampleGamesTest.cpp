@@ -4,8 +4,8 @@
 // game of the current layout. After a change of the scrambling constants or
 // of the layout the files must be made again; this test says so.
 
+#include "game/Identity.h"
 #include "records/DataFolder.h"
-#include "rules/Identity.h"
 #include "rules/SavedGame.h"
 
 #include <QDir>

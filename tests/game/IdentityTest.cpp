@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rules/Identity.h"
+#include "game/Identity.h"
 
 #include <gtest/gtest.h>
 

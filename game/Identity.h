@@ -3,7 +3,7 @@
 // for the 192 standard games, its game number and difficulty.
 #pragma once
 
-#include "rules/GameConfig.h"
+#include "game/GameConfig.h"
 
 #include <QString>
 

@@ -22,7 +22,7 @@
 //   the row being edited (in copy mode only its copies go into cells).
 #pragma once
 
-#include "rules/GameConfig.h"
+#include "game/GameConfig.h"
 
 #include <QString>
 

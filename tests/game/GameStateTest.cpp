@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rules/GameState.h"
+#include "game/GameState.h"
 
 #include <gtest/gtest.h>
 
