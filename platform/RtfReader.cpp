@@ -76,20 +76,19 @@ struct FontEntry {
 
 // Destinations whose contents are never shown, even without the \* mark.
 bool isSkippedDestination(std::string_view word) {
+    // clang-format off
     static constexpr std::string_view words[] = {
-        "aftncn",   "aftnsep",    "aftnsepc", "annotation", "atnauthor", "atnid",
-        "author",   "buptim",     "category", "colorschememapping",      "comment",
-        "company",  "creatim",    "datastore", "do",        "doccomm",   "docvar",
-        "falt",     "fchars",     "fldinst",    "filetbl",   "footer",
-        "footerf",  "footerl",    "footerr",  "footnote",   "ftncn",     "ftnsep",
-        "ftnsepc",  "generator",  "header",   "headerf",    "headerl",   "headerr",
-        "info",     "keywords",   "latentstyles",           "lchars",    "listoverridetable",
-        "listtable", "manager",   "nonshppict", "object",   "operator",  "panose",
-        "pgdsctbl", "pict",       "pn",       "printim",    "private",   "revtbl",
-        "revtim",   "rsidtbl",    "rxe",      "shp",        "shpinst",   "shppict",
-        "stylesheet", "subject",  "tc",       "template",   "themedata", "title",
-        "txe",      "userprops",  "xe",       "xmlnstbl",
+        "aftncn", "aftnsep", "aftnsepc", "annotation", "atnauthor", "atnid", "author", "buptim",
+        "category", "colorschememapping", "comment", "company", "creatim", "datastore", "do",
+        "doccomm", "docvar", "falt", "fchars", "fldinst", "filetbl", "footer", "footerf",
+        "footerl", "footerr", "footnote", "ftncn", "ftnsep", "ftnsepc", "generator", "header",
+        "headerf", "headerl", "headerr", "info", "keywords", "latentstyles", "lchars",
+        "listoverridetable", "listtable", "manager", "nonshppict", "object", "operator",
+        "panose", "pgdsctbl", "pict", "pn", "printim", "private", "revtbl", "revtim", "rsidtbl",
+        "rxe", "shp", "shpinst", "shppict", "stylesheet", "subject", "tc", "template",
+        "themedata", "title", "txe", "userprops", "xe", "xmlnstbl",
     };
+    // clang-format on
     return std::find(std::begin(words), std::end(words), word) != std::end(words);
 }
 
@@ -145,18 +144,18 @@ private:
     QTextCursor cursor_;
 
     std::vector<GroupState> groups_{GroupState{}};
-    int depth_ = 0;         // open groups, including those beyond the depth limit
-    bool tooDeep_ = false;  // some group nested deeper than the limit
+    int depth_ = 0;        // open groups, including those beyond the depth limit
+    bool tooDeep_ = false; // some group nested deeper than the limit
     bool unbalanced_ = false;
-    int fallbackLeft_ = 0;  // characters after \uN still to skip
-    int defaultFont_ = -1;  // \deff
+    int fallbackLeft_ = 0; // characters after \uN still to skip
+    int defaultFont_ = -1; // \deff
 
     std::map<int, FontEntry> fonts_;
-    int tableFont_ = -1;    // the font entry being read in the font table
+    int tableFont_ = -1; // the font entry being read in the font table
     std::vector<QColor> colours_;
     int red_ = -1, green_ = -1, blue_ = -1; // the colour entry being read
 
-    QString pending_;       // text not yet inserted, all in pendingState_
+    QString pending_; // text not yet inserted, all in pendingState_
     CharacterState pendingState_;
     bool breakBeforeNext_ = false; // \page: the paragraph being read starts a page
 };
@@ -207,8 +206,8 @@ RtfReading Reader::run() {
 
     flushText();
     cursor_.setBlockFormat(blockFormat(state().paragraph));
-    reading.complete = reading.isRtf && ended && !afterEnd && depth_ == 0 && !tooDeep_ &&
-                       !unbalanced_;
+    reading.complete =
+        reading.isRtf && ended && !afterEnd && depth_ == 0 && !tooDeep_ && !unbalanced_;
     return reading;
 }
 
@@ -418,8 +417,8 @@ void Reader::controlWord(std::string_view word, bool hasParameter, int parameter
         ch.bold = on;
     } else if (word == "i") {
         ch.italic = on;
-    } else if (word == "ul" || word == "uld" || word == "uldb" || word == "ulw" ||
-               word == "ulth" || word == "uldash") {
+    } else if (word == "ul" || word == "uld" || word == "uldb" || word == "ulw" || word == "ulth" ||
+               word == "uldash") {
         ch.underline = on;
     } else if (word == "ulnone") {
         ch.underline = false;
@@ -490,10 +489,10 @@ void Reader::text(QChar c) {
     case Destination::ColourTable:
         if (c == u';') {
             // An entry without components is the automatic colour.
-            colours_.push_back(red_ < 0 && green_ < 0 && blue_ < 0
-                                   ? QColor()
-                                   : QColor(std::max(red_, 0), std::max(green_, 0),
-                                            std::max(blue_, 0)));
+            colours_.push_back(
+                red_ < 0 && green_ < 0 && blue_ < 0
+                    ? QColor()
+                    : QColor(std::max(red_, 0), std::max(green_, 0), std::max(blue_, 0)));
             red_ = green_ = blue_ = -1;
         }
         return;
@@ -527,8 +526,7 @@ QTextCharFormat Reader::charFormat(const CharacterState& c) const {
         colours_[static_cast<size_t>(c.colour)].isValid())
         f.setForeground(colours_[static_cast<size_t>(c.colour)]);
     if (const auto font = fonts_.find(c.font); font != fonts_.end()) {
-        if (!font->second.name.isEmpty())
-            f.setFontFamilies(QStringList{font->second.name});
+        if (!font->second.name.isEmpty()) f.setFontFamilies(QStringList{font->second.name});
         if (font->second.hint != QFont::AnyStyle) f.setFontStyleHint(font->second.hint);
     }
     return f;

@@ -39,10 +39,10 @@ inline constexpr int kRtfMaxGroupDepth = 200;
 inline constexpr qint64 kRtfMaxFileBytes = 8 * 1024 * 1024;
 
 struct RtfReading {
-    bool isRtf = false;     // the input begins with "{\rtf"
-    bool complete = false;  // it is RTF, every group is closed, the outermost group ends the
-                            // document (only white space follows), and no group nests
-                            // deeper than kRtfMaxGroupDepth
+    bool isRtf = false;    // the input begins with "{\rtf"
+    bool complete = false; // it is RTF, every group is closed, the outermost group ends the
+                           // document (only white space follows), and no group nests
+                           // deeper than kRtfMaxGroupDepth
     bool operator==(const RtfReading&) const = default;
 };
 

@@ -23,15 +23,15 @@ namespace {
 
 using testing_support::ExactBuffer;
 
+// clang-format off
 const char* const tokens[] = {
-    "{",     "}",       "{\\rtf1", "\\b",     "\\b0",       "\\i",      "\\ul",     "\\ulnone",
-    "\\fs",  "\\cf",    "\\f",     "\\plain", "\\pard",     "\\par",    "\\line",   "\\tab",
-    "\\qc",  "\\li",    "\\fi-",   "\\sb",    "\\'",        "\\u",      "\\uc",     "\\*",
-    "\\bin", "\\fonttbl", "\\colortbl", "\\red", "\\green", ";",       "\\\\",     "\\{",
-    "\\~",   "\\page",  "\\deff",  "\\info",  "\\stylesheet", "\\field", "\\fldrslt", "-",
-    "0",     "1",       "9",       "e8",      "9a",         " ",        "text",     "\\",
-    "\r\n",  "\\zz",    "99999999999999", "\xe8",
+    "{", "}", "{\\rtf1", "\\b", "\\b0", "\\i", "\\ul", "\\ulnone", "\\fs", "\\cf", "\\f",
+    "\\plain", "\\pard", "\\par", "\\line", "\\tab", "\\qc", "\\li", "\\fi-", "\\sb", "\\'",
+    "\\u", "\\uc", "\\*", "\\bin", "\\fonttbl", "\\colortbl", "\\red", "\\green", ";", "\\\\",
+    "\\{", "\\~", "\\page", "\\deff", "\\info", "\\stylesheet", "\\field", "\\fldrslt", "-",
+    "0", "1", "9", "e8", "9a", " ", "text", "\\", "\r\n", "\\zz", "99999999999999", "\xe8",
 };
+// clang-format on
 
 class Inputs {
 public:

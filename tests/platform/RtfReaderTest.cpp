@@ -77,9 +77,13 @@ TEST(RtfReader, CharacterFormats) {
         {"colour from the table", "\\cf2 blue", "blue",
          [](const QTextCharFormat& f) { EXPECT_EQ(f.foreground().color(), QColor(0, 0, 255)); }},
         {"colour 0 is automatic", "\\cf1 red \\cf0 auto", "auto",
-         [](const QTextCharFormat& f) { EXPECT_FALSE(f.hasProperty(QTextFormat::ForegroundBrush)); }},
+         [](const QTextCharFormat& f) {
+             EXPECT_FALSE(f.hasProperty(QTextFormat::ForegroundBrush));
+         }},
         {"a colour beyond the table is automatic", "\\cf7 none", "none",
-         [](const QTextCharFormat& f) { EXPECT_FALSE(f.hasProperty(QTextFormat::ForegroundBrush)); }},
+         [](const QTextCharFormat& f) {
+             EXPECT_FALSE(f.hasProperty(QTextFormat::ForegroundBrush));
+         }},
         {"font from the table", "\\f1 serif", "serif",
          [](const QTextCharFormat& f) {
              EXPECT_EQ(f.fontFamilies().toStringList(), QStringList{"Times New Roman"});
@@ -106,7 +110,8 @@ TEST(RtfReader, CharacterFormats) {
     for (const FormatCase& c : cases) {
         SCOPED_TRACE(c.name);
         QTextDocument doc;
-        const RtfReading r = readRtf("{\\rtf1\\ansi\\ansicpg1250\\deff0" + tables + c.body + "}", doc);
+        const RtfReading r =
+            readRtf("{\\rtf1\\ansi\\ansicpg1250\\deff0" + tables + c.body + "}", doc);
         EXPECT_TRUE(r.complete);
         c.expect(formatOf(doc, QString::fromLatin1(c.word)));
     }
@@ -215,8 +220,7 @@ TEST(RtfReader, DamagedInputIsReadAsFarAsItGoes) {
         {"plain words", {false, false}, u"plain words"_s},
         {"", {false, false}, QString()},
         {deep, {true, false}, u"deep"_s},
-        {"{\\rtf1 \\fs99999999999999999999999 huge\\li-9999999999999 x}", {true, true},
-         u"hugex"_s},
+        {"{\\rtf1 \\fs99999999999999999999999 huge\\li-9999999999999 x}", {true, true}, u"hugex"_s},
         {"{\\rtf1 a\\bin99999999999 bcd}", {true, false}, u"a"_s},
         {"{\\rtf1 a\\u99999999999?b}", {true, true}, u"ab"_s},
         {"{\\rtf1 a\\", {true, false}, u"a"_s},
