@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextFrame>
@@ -42,7 +43,7 @@ constexpr int kResolution = 300; // dots per inch of the layout
 // (96 per inch); the layout scales them to the device.
 const char kPrintStyle[] = R"(
 h1 { font-size: 20pt; font-weight: bold; color: #800000; margin-top: 0px; margin-bottom: 10px; }
-h2 { font-size: 14pt; font-weight: bold; color: #1f3d7a; margin-top: 16px; margin-bottom: 6px; }
+h2 { font-size: 14pt; font-weight: bold; color: #1f3d7a; margin-top: 12px; margin-bottom: 6px; }
 h3 { font-size: 11pt; font-weight: bold; color: #1f3d7a; margin-top: 10px; margin-bottom: 4px; }
 p { margin-top: 0px; margin-bottom: 6px; }
 li { margin-bottom: 2px; }
@@ -130,6 +131,21 @@ QString gamesHeaderRow(Language language) {
     cell(QStringLiteral("n"), text(language, "Combination", "Kombinácia"));
     cell(QStringLiteral("c"), text(language, "Difficulty", "Obtiažnosť"));
     return row + QStringLiteral("</tr></thead>");
+}
+
+// The first heading whose text begins on a later page than the heading
+// itself; -1 when every heading stands with its text.
+int headingLeftAlone(const QTextDocument& doc) {
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    const double pageHeight = doc.pageSize().height();
+    for (QTextBlock b = doc.begin(); b.isValid() && b.next().isValid(); b = b.next()) {
+        if (b.blockFormat().headingLevel() == 0) continue;
+        const int headingPage = static_cast<int>(layout->blockBoundingRect(b).top() / pageHeight);
+        const int textPage =
+            static_cast<int>(layout->blockBoundingRect(b.next()).bottom() / pageHeight);
+        if (textPage > headingPage) return b.blockNumber();
+    }
+    return -1;
 }
 
 constexpr int kGamesPerGroup = 12;
@@ -236,24 +252,51 @@ QString composeHtml(const QString& source, Language language, bool gameTables) {
     return html;
 }
 
-std::unique_ptr<QTextDocument> typesetPages(const QString& html, QPagedPaintDevice& device) {
+namespace {
+
+// The document laid out in pages, with the headings given starting a page.
+// The breaks are set before the first layout: a layout changed afterwards is
+// finished lazily, and pages drawn from it would miss their text.
+std::unique_ptr<QTextDocument> layOut(const QString& html, QPagedPaintDevice& device,
+                                      const std::vector<int>& headingsOnNewPage) {
     auto doc = std::make_unique<QTextDocument>();
     doc->documentLayout()->setPaintDevice(&device);
     doc->setUseDesignMetrics(true);
     QFont font(kFamily);
-    font.setPointSizeF(10.0);
+    font.setPointSizeF(9.5);
     doc->setDefaultFont(font);
     doc->setDefaultStyleSheet(QString::fromUtf8(kPrintStyle));
     doc->setHtml(html);
     QTextFrameFormat frame = doc->rootFrame()->frameFormat();
     frame.setMargin(0);
     doc->rootFrame()->setFrameFormat(frame);
+    for (const int block : headingsOnNewPage) {
+        QTextBlockFormat f;
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(doc->findBlockByNumber(block)).mergeBlockFormat(f);
+    }
 
     const double dotsPerMm = device.logicalDpiX() / 25.4;
     const QSizeF page(device.width(), device.height());
     doc->setPageSize(QSizeF(page.width() - 2 * kSideMargin * dotsPerMm,
                             page.height() - (kTopMargin + kBottomMargin) * dotsPerMm));
     return doc;
+}
+
+} // namespace
+
+std::unique_ptr<QTextDocument> typesetPages(const QString& html, QPagedPaintDevice& device) {
+    // A heading left alone at the foot of a page goes to the next page, and
+    // the whole document is laid out again, until none is left alone.
+    std::vector<int> headingsOnNewPage;
+    for (;;) {
+        std::unique_ptr<QTextDocument> doc = layOut(html, device, headingsOnNewPage);
+        const int alone = headingLeftAlone(*doc);
+        if (alone < 0 || std::find(headingsOnNewPage.begin(), headingsOnNewPage.end(), alone) !=
+                             headingsOnNewPage.end())
+            return doc;
+        headingsOnNewPage.push_back(alone);
+    }
 }
 
 int writePdf(const QString& html, const QString& title, Language language, const QString& path) {
