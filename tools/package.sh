@@ -14,10 +14,12 @@ use_compiler_cache
 
 cmake -S . -B build-release -G Ninja "${DORVANTA_CACHE_OPTION[@]}" -DCMAKE_BUILD_TYPE=Release \
     -DDORVANTA_TESTS=OFF -DDORVANTA_BENCHMARKS=OFF -DDORVANTA_SANITIZE=OFF
+setup_only_done ninja ccache cpack dpkg-shlibdeps file lintian
 cmake --build build-release
 rm -f build-release/dorvanta_*.deb
 (cd build-release && cpack -G DEB)
 deb=$(ls build-release/dorvanta_*.deb)
-# lintian exits non-zero on an error; warnings are printed for the record.
-lintian --info "$deb"
+# lintian exits non-zero on an error; warnings and pedantic notes are printed
+# for the record (README, "From the Debian package", explains those left).
+lintian --pedantic --info "$deb"
 echo "Package: $deb"
