@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/Documents.h"
 
-#include "rules/Identity.h"
+#include "game/Identity.h"
 #include "system/Cp1250.h"
 
 #include <QAbstractTextDocumentLayout>

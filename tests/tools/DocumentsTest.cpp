@@ -7,7 +7,7 @@
 
 #include "tools/Documents.h"
 
-#include "rules/Identity.h"
+#include "game/Identity.h"
 
 #include "support/Files.h"
 
