@@ -120,7 +120,7 @@ void Tfrm_Dorvanta::pm1_VymazatClick() {
     // Deleting the record of the game being played ends that game.
     const bool endsGame = selected + 1 == model_->identity().gameNumber;
     if (endsGame && !mayEndRunningGame(true)) return;
-    const bool gameToEnd = endsGame && (model_->state().gameRunning || model_->state().playerGame);
+    const bool gameToEnd = endsGame && (model_->state().gameRunning() || model_->state().playerGame);
     if (!askQuestion(Question::DeleteRecord)) return;
     deleteFromList(selected, false);
     if (gameToEnd) resetBoard(); // closes the list as well
@@ -128,7 +128,7 @@ void Tfrm_Dorvanta::pm1_VymazatClick() {
 
 void Tfrm_Dorvanta::pm1_VymazatAllClick() {
     if (!mayEndRunningGame(true)) return;
-    const bool gameToEnd = model_->state().gameRunning || model_->state().playerGame;
+    const bool gameToEnd = model_->state().gameRunning() || model_->state().playerGame;
     if (!askQuestion(Question::DeleteAllRecords)) return;
     board_.cover(Cover::Board, true);
     deleteFromList(0, true);

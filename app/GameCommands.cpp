@@ -18,7 +18,7 @@
 #include <QTimer>
 
 void Tfrm_Dorvanta::btnNovaPClick() {
-    if (model_->state().gameRunning) return;
+    if (model_->state().gameRunning()) return;
     editor_->abortDrag();
     closeSidePanels();
     model_->newComputerGame();
@@ -60,7 +60,7 @@ void Tfrm_Dorvanta::btnOkClick() {
 }
 
 void Tfrm_Dorvanta::btnVzdatClick() {
-    if (!model_->state().gameRunning) return;
+    if (!model_->state().gameRunning()) return;
     closeSidePanels();
     editor_->abortDrag();
     const GameState& s = model_->state();
@@ -70,7 +70,7 @@ void Tfrm_Dorvanta::btnVzdatClick() {
         dialogs_.heslo->preparePasswordDialog(Tfrm_Heslo::GiveUp, ui_.btnVzdat->text());
         const int answer = dialogs_.heslo->exec();
         // The clock may have ended the game while the dialog was open.
-        if (!s.gameRunning) return;
+        if (!s.gameRunning()) return;
         if (answer == Tfrm_Heslo::Abort) {
             const EndOutcome end = model_->abandonGame();
             refreshView();
@@ -98,7 +98,7 @@ void Tfrm_Dorvanta::btnZrusitClick() {
 
 void Tfrm_Dorvanta::btnBlokyClick() {
     closeSidePanels();
-    model_->unblockCubes();
+    model_->unblockAllCubes();
     refreshView();
 }
 
@@ -115,7 +115,7 @@ void Tfrm_Dorvanta::btnZasahyClick() {
 void Tfrm_Dorvanta::btnBetonClick() {
     closeSidePanels();
     editor_->abortDrag();
-    model_->concrete();
+    model_->blockAbsentCubes();
     refreshView();
 }
 
@@ -140,13 +140,11 @@ void Tfrm_Dorvanta::mm1_RStartClick() {
     if (!stateOf(commandStates(*model_, {}), Command::QuickStart).enabled) return;
     closeSidePanels();
     editor_->abortDrag();
-    model_->unblockAll();
-    const GameConfig& c = model_->config();
     // Row by row, as the player would play them, letting pending events
     // through; closing the program or the end of the game stops it.
-    for (const QuickStartRow& row : quickStartPlan(c.positionCount, c.cubeCount)) {
+    for (const QuickStartRow& row : model_->beginQuickStart()) {
         QCoreApplication::processEvents();
-        if (closing_ || !model_->state().gameRunning) return;
+        if (closing_ || !model_->state().gameRunning()) return;
         for (int cube : row.cubes) model_->placeInFirstFreeCell(cube);
         refreshView();
         if (!row.confirmed) break;
@@ -196,7 +194,7 @@ void Tfrm_Dorvanta::announceEnd(const EndOutcome& end) {
 
 bool Tfrm_Dorvanta::mayEndRunningGame(bool includingCodeEntry) {
     const GameState& s = model_->state();
-    if (!s.gameRunning && !(includingCodeEntry && s.playerGame)) return true;
+    if (!s.gameRunning() && !(includingCodeEntry && s.playerGame)) return true;
     return askQuestion(Question::EndRunningGame);
 }
 
@@ -235,7 +233,7 @@ void Tfrm_Dorvanta::mm1_UpozExitClick() {
 
 void Tfrm_Dorvanta::switchGameType(GameType type) {
     // The type is chosen between games only; a disabled tab ignores the mouse.
-    if (type == model_->config().gameType || model_->state().gameRunning) return;
+    if (type == model_->config().gameType || model_->state().gameRunning()) return;
     model_->setGameType(type);
     refreshStatusBar();
     applyCommands();

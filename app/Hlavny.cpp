@@ -722,7 +722,7 @@ void Tfrm_Dorvanta::applyCommands() {
 
 void Tfrm_Dorvanta::syncGameClock() {
     const GameState& s = model_->state();
-    const bool ticking = s.gameRunning && s.clockRunning && model_->settings().timeMeasured;
+    const bool ticking = s.clockRunning() && model_->settings().timeMeasured;
     if (ticking && !ui_.timeCas->isActive())
         ui_.timeCas->start();
     else if (!ticking)

@@ -208,7 +208,7 @@ void BoardView::drawResultArea(const GameModel& model) {
             continue;
         }
         cell->move(board::cellX(i), board::secretTop);
-        cell->setColor(s.codeCovered ? hiddenCodeColour : Panel::buttonFace());
+        cell->setColor(s.codeCovered() ? hiddenCodeColour : Panel::buttonFace());
         cell->show();
         if (s.codeShown[p]) {
             hit->move(board::cellX(i), board::secretTop);
@@ -224,7 +224,7 @@ void BoardView::drawResultArea(const GameModel& model) {
 
 void BoardView::drawCurrentRow(const GameModel& model) {
     const GameState& s = model.state();
-    if (s.chaosSecondPhase) {
+    if (model.chaosSlotsShown()) {
         drawChaosSlots(model);
         return;
     }
@@ -233,7 +233,7 @@ void BoardView::drawCurrentRow(const GameModel& model) {
         Panel* cell = rowCells[static_cast<size_t>(i)];
         cell->setColor(Panel::buttonFace());
         cell->setCaption({});
-        if (!s.currentRowShown || i >= s.rowLength) {
+        if (!s.currentRowShown() || i >= s.rowLength) {
             cell->hide();
             continue;
         }
@@ -365,7 +365,7 @@ void BoardView::drawChaosSlots(const GameModel& model) {
 
 QRect BoardView::editCellRect(const GameModel& model, int i) const {
     if (i < 0 || i >= maxPositions) return {};
-    if (model.state().chaosSecondPhase) {
+    if (model.chaosSlotsShown()) {
         const std::vector<ChaosSlot>& inputs = model.chaosSlots();
         if (static_cast<size_t>(i) >= inputs.size()) return {};
         const ChaosSlot& slot = inputs[static_cast<size_t>(i)];
@@ -380,14 +380,14 @@ QRect BoardView::editCellRect(const GameModel& model, int i) const {
 
 void BoardView::drawPalette(const GameModel& model, bool enabled) {
     const GameState& s = model.state();
-    const bool computerPlaying = s.trainingFilling || s.chaosFilling;
+    const bool computerPlaying = s.computerFilling();
     const bool moveMode = model.moveMode();
     // An archived game of distinct cubes shows the cubes of its last row on
     // the board only.
     const bool lastRowOnBoard = s.archiveShown && model.config().cubeOnce && s.playedRows > 0;
     const CodeCubes& lastRow = s.rowCubes[static_cast<size_t>(std::max(s.playedRows, 1) - 1)];
     // The cells being edited, or those of the row that ended the game.
-    const bool cellsShown = s.currentRowShown || s.enteringCode();
+    const bool cellsShown = s.currentRowShown() || s.enteringCode();
 
     for (int k = 1; k <= maxCubes; ++k) {
         Panel* p = ui_.pnlK[static_cast<size_t>(k)];

@@ -11,11 +11,12 @@
 // means "no cube".
 //
 // Invariants:
+// - The stage says where a game stands; the flags below it are facts that
+//   hold beside any stage, and the questions (gameRunning(), enteringCode(),
+//   ...) read the stage, so no two of them can contradict each other.
 // - currentRow grows by one after each evaluated row that does not end the
 //   game; rowCubes and rowPegs hold data exactly for rows 1..playedRows;
 //   so does rowMarks, except in Chaos games, which leave it at -1.
-// - A computer game (gameRunning) and the code entry of a second player
-//   (playerGame without playerCodeSet) are never in progress together.
 // - score is clamped to 0 after every change.
 // - recordOutOfReach is only ever set while score < recordScore.
 // - In move mode a blocked cube stands in the palette, never in a cell of
@@ -51,6 +52,19 @@ using RowGrid = std::array<CodeCubes, maxRows>;
 using CubeLabels = std::array<int, maxCubes + 1>;
 using CubeFlags = std::array<bool, maxCubes + 1>;
 
+// Where a game stands. One game goes NoGame -> (CodeEntry ->) [Opening ->]
+// Playing or ChaosFill -> Won or Lost; a new game, the board reset or an
+// archive replay returns to NoGame.
+enum class Stage {
+    NoGame,    // no game on the board: at start, after a reset, an archived game shown
+    CodeEntry, // the second player enters the code in the result area
+    Opening,   // the computer plays the opening rows of Tréning or Chaos
+    Playing,   // the player edits and confirms rows
+    ChaosFill, // the 15 Chaos rows are played; the player fills the hidden places
+    Won,       // the game ended with a win; its board stays until the next game
+    Lost,      // the game ended otherwise: lost, given up, out of time
+};
+
 // The number beside a row: not yet played to, reached by the game, or struck
 // out by the player (row marking in Tréning and Chaos).
 enum class RowLabel { Unreached = -1, Reached = 0, Marked = 1 };
@@ -75,30 +89,17 @@ struct GameState {
     // 0..65535: score of the stored record of the current game number.
     int recordScore = 0;
 
-    // A game is being played: set by a new computer game and by the second
-    // player's confirmation, cleared when the game ends.
-    bool gameRunning = false;
-    // The secret code is set by a second player.
+    Stage stage = Stage::NoGame;
+    // The secret code is set by a second player: from the code entry to the
+    // end of the game.
     bool playerGame = false;
-    // The second player has confirmed the code.
-    bool playerCodeSet = false;
-    // The game clock was started by the first cube placed in this game.
-    bool clockRunning = false;
-    // The last evaluated row had a hit on every position.
-    bool gameWon = false;
+    // The first cube placed in this game started the game clock.
+    bool clockStarted = false;
     // A record game from the archive stands on the board.
     bool archiveShown = false;
     // The game was opened from a saved-game file: code and cube numbers come
     // from the file; no score, no record and no record comparison.
     bool loadedGame = false;
-    // The board is in Tréning mode.
-    bool trainingRunning = false;
-    // The computer is still playing the Tréning opening rows.
-    bool trainingFilling = false;
-    // The board is in Chaos mode.
-    bool chaosRunning = false;
-    // The computer is still playing the 15 Chaos rows.
-    bool chaosFilling = false;
     // Option A has shown at least one hit cube in the result area this game.
     bool hitShown = false;
     // An evaluated row proves that some cubes are not in the code, so "Betón"
@@ -108,8 +109,6 @@ struct GameState {
     bool blockingNew = false;
     // "Betón" may be run now.
     bool concreteOffered = false;
-    // "Betón" is blocking cubes: a blocked cube cannot be unblocked meanwhile.
-    bool concreteRunning = false;
     // The score has fallen below recordScore; "Rekord" "neprekonaný!" is shown.
     bool recordOutOfReach = false;
     // "Obnoviť všetko" may be run now.
@@ -122,8 +121,6 @@ struct GameState {
 
     // Rows the computer plays in the opening of this Tréning or Chaos game.
     int openingRows = 0;
-    // The 15 Chaos rows are played; the player fills in the hidden cubes.
-    bool chaosSecondPhase = false;
 
     // 0..8: cubes placed in the cells being edited.
     int placedCount = 0;
@@ -155,10 +152,6 @@ struct GameState {
     // Positions at which the result area shows the code's cube: hits that
     // option A revealed, and the whole code once it is revealed.
     std::array<bool, maxPositions> codeShown{};
-    // The result area is covered: a code is hidden there.
-    bool codeCovered = false;
-    // The cells of the current row stand at currentRow.
-    bool currentRowShown = false;
     // Rows evaluated in this game and frozen on the board with their markers.
     int playedRows = 0;
     // Cube 0..25 played at each position of each evaluated row.
@@ -174,10 +167,31 @@ struct GameState {
     // The row numbers as the board shows them.
     std::array<RowLabel, maxRows> rowLabels = unreachedLabels();
 
+    // --- the questions the game asks of its stage -------------------------
+    // A game is being played (gameRunning of the Parts): the computer's
+    // opening, the player's rows or the Chaos fill.
+    bool gameRunning() const {
+        return stage == Stage::Opening || stage == Stage::Playing || stage == Stage::ChaosFill;
+    }
+    // The second player is entering the code in the result area.
+    bool enteringCode() const { return stage == Stage::CodeEntry; }
+    // The computer plays the opening rows (trainingFilling and chaosFilling
+    // of the Parts).
+    bool computerFilling() const { return stage == Stage::Opening; }
+    // The player fills the hidden places of a Chaos game (its second phase).
+    bool chaosSecondPhase() const { return stage == Stage::ChaosFill; }
+    // The game ended with a win.
+    bool gameWon() const { return stage == Stage::Won; }
+    bool gameEnded() const { return stage == Stage::Won || stage == Stage::Lost; }
+    // A game was started on this board: its code is hidden under the result
+    // area and its current row stands at currentRow, also after its end.
+    bool codeCovered() const { return gameRunning() || gameEnded(); }
+    bool currentRowShown() const { return codeCovered(); }
+    // The game clock counts this game's time.
+    bool clockRunning() const { return gameRunning() && clockStarted; }
+
     // Palette cubes now blocked.
     int blockedCount() const;
-    // The second player is entering the code in the result area.
-    bool enteringCode() const { return playerGame && !playerCodeSet; }
     // Cells being edited: the second player's code while it is entered, else
     // the current row.
     const CodeCubes& editCells() const { return enteringCode() ? secretCode : currentCubes; }

@@ -49,8 +49,8 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
     const GameConfig& config = model.config();
     const GameState& s = model.state();
     const settings::Settings& settings = model.settings();
-    const bool running = s.gameRunning;
-    const bool computerPlaying = s.trainingFilling || s.chaosFilling;
+    const bool running = s.gameRunning();
+    const bool computerPlaying = s.computerFilling();
     const bool rowFull = s.placedCount == s.rowLength;
 
     CommandStates states;
@@ -68,7 +68,7 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
     // "Nová hra - počítač" also abandons the second player's code entry.
     set(Command::NewComputerGame, !running);
     set(Command::NewPlayerGame, !running && !model.enteringCode());
-    set(Command::SaveGame, running && s.playerCodeSet && config.gameType == GameType::Klasika);
+    set(Command::SaveGame, running && s.playerGame && config.gameType == GameType::Klasika);
 
     set(Command::QuickStart,
         running && s.currentRow == 1 && s.placedCount == 0 && !computerPlaying);
@@ -139,16 +139,16 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
 }
 
 void restoreAll(GameModel& model) {
-    if (!model.state().gameRunning || !model.state().restoreOffered) return;
+    if (!model.state().gameRunning() || !model.state().restoreOffered) return;
     // Each aid runs only when its button is shown and enabled at that moment.
     const auto offered = [&model](Command c) {
         const CommandState s = stateOf(commandStates(model, {}), c);
         return s.enabled && s.shown;
     };
     if (offered(Command::ClearRowMarks)) model.clearRowMarks();
-    if (offered(Command::Unblock)) model.unblockCubes();
+    if (offered(Command::Unblock)) model.unblockAllCubes();
     if (offered(Command::CancelRow)) model.cancelRow();
     if (offered(Command::EnterHits)) model.enterHits();
-    if (offered(Command::Concrete)) model.concrete();
+    if (offered(Command::Concrete)) model.blockAbsentCubes();
     model.restoreDone();
 }

@@ -36,7 +36,11 @@ void GameModel::identify() {
 }
 
 bool GameModel::editing() const {
-    return state_.gameRunning || enteringCode();
+    return state_.gameRunning() || enteringCode();
+}
+
+bool GameModel::chaosSlotsShown() const {
+    return state_.chaosSecondPhase() || chaosVerdict_.has_value();
 }
 
 QString GameModel::elapsedText() const {
@@ -56,16 +60,14 @@ void GameModel::resetGameState() {
     s.lastTickElapsedMs = 0;
     s.score = startScore;
 
-    s.gameWon = false;
-    s.gameRunning = s.playerGame = s.playerCodeSet = s.clockRunning = false;
+    s.stage = Stage::NoGame;
+    s.playerGame = s.clockStarted = false;
     s.blockingKnown = s.blockingNew = s.hitShown = false;
-    s.concreteOffered = s.concreteRunning = false;
-    s.trainingFilling = s.chaosFilling = false;
+    s.concreteOffered = false;
     s.recordOutOfReach = false;
     s.archiveShown = false;
     s.restoreOffered = s.concreteShown = s.rowMarksShown = false;
     s.openingRows = 0;
-    s.chaosSecondPhase = false;
     openingMemory_ = {};
     chaosPlaces_ = {};
     chaosSlots_.clear();
@@ -101,7 +103,7 @@ void GameModel::numberCubes() {
 void GameModel::clearRows() {
     GameState& s = state_;
     s.playedRows = 0;
-    s.clockRunning = false;
+    s.clockStarted = false;
     s.currentRow = 1;
     s.rowLabels = GameState::unreachedLabels();
     s.rowMarks = GameState::unevaluatedRows();
@@ -113,12 +115,10 @@ void GameModel::clearRows() {
 void GameModel::resetBoard(bool forLoadedGame) {
     if (!forLoadedGame) state_.loadedGame = false;
     clearRows();
-    state_.codeCovered = false;
-    state_.currentRowShown = false;
     resetGameState();
     numberCubes();
     state_.currentCubes.fill(0);
-    unblockAll();
+    clearBlocks();
     identify();
 }
 
@@ -127,11 +127,10 @@ void GameModel::resetBoard(bool forLoadedGame) {
 void GameModel::newComputerGame() {
     GameState& s = state_;
     resetGameState();
-    s.gameRunning = true;
-    unblockAll();
+    s.stage = Stage::Playing;
+    clearBlocks();
     numberCubes();
     clearRows();
-    s.codeCovered = true;
     startRow(1);
     identify();
     s.blockingKnown = false;
@@ -144,14 +143,13 @@ void GameModel::newComputerGame() {
 void GameModel::startCodeEntry() {
     GameState& s = state_;
     resetGameState();
+    s.stage = Stage::CodeEntry;
     s.playerGame = true;
     s.currentCubes.fill(0);
     s.secretCode.fill(0);
-    unblockAll();
+    clearBlocks();
     numberCubes();
     clearRows();
-    s.codeCovered = false;
-    s.currentRowShown = false;
     identify();
     s.blockingKnown = false;
 }
@@ -159,14 +157,12 @@ void GameModel::startCodeEntry() {
 bool GameModel::confirmCode(const QString& password, const QString& authText) {
     GameState& s = state_;
     if (!s.loadedGame && (!enteringCode() || s.placedCount != s.rowLength)) return false;
-    s.playerCodeSet = true;
+    s.stage = Stage::Playing;
     s.playerGame = true;
-    s.gameRunning = true;
     if (!s.loadedGame) {
         s.password = password;
         s.authText = authText;
     }
-    s.codeCovered = true;
     startRow(s.currentRow);
     offerRestore(false);
     if (config_.gameType == GameType::Klasika)
@@ -210,7 +206,6 @@ void GameModel::startRow(int row) {
     s.placedCount = 0;
     s.currentRow = row;
     s.rowLabels[static_cast<size_t>(row - 1)] = RowLabel::Reached;
-    s.currentRowShown = true;
 }
 
 // --- editing the cells ----------------------------------------------------------------
@@ -230,10 +225,10 @@ EditResult GameModel::countChanged(int delta) {
     EditResult r;
     r.done = true;
     s.placedCount += delta;
-    if (s.gameRunning && !s.clockRunning) {
+    if (s.gameRunning() && !s.clockStarted) {
         // The first cube of the game starts the clock; without time
         // measurement the game is played without one.
-        s.clockRunning = true;
+        s.clockStarted = true;
         r.clockStarted = true;
         if (settings_.timeMeasured) s.startMsOfDay = clock_.now().time().msecsSinceStartOfDay();
     }
@@ -271,7 +266,7 @@ EditResult GameModel::takeBackCube(int cell) {
     if (!editing() || cubeAt(cell) <= 0) return {};
     setCell(cell, 0);
     int penalty = 0;
-    if (state_.gameRunning) {
+    if (state_.gameRunning()) {
         penalty = removalPenalty(state_.currentRow);
         state_.score = std::max(0, state_.score - penalty);
     }
@@ -280,20 +275,20 @@ EditResult GameModel::takeBackCube(int cell) {
     return r;
 }
 
-bool GameModel::toggleBlock(int cube) {
-    GameState& s = state_;
-    if (!config_.cubeBlocking || !s.gameRunning || !inPlay(cube)) return false;
+bool GameModel::blockGestureApplies(int cube) const {
+    if (!config_.cubeBlocking || !state_.gameRunning() || !inPlay(cube)) return false;
     // A cube standing in a cell is not in the palette.
-    if (moveMode() && s.cellOf(cube) >= 0) return false;
-    bool& blocked = s.blocked[static_cast<size_t>(cube)];
-    if (!blocked)
-        blocked = true;
-    else if (!s.concreteRunning)
-        blocked = false;
+    return !(moveMode() && state_.cellOf(cube) >= 0);
+}
+
+bool GameModel::toggleBlock(int cube) {
+    if (!blockGestureApplies(cube)) return false;
+    bool& blocked = state_.blocked[static_cast<size_t>(cube)];
+    blocked = !blocked;
     return true;
 }
 
-void GameModel::unblockAll() {
+void GameModel::clearBlocks() {
     state_.blocked.fill(false);
 }
 
@@ -310,7 +305,7 @@ bool GameModel::markRecordOutOfReach() {
 
 RowOutcome GameModel::confirmRow() {
     const GameState& s = state_;
-    if (!s.gameRunning || s.placedCount != s.rowLength) return {};
+    if (!s.gameRunning() || s.placedCount != s.rowLength) return {};
     switch (config_.gameType) {
     case GameType::Trening:
         return confirmTreningRow();
@@ -339,7 +334,6 @@ RowScore GameModel::evaluateRow() {
     s.rowMarks[r] = rowMark(score, config_.cubeBlocking, config_.revealHits);
     if (s.rowMarks[r] != 0) s.blockingKnown = s.blockingNew = true;
     freezeRow(row, score);
-    s.gameWon = score.hits == positions;
     return score;
 }
 
@@ -363,10 +357,11 @@ RowOutcome GameModel::confirmKlasikaRow() {
         out.recordOutOfReach = markRecordOutOfReach();
     out.row = s.currentRow;
     out.score = evaluateRow();
-    if (out.row == maxRows || s.gameWon) {
+    const bool won = out.score.hits == config_.positionCount;
+    if (out.row == maxRows || won) {
         // The row that ends the game costs nothing: the score it leaves is
         // the game's final score, the one a record stores.
-        out.end = endGame();
+        out.end = finishGame(won);
         return out;
     }
     startRow(out.row + 1);
@@ -381,12 +376,15 @@ RowOutcome GameModel::confirmTreningRow() {
     offerRestore(true);
     out.row = s.currentRow;
     out.score = evaluateRow();
+    const bool won = out.score.hits == config_.positionCount;
     // Tréning is not scored: a row costs nothing.
-    if (out.row == maxRows || s.gameWon) {
-        out.end = endGame();
+    if (out.row == maxRows || won) {
+        out.end = finishGame(won);
         return out;
     }
     startRow(out.row + 1);
+    // The player's rows begin after the last row of the computer.
+    if (s.computerFilling() && s.playedRows >= s.openingRows) s.stage = Stage::Playing;
     if (s.blockingKnown && s.blockingNew) {
         s.concreteOffered = true;
         s.blockingNew = false;
@@ -399,16 +397,16 @@ RowOutcome GameModel::confirmChaosRow() {
     RowOutcome out;
     out.evaluated = true;
     out.row = s.currentRow;
-    if (s.chaosSecondPhase) {
+    if (s.chaosSecondPhase()) {
         // One "OK" decides: the fill either reproduces all 15 evaluations or
         // the game is lost. The hidden cubes stay hidden.
         const std::span<const int> fill(s.currentCubes.data(), static_cast<size_t>(s.rowLength));
         chaosVerdict_ =
             checkChaosFill(config_, s.secretCode, s.rowCubes, s.rowPegs, chaosPlaces_, fill);
-        s.gameWon = chaosVerdict_->won;
+        const bool won = chaosVerdict_->won;
         out.end.wasPlayerGame = s.playerGame;
-        stopGame();
-        out.end.end = s.gameWon ? GameEnd::Won : GameEnd::Lost;
+        stopGame(won);
+        out.end.end = won ? GameEnd::Won : GameEnd::Lost;
         return out;
     }
     // The computer's rows: evaluated and frozen, but option A shows no hit
@@ -428,16 +426,15 @@ RowOutcome GameModel::confirmChaosRow() {
 int GameModel::cancelRow() {
     GameState& s = state_;
     if (!editing()) return 0;
-    if (s.chaosSecondPhase) {
+    if (s.chaosSecondPhase()) {
         // The fill starts again in the same u + v slots.
         s.currentCubes.fill(0);
         s.placedCount = 0;
-    } else if (s.gameRunning) {
+    } else if (s.gameRunning()) {
         startRow(s.currentRow);
     } else {
         s.secretCode.fill(0);
         s.placedCount = 0;
-        s.codeCovered = false;
     }
     const int penalty = cancelPenalty(s.currentRow);
     s.score = std::max(0, s.score - penalty);
@@ -447,20 +444,19 @@ int GameModel::cancelRow() {
 
 // --- the end of a game -------------------------------------------------------------------
 
-void GameModel::stopGame() {
+void GameModel::stopGame(bool won) {
     GameState& s = state_;
-    s.clockRunning = false;
+    s.stage = won ? Stage::Won : Stage::Lost;
     s.hitShown = false;
     s.concreteOffered = false;
     s.restoreOffered = false;
-    s.gameRunning = false;
     s.playerGame = false;
     s.loadedGame = false;
 }
 
 RecordOffer GameModel::recordOffer(bool wasPlayerGame, bool wasLoadedGame) const {
     const int game = identity_.gameNumber;
-    if (!state_.gameWon || identity_.nonStandard || game < 1 || !settings_.timeMeasured ||
+    if (!state_.gameWon() || identity_.nonStandard || game < 1 || !settings_.timeMeasured ||
         wasLoadedGame || config_.computerOpening())
         return RecordOffer::None;
     if (state_.score <= records_[static_cast<size_t>(game - 1)].bestScore) return RecordOffer::None;
@@ -469,25 +465,28 @@ RecordOffer GameModel::recordOffer(bool wasPlayerGame, bool wasLoadedGame) const
 
 void GameModel::endChaosFill() {
     GameState& s = state_;
-    if (!s.chaosSecondPhase) return;
+    if (!s.chaosSecondPhase()) return;
     // A game ended during the fill (given up or out of time) leaves no input
     // slots: the rows and the code are what the board shows.
-    s.chaosSecondPhase = false;
     s.currentCubes.fill(0);
     s.placedCount = 0;
     s.rowLength = config_.positionCount;
 }
 
 EndOutcome GameModel::endGame() {
+    return finishGame(false);
+}
+
+EndOutcome GameModel::finishGame(bool won) {
     GameState& s = state_;
     EndOutcome out;
     out.wasPlayerGame = s.playerGame;
     const bool wasLoadedGame = s.loadedGame;
     endChaosFill();
-    stopGame();
+    stopGame(won);
     for (int i = 0; i < config_.positionCount; ++i) s.codeShown[static_cast<size_t>(i)] = true;
-    out.end = s.gameWon ? GameEnd::Won : GameEnd::Lost;
-    if (s.gameWon) out.offer = recordOffer(out.wasPlayerGame, wasLoadedGame);
+    out.end = won ? GameEnd::Won : GameEnd::Lost;
+    if (won) out.offer = recordOffer(out.wasPlayerGame, wasLoadedGame);
     return out;
 }
 
@@ -495,7 +494,7 @@ EndOutcome GameModel::abandonGame() {
     EndOutcome out;
     out.wasPlayerGame = state_.playerGame;
     endChaosFill();
-    stopGame();
+    stopGame(false);
     out.end = GameEnd::Abandoned;
     return out;
 }
@@ -505,29 +504,26 @@ EndOutcome GameModel::abandonGame() {
 void GameModel::beginOpening() {
     GameState& s = state_;
     openingMemory_ = {};
+    s.stage = Stage::Opening;
     if (config_.gameType == GameType::Trening) {
         offerRestore(true);
         s.concreteShown = config_.cubeBlocking;
         s.openingRows = trainingComputerRows(config_, identity_.difficulty);
-        s.trainingFilling = true;
     } else {
         s.blockingKnown = false;
         chaosPlaces_ = chooseChaosPlaces(config_, random_);
         chaosSlots_ = ::chaosSlots(chaosPlaces_);
         s.openingRows = maxRows;
-        s.chaosFilling = true;
     }
 }
 
 bool GameModel::openingRowPending() const {
-    return state_.gameRunning && state_.playedRows < state_.openingRows;
+    return state_.computerFilling() && state_.playedRows < state_.openingRows;
 }
 
 RowOutcome GameModel::playComputerRow() {
     GameState& s = state_;
     if (!openingRowPending()) return {};
-    // The player's rows begin after the last row of the computer.
-    if (s.playedRows + 1 == s.openingRows) s.trainingFilling = s.chaosFilling = false;
     const ComputerRow row = generateComputerRow(config_, s.secretCode, openingMemory_, random_);
     for (int i = 0; i < config_.positionCount; ++i)
         placeInFirstFreeCell(row.cubes[static_cast<size_t>(i)]);
@@ -537,28 +533,26 @@ RowOutcome GameModel::playComputerRow() {
 void GameModel::finishOpening() {
     GameState& s = state_;
     s.openingRows = 0;
-    s.trainingFilling = s.chaosFilling = false;
-    if (!s.gameRunning) return;
+    if (!s.gameRunning()) return;
     if (config_.gameType == GameType::Trening && s.blockingKnown) s.concreteOffered = true;
     s.rowMarksShown = settings_.rowMarking;
 }
 
 void GameModel::startChaosSecondPhase() {
     GameState& s = state_;
-    s.chaosSecondPhase = true;
+    s.stage = Stage::ChaosFill;
     for (int i = 0; i < config_.positionCount; ++i)
         s.codeShown[static_cast<size_t>(i)] = !chaosPlaces_.hiddenColumn[static_cast<size_t>(i)];
     s.currentCubes.fill(0);
     s.placedCount = 0;
     s.rowLength = static_cast<int>(chaosSlots_.size());
-    s.currentRowShown = true;
 }
 
 // --- the playing aids ---------------------------------------------------------------------
 
 void GameModel::offerRestore(bool treningOnly) {
     const GameType type = config_.gameType;
-    if (!state_.gameRunning || type == GameType::Klasika) return;
+    if (!state_.gameRunning() || type == GameType::Klasika) return;
     if (treningOnly && type != GameType::Trening) return;
     state_.restoreOffered = true;
 }
@@ -569,7 +563,7 @@ void GameModel::notePress() {
 
 EditResult GameModel::enterHits() {
     GameState& s = state_;
-    if (!s.gameRunning || !s.hitShown || s.placedCount != 0 || s.chaosSecondPhase) return {};
+    if (!s.gameRunning() || !s.hitShown || s.placedCount != 0 || s.chaosSecondPhase()) return {};
     offerRestore(true);
     for (int i = 0; i < config_.positionCount; ++i) {
         const size_t p = static_cast<size_t>(i);
@@ -584,32 +578,36 @@ EditResult GameModel::enterHits() {
     return countChanged(0);
 }
 
-void GameModel::unblockCubes() {
+void GameModel::unblockAllCubes() {
     offerRestore(true);
-    unblockAll();
+    clearBlocks();
     if (state_.blockingKnown) state_.concreteOffered = true;
 }
 
 bool GameModel::rowMarkingApplies() const {
-    return state_.gameRunning && config_.gameType != GameType::Klasika && settings_.rowMarking;
+    return state_.gameRunning() && config_.gameType != GameType::Klasika && settings_.rowMarking;
 }
 
-void GameModel::concrete() {
+void GameModel::blockAbsentCubes() {
     GameState& s = state_;
-    if (!s.gameRunning || !s.concreteOffered) return;
-    s.concreteRunning = true;
+    if (!s.gameRunning() || !s.concreteOffered) return;
     offerRestore(true);
     const ConcreteDeduction d =
         deduceAbsentCubes(config_.positionCount, s.secretCode, s.rowCubes, s.rowMarks);
     if (rowMarkingApplies())
         for (size_t r = 0; r < maxRows; ++r)
             if (d.markedRow[r]) s.rowLabels[r] = RowLabel::Marked;
-    // The block gesture on each absent cube: a normal cube is blocked, a
-    // blocked one stays blocked while "Betón" runs.
+    // The block gesture on each absent cube, which here never unblocks: a
+    // cube the player blocked stays blocked.
     for (int cube = 1; cube <= config_.cubeCount; ++cube)
-        if (d.absent[static_cast<size_t>(cube)]) toggleBlock(cube);
-    s.concreteRunning = false;
+        if (d.absent[static_cast<size_t>(cube)] && blockGestureApplies(cube))
+            s.blocked[static_cast<size_t>(cube)] = true;
     s.concreteOffered = false;
+}
+
+std::vector<QuickStartRow> GameModel::beginQuickStart() {
+    clearBlocks();
+    return quickStartPlan(config_.positionCount, config_.cubeCount);
 }
 
 bool GameModel::toggleRowMark(int row) {
@@ -638,7 +636,7 @@ void GameModel::clearRowMarks() {
 TickOutcome GameModel::tick() {
     GameState& s = state_;
     TickOutcome out;
-    if (!s.clockRunning) return out;
+    if (!s.clockRunning()) return out;
     s.elapsedMs = elapsedBetween(s.startMsOfDay, clock_.now().time().msecsSinceStartOfDay());
     const bool scored = !config_.computerOpening();
     if (scored) {
@@ -652,7 +650,7 @@ TickOutcome GameModel::tick() {
         out.recordOutOfReach = markRecordOutOfReach();
 
     const bool timeUp = scored ? s.score <= 0 : s.elapsedMs >= openingGameTimeLimitMs;
-    if (timeUp && s.gameRunning) out.end = endGame();
+    if (timeUp && s.gameRunning()) out.end = endGame();
     return out;
 }
 

@@ -13,6 +13,7 @@
 #include "rules/Chaos.h"
 #include "rules/ComputerRows.h"
 #include "rules/Evaluation.h"
+#include "rules/PlayingAids.h"
 #include "rules/SavedGame.h"
 #include "settings/Settings.h"
 #include "system/Services.h"
@@ -91,10 +92,14 @@ public:
     bool inPlay(int cube) const { return cube >= 1 && cube <= config_.cubeCount; }
     // The palette cube itself goes into a cell ("Kocka len raz"); otherwise a
     // copy is placed and the cube stays in the palette.
-    bool moveMode() const { return config_.cubeOnce && !state_.chaosSecondPhase; }
-    // The cells being edited accept cubes: a game runs (and the computer is
-    // not playing its opening) or a second player enters the code.
+    bool moveMode() const { return config_.cubeOnce && !chaosSlotsShown(); }
+    // The cells being edited accept cubes: a game runs (the computer places
+    // the cubes of its opening rows as the player would) or a second player
+    // enters the code.
     bool editing() const;
+    // The input slots of the Chaos second phase stand on the board: during
+    // the fill, and after its check, which they show.
+    bool chaosSlotsShown() const;
     // The second player is entering the code.
     bool enteringCode() const { return state_.enteringCode(); }
     // Game time as H:MM:SS.
@@ -143,8 +148,6 @@ public:
     // blocked one unblocked (not while "Betón" runs). False when the gesture
     // does not apply (no option B, no game, the cube stands in a cell).
     bool toggleBlock(int cube);
-    // "Zrušiť bloky" and every fresh palette: no cube blocked.
-    void unblockAll();
 
     // --- the rows ---------------------------------------------------------------
     // "OK": evaluates the full row, freezes it and opens the next row or ends
@@ -183,10 +186,14 @@ public:
     EditResult enterHits();
     // "Zrušiť bloky": every palette cube unblocked; "Betón" is offered again
     // when rows prove cubes absent.
-    void unblockCubes();
+    void unblockAllCubes();
     // "Betón": every cube the rows prove absent is blocked (blocked cubes
     // stay blocked) and their rows marked where row marking is on.
-    void concrete();
+    void blockAbsentCubes();
+    // "Rýchly štart" begins: no cube stays blocked. The rows it plays from
+    // row 1, in order; the caller places each row's cubes and confirms the
+    // full ones, stopping when the game ends.
+    std::vector<QuickStartRow> beginQuickStart();
     // A click on the number of row `row` marks or unmarks it; false when
     // marking does not apply.
     bool toggleRowMark(int row);
@@ -222,12 +229,19 @@ private:
     EditResult countChanged(int delta);
     void startRow(int row);
     void clearRows();
-    void stopGame();
+    // Every fresh palette: no cube blocked.
+    void clearBlocks();
+    // The block gesture may act on palette cube `cube`.
+    bool blockGestureApplies(int cube) const;
+    // Ends the game as won or lost: the code revealed, the record offered.
+    EndOutcome finishGame(bool won);
+    void stopGame(bool won);
     // The Chaos second phase ends without its check: the slots go.
     void endChaosFill();
     RecordOffer recordOffer(bool wasPlayerGame, bool wasLoadedGame) const;
     bool markRecordOutOfReach();
-    // The row of a Klasika or a Tréning game evaluated, frozen and marked.
+    // The row of a Klasika or a Tréning game evaluated, frozen and marked;
+    // a row with a hit on every position wins.
     RowScore evaluateRow();
     RowOutcome confirmKlasikaRow();
     RowOutcome confirmTreningRow();

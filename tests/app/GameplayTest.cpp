@@ -40,7 +40,7 @@ struct Gameplay : testing_support::GameDriver {
 TEST_F(Gameplay, NewComputerGameHidesACodeAndOpensRowOne) {
     start();
     newGame();
-    EXPECT_TRUE(w->model().state().gameRunning);
+    EXPECT_TRUE(w->model().state().gameRunning());
     EXPECT_EQ(w->model().state().currentRow, 1);
     EXPECT_EQ(w->model().state().score, 10000);
     EXPECT_FALSE(w->ui().btnNovaP->isEnabled());
@@ -67,8 +67,8 @@ TEST_F(Gameplay, WinningInTheFirstRowRevealsTheCodeAndCongratulates) {
               QStringLiteral("Blahoželám!\n\nTúto hru ste zvládli na 1. pokus."));
     EXPECT_EQ(fakes.answerer->shown()[1].text,
               QStringLiteral("Rekord tejto hry bol prekonaný! Želáte si nový rekord zapísať?  "));
-    EXPECT_FALSE(w->model().state().gameRunning);
-    EXPECT_TRUE(w->model().state().gameWon);
+    EXPECT_FALSE(w->model().state().gameRunning());
+    EXPECT_TRUE(w->model().state().gameWon());
     for (int i = 0; i < 5; ++i) {
         EXPECT_TRUE(w->board().hitCells[i]->isVisible());
         EXPECT_EQ(w->board().hitCells[i]->caption(),
@@ -108,7 +108,7 @@ TEST_F(Gameplay, GivingUpRevealsTheCode) {
               QStringLiteral("Ľutujem!\n\nTúto hru ste nezvládli."));
     for (int i = 0; i < 8; ++i) EXPECT_TRUE(w->board().hitCells[i]->isVisible());
     EXPECT_TRUE(w->ui().btnNovaP->isEnabled());
-    EXPECT_FALSE(w->model().state().gameRunning);
+    EXPECT_FALSE(w->model().state().gameRunning());
 }
 
 TEST_F(Gameplay, RowsAreEvaluatedIntoMarkersAndTheNextRowOpens) {
@@ -372,16 +372,16 @@ TEST_F(Gameplay, KeysPlayTheGame) {
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     QTest::keyClick(w.get(), Qt::Key_F2);
-    ASSERT_TRUE(w->model().state().gameRunning);
+    ASSERT_TRUE(w->model().state().gameRunning());
     for (int c : secret()) doubleClick(cube(c));
     QTest::keyClick(w.get(), Qt::Key_Space);
-    EXPECT_TRUE(w->model().state().gameWon);
+    EXPECT_TRUE(w->model().state().gameWon());
 
     fakes.answerer->clear();
     QTest::keyClick(w.get(), Qt::Key_F2);
     doubleClick(cube(1));
     QTest::keyClick(w.get(), Qt::Key_F10);
-    EXPECT_FALSE(w->model().state().gameRunning);
+    EXPECT_FALSE(w->model().state().gameRunning());
     EXPECT_EQ(fakes.answerer->shown().size(), 1);
 }
 

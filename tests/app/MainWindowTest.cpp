@@ -49,7 +49,7 @@ TEST_F(MainWindow, StartsWithTheDesignCaptionAndNoGame) {
                            w->ui().btnOk, w->ui().btnArchiv})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(w->ui().btnPotvrd->isHidden());
-    EXPECT_FALSE(w->model().state().gameRunning);
+    EXPECT_FALSE(w->model().state().gameRunning());
     EXPECT_EQ(shownCount(), 0);
 }
 
@@ -336,7 +336,7 @@ TEST_F(MainWindow, SizeCommandDuringAGameAsksAndNoLeavesEverything) {
     EXPECT_EQ(w->model().config().positionCount, 7);
     EXPECT_TRUE(item(*w, "mm2_Pozic7")->isChecked());
     EXPECT_FALSE(item(*w, "mm2_Pozic5")->isChecked());
-    EXPECT_TRUE(w->model().state().gameRunning);
+    EXPECT_TRUE(w->model().state().gameRunning());
     EXPECT_TRUE(w->ui().btnVzdat->isEnabled());
 
     fakes.answerer->queue(MessageButton::Yes);
@@ -345,7 +345,7 @@ TEST_F(MainWindow, SizeCommandDuringAGameAsksAndNoLeavesEverything) {
     EXPECT_TRUE(item(*w, "mm2_Kocky25")->isChecked());
     EXPECT_FALSE(item(*w, "mm2_Kocky19")->isChecked());
     EXPECT_EQ(item(*w, "mm2_KockyAll")->text(), QStringLiteral("Voľba kociek...     ( 25 )"));
-    EXPECT_FALSE(w->model().state().gameRunning);
+    EXPECT_FALSE(w->model().state().gameRunning());
     EXPECT_FALSE(w->ui().btnVzdat->isEnabled());
     EXPECT_TRUE(w->ui().btnNovaP->isEnabled());
 }
@@ -356,7 +356,7 @@ TEST_F(MainWindow, ACheckedSizeCommandDoesNothing) {
     item(*w, "mm2_Pozic7")->trigger();
     EXPECT_EQ(shownCount(), 0);
     EXPECT_TRUE(item(*w, "mm2_Pozic7")->isChecked()) << "the item keeps its mark";
-    EXPECT_TRUE(w->model().state().gameRunning);
+    EXPECT_TRUE(w->model().state().gameRunning());
 
     start();
     item(*w, "mm2_Pozic8")->trigger();

@@ -58,7 +58,7 @@ TEST_F(Openings, OnlyKlasikaIsScoredAndOffersARecord) {
         newGame();
         EXPECT_EQ(panel(11), QString::fromUtf8(c.scorePanel));
         if (c.tab == 3) {
-            ASSERT_TRUE(w->model().state().chaosSecondPhase);
+            ASSERT_TRUE(w->model().state().chaosSecondPhase());
             for (int cube : hiddenCubes()) placeCube(cube);
         } else {
             for (int cube : secret()) placeCube(cube);
@@ -101,7 +101,7 @@ TEST_F(Openings, ChaosSecondPhaseShowsItsSlotsAndRedLabelsForABrokenFill) {
     chooseType(3);
     newGame();
     const GameState& s = w->model().state();
-    ASSERT_TRUE(s.chaosSecondPhase);
+    ASSERT_TRUE(s.chaosSecondPhase());
     const std::vector<ChaosSlot>& inputs = w->model().chaosSlots();
     ASSERT_EQ(inputs.size(), 8u);
     for (size_t i = 0; i < inputs.size(); ++i) {
@@ -147,7 +147,7 @@ TEST_F(Openings, ChaosSecondPhaseShowsItsSlotsAndRedLabelsForABrokenFill) {
     EXPECT_EQ(texts().last(), QStringLiteral("Ľutujem!\n\nTúto hru ste nezvládli."));
     for (int row = 1; row <= 15; ++row)
         EXPECT_EQ(w->board().rowLabels[row]->fontColor() == red, rowsBroken.count(row) > 0) << row;
-    EXPECT_FALSE(w->model().state().gameRunning);
+    EXPECT_FALSE(w->model().state().gameRunning());
 }
 
 // Cancelling the Chaos fill, alone or through "Obnoviť všetko", empties the
@@ -180,7 +180,7 @@ TEST_F(Openings, GivingUpTheChaosFillRevealsTheWholeCode) {
     start(5, 11); // coloured cubes
     chooseType(3);
     newGame();
-    ASSERT_TRUE(w->model().state().chaosSecondPhase);
+    ASSERT_TRUE(w->model().state().chaosSecondPhase());
     placeCube(hiddenCubes().back());
     w->ui().btnVzdat->click();
     EXPECT_EQ(texts().last(), QStringLiteral("Ľutujem!\n\nTúto hru ste nezvládli."));

@@ -171,7 +171,7 @@ TEST_F(Records, ANewRecordIsStoredWithItsGameAndReplays) {
     }
     for (int k = 1; k <= 25; ++k) EXPECT_EQ(w->model().state().cubeLabels[k], labels[k]) << k;
     EXPECT_TRUE(w->ui().pnlK[1]->isButtonFace()) << "odd cubes of the mix are numbered";
-    EXPECT_FALSE(w->model().state().gameRunning);
+    EXPECT_FALSE(w->model().state().gameRunning());
 }
 
 TEST_F(Records, Game192WithRandomNumbersReplaysAllItsNumbers) {
@@ -266,11 +266,11 @@ TEST_F(Records, ActivatingAGameFromTheListDuringAGameAsksFirst) {
     w->ui().liveHSkore->selectRow(191);
     fakes.answerer->queue(MessageButton::No);
     QTest::keyClick(w->ui().liveHSkore, Qt::Key_Return);
-    EXPECT_TRUE(w->model().state().gameRunning);
+    EXPECT_TRUE(w->model().state().gameRunning());
     EXPECT_EQ(w->model().config().positionCount, 7);
     fakes.answerer->queue(MessageButton::Yes);
     QTest::keyClick(w->ui().liveHSkore, Qt::Key_Return);
-    EXPECT_FALSE(w->model().state().gameRunning);
+    EXPECT_FALSE(w->model().state().gameRunning());
     EXPECT_EQ(w->model().config().positionCount, 8);
     EXPECT_EQ(w->model().config().cubeCount, 25);
     EXPECT_EQ(w->ui().stbrStavRiad->panelText(1), QStringLiteral("GOLD"));
@@ -474,7 +474,7 @@ TEST_F(Records, TheListStandsAboveEveryCubeOfTheRow) {
             placeCube(c.won ? secret()[static_cast<size_t>(i)] : i + 1);
         if (c.won) {
             w->ui().btnOk->click();
-            ASSERT_FALSE(w->model().state().gameRunning);
+            ASSERT_FALSE(w->model().state().gameRunning());
         }
         item(*w, "mm1_NajSkore")->trigger();
         ASSERT_TRUE(w->ui().pnlHSkore->isVisible());

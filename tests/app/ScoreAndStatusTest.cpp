@@ -35,11 +35,11 @@ TEST_F(ScoreAndStatus, TenThousandSecondsOfKlasikaLoseTheGame) {
     startPlaying();
     for (int s = 0; s < 9999; ++s) tickAfter(1.0);
     EXPECT_EQ(w->model().state().score, 1);
-    EXPECT_TRUE(w->model().state().gameRunning);
+    EXPECT_TRUE(w->model().state().gameRunning());
     EXPECT_TRUE(fakes.answerer->shown().isEmpty());
     tickAfter(1.0);
     EXPECT_EQ(w->model().state().score, 0);
-    EXPECT_FALSE(w->model().state().gameRunning);
+    EXPECT_FALSE(w->model().state().gameRunning());
     ASSERT_EQ(fakes.answerer->shown().size(), 1);
     EXPECT_EQ(fakes.answerer->shown()[0].text,
               QStringLiteral("Ľutujem!\n\nTúto hru ste nezvládli."));

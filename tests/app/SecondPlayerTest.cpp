@@ -83,7 +83,7 @@ TEST_F(SecondPlayer, TheCodeIsEnteredInTheResultAreaAndConfirmed) {
     answerPasswordDialog([](Tfrm_Heslo* d) { d->btnCancel->click(); });
     w->ui().btnPotvrd->click();
     const GameState& s = w->model().state();
-    EXPECT_TRUE(s.gameRunning);
+    EXPECT_TRUE(s.gameRunning());
     EXPECT_TRUE(s.password.isEmpty());
     EXPECT_EQ(s.secretCode, (CodeCubes{4, 2, 9, 1, 7, 0, 0, 0}));
     EXPECT_FALSE(w->ui().btnPotvrd->isVisible());
@@ -101,7 +101,7 @@ TEST_F(SecondPlayer, TheCodeIsEnteredInTheResultAreaAndConfirmed) {
 
 TEST_F(SecondPlayer, GivingUpAsksForThePasswordLetterCaseIncluded) {
     enterCode({4, 2, 9, 1, 7}, QStringLiteral("Tajne"), QStringLiteral("Bravo"));
-    ASSERT_TRUE(w->model().state().gameRunning);
+    ASSERT_TRUE(w->model().state().gameRunning());
 
     answerPasswordDialog([](Tfrm_Heslo* d) {
         EXPECT_TRUE(d->btnAbort->isVisible());
@@ -110,13 +110,13 @@ TEST_F(SecondPlayer, GivingUpAsksForThePasswordLetterCaseIncluded) {
     });
     w->ui().btnVzdat->click();
     EXPECT_EQ(texts().last(), wrongPassword);
-    EXPECT_TRUE(w->model().state().gameRunning) << "a wrong password changes nothing";
+    EXPECT_TRUE(w->model().state().gameRunning()) << "a wrong password changes nothing";
 
     answerPasswordDialog([](Tfrm_Heslo* d) { d->btnCancel->click(); });
     const int shown = static_cast<int>(texts().size());
     w->ui().btnVzdat->click();
     EXPECT_EQ(texts().size(), shown) << "Storno returns to the game";
-    EXPECT_TRUE(w->model().state().gameRunning);
+    EXPECT_TRUE(w->model().state().gameRunning());
 
     answerPasswordDialog([](Tfrm_Heslo* d) {
         d->edtHSL->setText(QStringLiteral("Tajne"));
@@ -124,7 +124,7 @@ TEST_F(SecondPlayer, GivingUpAsksForThePasswordLetterCaseIncluded) {
     });
     w->ui().btnVzdat->click();
     EXPECT_EQ(texts().last(), lost);
-    EXPECT_FALSE(w->model().state().gameRunning);
+    EXPECT_FALSE(w->model().state().gameRunning());
     EXPECT_TRUE(w->board().hitCells[0]->isVisible()) << "the password reveals the code";
 }
 
@@ -133,7 +133,7 @@ TEST_F(SecondPlayer, VzdatGivesUpWithoutRevealingTheCode) {
     answerPasswordDialog([](Tfrm_Heslo* d) { d->btnAbort->click(); });
     w->ui().btnVzdat->click();
     EXPECT_EQ(texts().last(), lost);
-    EXPECT_FALSE(w->model().state().gameRunning);
+    EXPECT_FALSE(w->model().state().gameRunning());
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(w->board().hitCells[i]->isVisible());
 }
 
@@ -179,7 +179,7 @@ TEST_F(SecondPlayer, ASavedGameOpensForAnotherPlayer) {
     chooseFile(path);
     item(*w, "mm1_Otvorit")->trigger();
     const GameState& s = w->model().state();
-    ASSERT_TRUE(s.gameRunning);
+    ASSERT_TRUE(s.gameRunning());
     EXPECT_TRUE(s.loadedGame);
     EXPECT_EQ(s.secretCode, (CodeCubes{4, 2, 9, 1, 7, 0, 0, 0}));
     for (int k = 1; k <= 11; ++k) EXPECT_EQ(s.cubeLabels[k], labels[k]) << k;
@@ -217,7 +217,7 @@ TEST_F(SecondPlayer, TheCaptionNamesTheFileBeingOpened) {
     for (const Case c : {Case{"/First_game.dvt", "First_game"}, Case{"/bad.dvt", "bad"},
                          Case{"/bad.txt", "bad"}}) {
         SCOPED_TRACE(c.file);
-        if (w->model().state().gameRunning) fakes.answerer->queue(MessageButton::Yes); // question 0
+        if (w->model().state().gameRunning()) fakes.answerer->queue(MessageButton::Yes); // question 0
         chooseFile(folder + QString::fromLatin1(c.file));
         item(*w, "mm1_Otvorit")->trigger();
         EXPECT_EQ(w->windowTitle(), base + QString::fromLatin1(c.caption));
@@ -238,7 +238,7 @@ TEST_F(SecondPlayer, AFileThatFailsAnyCheckIsRefusedAndChangesNothing) {
         chooseFile(folder + QString::fromLatin1(name));
         item(*w, "mm1_Otvorit")->trigger();
         EXPECT_EQ(texts().last(), QStringLiteral("Upozornenie!\n\nHru nie je možné otvoriť!"));
-        EXPECT_FALSE(w->model().state().gameRunning);
+        EXPECT_FALSE(w->model().state().gameRunning());
         EXPECT_EQ(gameCode(w->model().config()), gameCode(before));
     }
 }

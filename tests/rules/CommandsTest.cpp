@@ -19,6 +19,7 @@ namespace {
 
 struct Situation {
     const char* name;
+    Stage stage; // where the game stands in this situation
     std::function<void(GameModel&)> reach;
     WindowFacts facts;
 };
@@ -42,6 +43,20 @@ void fillMisses(GameModel& m) {
         if (std::find(code.begin(), code.end(), k) == code.end()) m.placeInFirstFreeCell(k);
 }
 
+void startType(GameModel& m, GameType type) {
+    GameConfig c = m.config();
+    c.positionCount = 5;
+    c.cubeCount = 11;
+    c.gameType = type;
+    m.setConfig(c);
+    m.newComputerGame();
+}
+
+void playOpening(GameModel& m) {
+    while (m.openingRowPending()) m.playComputerRow();
+    m.finishOpening();
+}
+
 // Tréning after the computer's opening, with row marking on.
 void playTreningOpening(GameModel& m) {
     m.settings().rowMarking = true;
@@ -52,33 +67,38 @@ void playTreningOpening(GameModel& m) {
     c.cubeBlocking = false; // no row proves a cube absent: "Betón" is not offered
     m.setConfig(c);
     m.newComputerGame();
-    while (m.openingRowPending()) m.playComputerRow();
-    m.finishOpening();
+    playOpening(m);
 }
 
 // The states of a game and what the window shows around it.
 const Situation situations[] = {
-    {"no game", [](GameModel&) {}, {}},
-    {"running", startGame, {}},
+    {"no game",
+     Stage::NoGame, [](GameModel&) {}, {}},
+    {"running",
+     Stage::Playing, startGame, {}},
     {"row started",
+     Stage::Playing,
      [](GameModel& m) {
          startGame(m);
          fillRow(m, 2);
      },
      {}},
     {"row full",
+     Stage::Playing,
      [](GameModel& m) {
          startGame(m);
          fillRow(m, 5);
      },
      {}},
     {"a cube blocked",
+     Stage::Playing,
      [](GameModel& m) {
          startGame(m);
          m.toggleBlock(11);
      },
      {}},
     {"ended",
+     Stage::Lost,
      [](GameModel& m) {
          startGame(m);
          fillRow(m, 1);
@@ -86,6 +106,7 @@ const Situation situations[] = {
      },
      {}},
     {"archive shown",
+     Stage::NoGame,
      [](GameModel& m) {
          ArchivedGame g;
          g.cubeLabels.fill(colouredCubeLabel);
@@ -94,12 +115,14 @@ const Situation situations[] = {
      },
      {true, false, 0}},
     {"code entry full",
+     Stage::CodeEntry,
      [](GameModel& m) {
          m.startCodeEntry();
          fillRow(m, m.config().positionCount);
      },
      {}},
     {"a hit revealed",
+     Stage::Playing,
      [](GameModel& m) {
          GameConfig c = m.config();
          c.revealHits = true;
@@ -111,14 +134,36 @@ const Situation situations[] = {
      },
      {}},
     {"absent cubes proved, blocks cleared",
+     Stage::Playing,
      [](GameModel& m) {
          startGame(m);
          fillMisses(m);
          m.confirmRow();
-         m.unblockCubes();
+         m.unblockAllCubes();
+     },
+     {}},
+    {"Tréning during its opening",
+     Stage::Opening,
+     [](GameModel& m) { startType(m, GameType::Trening); },
+     {}},
+    {"Chaos fill started",
+     Stage::ChaosFill,
+     [](GameModel& m) {
+         startType(m, GameType::Chaos);
+         playOpening(m);
+         fillRow(m, 2);
+     },
+     {}},
+    {"won",
+     Stage::Won,
+     [](GameModel& m) {
+         startGame(m);
+         for (int i = 0; i < 5; ++i) m.placeInFirstFreeCell(m.state().secretCode[size_t(i)]);
+         m.confirmRow();
      },
      {}},
     {"Tréning after its opening, a row marked",
+     Stage::Playing,
      [](GameModel& m) {
          playTreningOpening(m);
          m.toggleRowMark(1);
@@ -145,13 +190,24 @@ TEST(Commands, AvailabilityInEveryStateOfAGame) {
         {1, 1, 0, 1, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0}, // code entry full
         {0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 0}, // a hit revealed
         {0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 0, 0}, // absent cubes proved, blocks cleared
+        {0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0}, // Tréning during its opening
+        {0, 0, 1, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0}, // Chaos fill started
+        {1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0}, // won
         {0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 1}, // Tréning, a row marked
     };
+    static_assert(std::size(expected) == std::size(situations));
+    // Every stage of a game is in the table.
+    for (Stage stage : {Stage::NoGame, Stage::CodeEntry, Stage::Opening, Stage::Playing,
+                        Stage::ChaosFill, Stage::Won, Stage::Lost})
+        EXPECT_TRUE(std::any_of(std::begin(situations), std::end(situations),
+                                [stage](const Situation& s) { return s.stage == stage; }))
+            << static_cast<int>(stage);
     for (size_t s = 0; s < std::size(situations); ++s) {
         FakeClock clock;
         ScriptedRandom random;
         GameModel model(clock, random);
         situations[s].reach(model);
+        ASSERT_EQ(model.state().stage, situations[s].stage) << situations[s].name;
         const CommandStates states = commandStates(model, situations[s].facts);
         for (size_t c = 0; c < std::size(columns); ++c)
             EXPECT_EQ(stateOf(states, columns[c]).enabled, expected[s][c] == 1)

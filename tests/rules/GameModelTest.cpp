@@ -57,14 +57,14 @@ struct GameModelTest : ::testing::Test {
 TEST_F(GameModelTest, AWinWithAMoveABlockAndATakeBack) {
     start(5, 11, {3, 5, 6, 7, 8});
     const GameState& s = model.state();
-    EXPECT_TRUE(s.gameRunning);
-    EXPECT_TRUE(s.codeCovered);
+    EXPECT_TRUE(s.gameRunning());
+    EXPECT_TRUE(s.codeCovered());
     EXPECT_EQ(s.score, startScore);
 
     // The first cube starts the clock; a blocked cube cannot be placed.
     const EditResult first = model.placeCube(9, 2);
     EXPECT_TRUE(first.clockStarted);
-    EXPECT_TRUE(s.clockRunning);
+    EXPECT_TRUE(s.clockRunning());
     EXPECT_TRUE(model.toggleBlock(1));
     EXPECT_TRUE(s.blocked[1]);
     EXPECT_EQ(s.blockedCount(), 1);
@@ -110,8 +110,8 @@ TEST_F(GameModelTest, AWinWithAMoveABlockAndATakeBack) {
     r = model.confirmRow();
     EXPECT_EQ(r.end.end, GameEnd::Won);
     EXPECT_EQ(r.end.offer, RecordOffer::Offer);
-    EXPECT_FALSE(s.gameRunning);
-    EXPECT_FALSE(s.clockRunning);
+    EXPECT_FALSE(s.gameRunning());
+    EXPECT_FALSE(s.clockRunning());
     EXPECT_EQ(s.score, startScore - 7 - 300 - 2);
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(s.codeShown[static_cast<size_t>(i)]);
     EXPECT_FALSE(model.placeCube(1, 0).done) << "nothing is edited after the end";
@@ -137,7 +137,7 @@ TEST_F(GameModelTest, RowFifteenWithoutTheCodeLoses) {
     }
     const GameState& s = model.state();
     EXPECT_EQ(s.playedRows, maxRows);
-    EXPECT_FALSE(s.gameRunning);
+    EXPECT_FALSE(s.gameRunning());
     EXPECT_TRUE(s.codeShown[0] && s.codeShown[1]);
     // With option B every row proved its cubes absent.
     for (int mark : s.rowMarks) EXPECT_EQ(mark, 1);
@@ -155,7 +155,7 @@ TEST_F(GameModelTest, GivingUpRevealsTheCodeAndAbandoningDoesNot) {
     start(5, 11, {1, 2, 3, 4, 5});
     end = model.abandonGame();
     EXPECT_EQ(end.end, GameEnd::Abandoned);
-    EXPECT_FALSE(model.state().gameRunning);
+    EXPECT_FALSE(model.state().gameRunning());
     EXPECT_FALSE(model.state().codeShown[0]);
 }
 
@@ -190,7 +190,7 @@ TEST_F(GameModelTest, TheClockChargesMissedTicksAndEndsAKlasikaGameAtZero) {
     const TickOutcome out = model.tick();
     EXPECT_EQ(out.end.end, GameEnd::Lost);
     EXPECT_EQ(model.state().score, 0);
-    EXPECT_FALSE(model.state().gameRunning);
+    EXPECT_FALSE(model.state().gameRunning());
 }
 
 TEST_F(GameModelTest, FallingBelowTheRecordIsToldOnce) {
@@ -219,7 +219,7 @@ TEST_F(GameModelTest, ASecondPlayersCodeIsEnteredConfirmedAndNeverStoredAsARecor
     model.setConfig(c);
     model.startCodeEntry();
     EXPECT_TRUE(model.enteringCode());
-    EXPECT_FALSE(model.state().gameRunning);
+    EXPECT_FALSE(model.state().gameRunning());
     fill({4, 2, 9});
     EXPECT_FALSE(model.confirmCode({}, {})) << "the code is incomplete";
     EXPECT_EQ(model.cancelRow(), 60) << "clearing the entry costs its penalty too";
@@ -227,8 +227,8 @@ TEST_F(GameModelTest, ASecondPlayersCodeIsEnteredConfirmedAndNeverStoredAsARecor
     fill({4, 2, 9, 1, 7});
     EXPECT_EQ(model.state().score, startScore - 60);
     EXPECT_TRUE(model.confirmCode(QStringLiteral("Tajne"), QStringLiteral("Bravo")));
-    EXPECT_TRUE(model.state().gameRunning);
-    EXPECT_TRUE(model.state().codeCovered);
+    EXPECT_TRUE(model.state().gameRunning());
+    EXPECT_TRUE(model.state().codeCovered());
     EXPECT_TRUE(model.passwordMatches(QStringLiteral("Tajne")));
     EXPECT_FALSE(model.passwordMatches(QStringLiteral("tajne")));
 
@@ -248,7 +248,7 @@ TEST_F(GameModelTest, ATreningGameEndsAtExactlyTwoHoursWhateverItsStart) {
         model.newComputerGame();
         model.placeInFirstFreeCell(1);
         int ticks = 0;
-        while (model.state().gameRunning && ticks < 8000) {
+        while (model.state().gameRunning() && ticks < 8000) {
             clock.advance(1000);
             model.tick();
             ++ticks;
@@ -314,13 +314,13 @@ TEST_F(OpeningTest, TreningPlaysItsOpeningThenThePlayersRowsUnscored) {
     startType(GameType::Trening, 5, 11, true); // A: 14 computer rows
     const GameState& s = model.state();
     EXPECT_EQ(s.openingRows, 14);
-    EXPECT_TRUE(s.trainingFilling);
+    EXPECT_TRUE(s.computerFilling());
     EXPECT_TRUE(model.state().restoreOffered);
     playOpening();
     EXPECT_EQ(s.playedRows, 14);
     EXPECT_EQ(s.currentRow, 15);
-    EXPECT_FALSE(s.trainingFilling);
-    EXPECT_TRUE(s.clockRunning) << "the computer's first cube started the clock";
+    EXPECT_FALSE(s.computerFilling());
+    EXPECT_TRUE(s.clockRunning()) << "the computer's first cube started the clock";
     const int score = s.score;
     fill(secret());
     const RowOutcome out = model.confirmRow();
@@ -333,7 +333,7 @@ TEST_F(OpeningTest, ChaosHidesItsPlacesAndAnyFittingFillWins) {
     startType(GameType::Chaos, 8, 19);
     playOpening();
     const GameState& s = model.state();
-    ASSERT_TRUE(s.chaosSecondPhase);
+    ASSERT_TRUE(s.chaosSecondPhase());
     EXPECT_EQ(s.playedRows, 15);
     EXPECT_EQ(s.rowLength, 5 + 3);
     EXPECT_FALSE(model.moveMode()) << "a cube may fill several slots";
@@ -395,11 +395,11 @@ TEST_F(OpeningTest, BetonBlocksWhatTheRowsProveAndNeverUnblocks) {
     fill({6, 7, 8, 9, 10});
     model.confirmRow();
     ASSERT_TRUE(model.state().blockingKnown);
-    model.unblockCubes(); // "Zrušiť bloky" offers "Betón"
+    model.unblockAllCubes(); // "Zrušiť bloky" offers "Betón"
     EXPECT_FALSE(model.state().blocked[11]);
     ASSERT_TRUE(model.state().concreteOffered);
     EXPECT_TRUE(model.toggleBlock(11));
-    model.concrete();
+    model.blockAbsentCubes();
     for (int cube : {6, 7, 8, 9, 10, 11}) EXPECT_TRUE(model.state().blocked[cube]) << cube;
     for (int cube : {1, 2, 3, 4, 5}) EXPECT_FALSE(model.state().blocked[cube]) << cube;
     EXPECT_FALSE(model.state().concreteOffered);
@@ -443,8 +443,8 @@ TEST_F(OpeningTest, AnOpeningWithoutAnAcceptableRowStillEnds) {
     // cubes of the code.
     startType(GameType::Chaos, 5, 5);
     playOpening();
-    EXPECT_TRUE(model.state().chaosSecondPhase);
-    EXPECT_TRUE(model.state().gameRunning);
+    EXPECT_TRUE(model.state().chaosSecondPhase());
+    EXPECT_TRUE(model.state().gameRunning());
 }
 
 } // namespace
