@@ -17,27 +17,16 @@
 #include "rules/Chaos.h"
 #include "rules/ComputerRows.h"
 #include "rules/Evaluation.h"
+#include "system/SeededRandom.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace {
-
-class SeededRandom final : public sys::RandomSource {
-public:
-    explicit SeededRandom(unsigned seed) : engine_(seed) {}
-    int below(int n) override {
-        return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(engine_);
-    }
-
-private:
-    std::mt19937 engine_;
-};
 
 struct Measured {
     GameConfig config;
@@ -45,15 +34,6 @@ struct Measured {
     // otherwise codes are drawn beforehand.
     std::optional<CodeCubes> code;
 };
-
-GameConfig configOf(int positions, int cubes, bool revealHits, bool cubeOnce) {
-    GameConfig c;
-    c.positionCount = positions;
-    c.cubeCount = cubes;
-    c.revealHits = revealHits;
-    c.cubeOnce = cubeOnce;
-    return c;
-}
 
 std::vector<CodeCubes> codesFor(const Measured& m, sys::RandomSource& random) {
     std::vector<CodeCubes> codes(64);
@@ -69,7 +49,7 @@ std::vector<CodeCubes> codesFor(const Measured& m, sys::RandomSource& random) {
 }
 
 void trainingOpening(benchmark::State& state, Measured m) {
-    SeededRandom random(1);
+    sys::SeededRandom random(1);
     const std::vector<CodeCubes> codes = codesFor(m, random);
     const int rows = trainingComputerRows(m.config, identify(m.config).difficulty);
     size_t k = 0;
@@ -82,7 +62,7 @@ void trainingOpening(benchmark::State& state, Measured m) {
 }
 
 void chaosOpening(benchmark::State& state, Measured m) {
-    SeededRandom random(2);
+    sys::SeededRandom random(2);
     const std::vector<CodeCubes> codes = codesFor(m, random);
     size_t k = 0;
     for (auto _ : state) {
@@ -98,12 +78,18 @@ void chaosOpening(benchmark::State& state, Measured m) {
 
 int main(int argc, char** argv) {
     const Measured measured[] = {
-        {configOf(8, 25, false, true), {}},             // 825_aknB
-        {configOf(8, 25, true, false), {}},             // 825_AKnB
-        {configOf(8, 25, false, false), {}},            // 825_aKnB
-        {configOf(8, 8, true, true), {}},               // 88_AknB: every row relaxed
-        {configOf(2, 2, true, false), CodeCubes{1, 2}}, // 22_AKnB: every row relaxed
-        {configOf(8, 2, true, false), {}},              // 82_AKnB
+        {GameConfig{.positionCount = 8, .cubeCount = 25, .revealHits = false, .cubeOnce = true},
+         {}}, // 825_aknB
+        {GameConfig{.positionCount = 8, .cubeCount = 25, .revealHits = true, .cubeOnce = false},
+         {}}, // 825_AKnB
+        {GameConfig{.positionCount = 8, .cubeCount = 25, .revealHits = false, .cubeOnce = false},
+         {}}, // 825_aKnB
+        {GameConfig{.positionCount = 8, .cubeCount = 8, .revealHits = true, .cubeOnce = true},
+         {}}, // 88_AknB: every row relaxed
+        {GameConfig{.positionCount = 2, .cubeCount = 2, .revealHits = true, .cubeOnce = false},
+         CodeCubes{1, 2}}, // 22_AKnB: every row relaxed
+        {GameConfig{.positionCount = 8, .cubeCount = 2, .revealHits = true, .cubeOnce = false},
+         {}}, // 82_AKnB
     };
     for (const Measured& m : measured) {
         const std::string code = gameCode(m.config).toStdString();

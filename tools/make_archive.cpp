@@ -22,6 +22,7 @@
 #include "records/ArchiveFile.h"
 #include "records/RecordFile.h"
 #include "rules/Evaluation.h"
+#include "system/SeededRandom.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,21 +36,7 @@
 
 namespace {
 
-// SplitMix64: small, fast and the same on every platform.
-class SeededRandom final : public sys::RandomSource {
-public:
-    explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int below(int n) override { return n <= 1 ? 0 : static_cast<int>(next() % unsigned(n)); }
-
-private:
-    std::uint64_t state_;
-};
+using sys::SeededRandom;
 
 using Code = std::vector<int>;
 

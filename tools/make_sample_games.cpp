@@ -13,6 +13,7 @@
 #include "records/DataFolder.h"
 #include "rules/Evaluation.h"
 #include "rules/SavedGame.h"
+#include "system/SeededRandom.h"
 
 #include <QDir>
 #include <QTextStream>
@@ -22,21 +23,7 @@
 
 namespace {
 
-// SplitMix64: small, fast and the same on every platform.
-class SeededRandom final : public sys::RandomSource {
-public:
-    explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
-    int below(int n) override {
-        if (n <= 1) return 0;
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return static_cast<int>((z ^ (z >> 31)) % unsigned(n));
-    }
-
-private:
-    std::uint64_t state_;
-};
+using sys::SeededRandom;
 
 struct Sample {
     const char* fileName;
@@ -111,7 +98,7 @@ int main(int argc, char** argv) {
         config.cubeOnce = s.cubeOnce;
         config.randomNumbers = s.randomNumbers;
         config.cubeBlocking = s.cubeBlocking;
-        config.cubeLook = s.cubeLook;
+        config.cubeLook = static_cast<CubeLook>(s.cubeLook);
         config.numbersFromZero = false;
 
         GameState state;

@@ -9,6 +9,7 @@
 // same input always reads the same.
 
 #include "platform/RtfReader.h"
+#include "system/SeededRandom.h"
 
 #include "support/Files.h"
 
@@ -16,8 +17,6 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <gtest/gtest.h>
-
-#include <random>
 
 namespace {
 
@@ -35,13 +34,13 @@ const char* const tokens[] = {
 
 class Inputs {
 public:
-    explicit Inputs(unsigned seed) : gen_(seed) {}
+    explicit Inputs(unsigned seed) : random_(seed) {}
 
-    int below(int n) { return static_cast<int>(gen_() % static_cast<unsigned>(n)); }
+    int below(int n) { return random_.below(n); }
 
     QByteArray random(qsizetype size) {
         QByteArray b(size, '\0');
-        for (char& c : b) c = static_cast<char>(gen_());
+        for (char& c : b) c = static_cast<char>(random_.next());
         return b;
     }
 
@@ -55,7 +54,7 @@ public:
         QByteArray b = valid;
         const int changes = 1 + below(8);
         for (int i = 0; i < changes; ++i)
-            b[below(static_cast<int>(b.size()))] = static_cast<char>(gen_());
+            b[below(static_cast<int>(b.size()))] = static_cast<char>(random_.next());
         switch (below(6)) {
         case 0:
             b.truncate(below(static_cast<int>(b.size())));
@@ -70,7 +69,7 @@ public:
     }
 
 private:
-    std::mt19937 gen_;
+    sys::SeededRandom random_;
 };
 
 // A document of the kind the program ships: tables, headings, letters.

@@ -10,6 +10,7 @@
 
 #include "records/ArchiveFile.h"
 #include "records/RecordFile.h"
+#include "system/SeededRandom.h"
 
 #include "support/Files.h"
 #include <QFile>
@@ -18,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
 
 namespace {
 
@@ -26,13 +26,13 @@ using testing_support::ExactBuffer;
 
 class Inputs {
 public:
-    explicit Inputs(unsigned seed) : gen_(seed) {}
+    explicit Inputs(unsigned seed) : random_(seed) {}
 
-    int below(int n) { return static_cast<int>(gen_() % static_cast<unsigned>(n)); }
+    int below(int n) { return random_.below(n); }
 
     QByteArray random(qsizetype size) {
         QByteArray b(size, '\0');
-        for (char& c : b) c = static_cast<char>(gen_());
+        for (char& c : b) c = static_cast<char>(random_.next());
         return b;
     }
 
@@ -41,7 +41,7 @@ public:
         QByteArray b = valid;
         const int changes = 1 + below(8);
         for (int i = 0; i < changes; ++i)
-            b[below(static_cast<int>(b.size()))] = static_cast<char>(gen_());
+            b[below(static_cast<int>(b.size()))] = static_cast<char>(random_.next());
         switch (below(6)) {
         case 0:
             b.truncate(below(static_cast<int>(b.size())));
@@ -56,7 +56,7 @@ public:
     }
 
 private:
-    std::mt19937 gen_;
+    sys::SeededRandom random_;
 };
 
 const int recordGames[] = {1, 3, 6, 12, 18, 25, 49, 57, 87, 97, 98, 104, 109, 142, 169, 192};

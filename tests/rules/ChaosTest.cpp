@@ -11,19 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 
 namespace {
 
 using testing_support::SeededRandom;
-
-GameConfig configOf(int positions, int cubes, bool cubeOnce = true) {
-    GameConfig c;
-    c.positionCount = positions;
-    c.cubeCount = cubes;
-    c.cubeOnce = cubeOnce;
-    return c;
-}
 
 TEST(ChaosPlaces, HiddenCountsBySize) {
     struct Case {
@@ -34,7 +25,7 @@ TEST(ChaosPlaces, HiddenCountsBySize) {
         {5, 11, 5, 2}, {6, 10, 5, 2}, {5, 9, 4, 2}, {4, 9, 4, 1},  {2, 2, 4, 1},  {3, 25, 6, 1},
     };
     for (const Case& tc : cases) {
-        const GameConfig c = configOf(tc.positions, tc.cubes);
+        const GameConfig c{.positionCount = tc.positions, .cubeCount = tc.cubes};
         EXPECT_EQ(chaosCellCount(c), tc.cells) << tc.positions << "/" << tc.cubes;
         EXPECT_EQ(chaosColumnCount(c), tc.columns) << tc.positions << "/" << tc.cubes;
     }
@@ -46,7 +37,7 @@ TEST(ChaosPlaces, OneCellPerRowGroupAndSeparateCodePositions) {
     SeededRandom random(77);
     for (int positions = 2; positions <= maxPositions; ++positions) {
         for (int cubes : {2, 9, 10, 18, 19, 25}) {
-            const GameConfig c = configOf(positions, cubes);
+            const GameConfig c{.positionCount = positions, .cubeCount = cubes};
             for (int round = 0; round < 50; ++round) {
                 const ChaosPlaces p = chooseChaosPlaces(c, random);
                 const int u = chaosCellCount(c);
@@ -161,7 +152,10 @@ bool nothingRed(const ChaosVerdict& v) {
 
 TEST(ChaosCheck, TheHiddenCubesWin) {
     for (unsigned seed = 1; seed <= 20; ++seed) {
-        for (const GameConfig& c : {configOf(8, 25), configOf(8, 11, false), configOf(5, 25)}) {
+        for (const GameConfig& c :
+             {GameConfig{.positionCount = 8, .cubeCount = 25},
+              GameConfig{.positionCount = 8, .cubeCount = 11, .cubeOnce = false},
+              GameConfig{.positionCount = 5, .cubeCount = 25}}) {
             SeededRandom random(seed);
             const PlayedChaos game(c, chooseChaosPlaces(c, random), seed);
             const ChaosVerdict v = game.check(game.hiddenCubes());
@@ -175,7 +169,7 @@ TEST(ChaosCheck, TheHiddenCubesWin) {
 // that is neither in the code nor in its row: every evaluation stays the
 // same, so the fill wins although it differs from the hidden cubes.
 TEST(ChaosCheck, ADifferentFillThatReproducesEveryEvaluationWins) {
-    const PlayedChaos game(configOf(8, 25), placesOfEight(), 5);
+    const PlayedChaos game(GameConfig{.positionCount = 8, .cubeCount = 25}, placesOfEight(), 5);
     const std::vector<ChaosSlot> inputs = chaosSlots(game.places);
     std::vector<int> fill = game.hiddenCubes();
     bool changed = false;
@@ -195,7 +189,7 @@ TEST(ChaosCheck, ADifferentFillThatReproducesEveryEvaluationWins) {
 }
 
 TEST(ChaosCheck, AFillThatBreaksRowsThreeAndNineMarksExactlyThoseAndLoses) {
-    const PlayedChaos game(configOf(8, 25), placesOfEight(), 9);
+    const PlayedChaos game(GameConfig{.positionCount = 8, .cubeCount = 25}, placesOfEight(), 9);
     const std::vector<ChaosSlot> inputs = chaosSlots(game.places);
     std::vector<int> fill = game.hiddenCubes();
     // Slots 0 and 2 lie over rows 3 and 9: give each a cube not yet in its
@@ -229,7 +223,7 @@ TEST(ChaosCheck, AFillThatBreaksRowsThreeAndNineMarksExactlyThoseAndLoses) {
 // the candidate code turns its frame red; the rows are then not checked.
 // With repeats allowed the same fill is no slot failure.
 TEST(ChaosCheck, RepeatedCubesWithKockaLenRaz) {
-    const PlayedChaos game(configOf(8, 25), placesOfEight(), 13);
+    const PlayedChaos game(GameConfig{.positionCount = 8, .cubeCount = 25}, placesOfEight(), 13);
     const std::vector<int> hidden = game.hiddenCubes();
     struct Case {
         const char* what;
@@ -269,7 +263,7 @@ TEST(ChaosCheck, RepeatedCubesWithKockaLenRaz) {
 }
 
 TEST(ChaosCheck, ACubeOutOfPlayOrAWrongLengthNeverWins) {
-    const PlayedChaos game(configOf(8, 11), placesOfEight(), 21);
+    const PlayedChaos game(GameConfig{.positionCount = 8, .cubeCount = 11}, placesOfEight(), 21);
     std::vector<int> fill = game.hiddenCubes();
     fill[1] = 12;
     const ChaosVerdict v = game.check(fill);

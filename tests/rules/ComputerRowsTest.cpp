@@ -11,21 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <set>
 
 namespace {
 
 using testing_support::SeededRandom;
-
-GameConfig configOf(int positions, int cubes, bool revealHits, bool cubeOnce) {
-    GameConfig c;
-    c.positionCount = positions;
-    c.cubeCount = cubes;
-    c.revealHits = revealHits;
-    c.cubeOnce = cubeOnce;
-    return c;
-}
 
 CodeCubes drawCode(const GameConfig& config, sys::RandomSource& random) {
     const auto drawn = drawSecretCode(config, random);
@@ -102,7 +92,10 @@ TEST(ComputerRow, KeepsEveryRuleWithTwoPositions) {
     SeededRandom random(2202);
     for (int cubes = 2; cubes <= maxCubes; ++cubes) {
         for (int flags = 0; flags < 4; ++flags) {
-            const GameConfig c = configOf(2, cubes, flags & 1, flags & 2);
+            const GameConfig c{.positionCount = 2,
+                               .cubeCount = cubes,
+                               .revealHits = (flags & 1) != 0,
+                               .cubeOnce = (flags & 2) != 0};
             for (int opening = 0; opening < 12; ++opening) {
                 const CodeCubes code = drawCode(c, random);
                 const int relaxed = checkOpening(c, code, random);
@@ -118,8 +111,11 @@ TEST(ComputerRow, KeepsEveryRuleWithTwoPositions) {
 // of rows, none of them winning or passing a limit.
 TEST(ComputerRow, FallsBackWhereNoAcceptableRowExists) {
     const GameConfig configs[] = {
-        configOf(8, 8, false, true), configOf(8, 8, true, true),  configOf(5, 5, true, true),
-        configOf(3, 3, false, true), configOf(2, 2, true, false),
+        GameConfig{.positionCount = 8, .cubeCount = 8, .revealHits = false, .cubeOnce = true},
+        GameConfig{.positionCount = 8, .cubeCount = 8, .revealHits = true, .cubeOnce = true},
+        GameConfig{.positionCount = 5, .cubeCount = 5, .revealHits = true, .cubeOnce = true},
+        GameConfig{.positionCount = 3, .cubeCount = 3, .revealHits = false, .cubeOnce = true},
+        GameConfig{.positionCount = 2, .cubeCount = 2, .revealHits = true, .cubeOnce = false},
     };
     SeededRandom random(33);
     for (const GameConfig& c : configs) {
@@ -136,7 +132,8 @@ TEST(ComputerRow, FallsBackWhereNoAcceptableRowExists) {
 TEST(ComputerRow, ReachesItsLimits) {
     SeededRandom random(44);
     for (bool revealHits : {false, true}) {
-        const GameConfig c = configOf(8, 2, revealHits, false);
+        const GameConfig c{
+            .positionCount = 8, .cubeCount = 2, .revealHits = revealHits, .cubeOnce = false};
         int mostHits = 0, mostRevealed = 0;
         for (int opening = 0; opening < 20; ++opening) {
             const CodeCubes code = drawCode(c, random);
@@ -152,7 +149,7 @@ TEST(ComputerRow, ReachesItsLimits) {
 }
 
 TEST(ComputerRow, AllCubesInCode) {
-    const GameConfig c = configOf(4, 6, false, false);
+    const GameConfig c{.positionCount = 4, .cubeCount = 6, .revealHits = false, .cubeOnce = false};
     const CodeCubes code{1, 1, 2, 3};
     EXPECT_TRUE(allCubesInCode(c, code, {3, 2, 1, 1}));
     EXPECT_TRUE(allCubesInCode(c, code, {1, 1, 2, 3}));
@@ -184,9 +181,21 @@ TEST(TrainingOpening, NumberOfComputerRows) {
         EXPECT_EQ(trainingComputerRows(c, identify(c).difficulty), tc.rows) << tc.code;
     }
     // Not standard (difficulty 0): as an easy game.
-    EXPECT_EQ(trainingComputerRows(configOf(4, 12, false, true), 0), 13);
-    EXPECT_EQ(trainingComputerRows(configOf(8, 12, false, false), 0), 12);
-    EXPECT_EQ(trainingComputerRows(configOf(2, 2, true, true), 0), 14);
+    EXPECT_EQ(
+        trainingComputerRows(
+            GameConfig{.positionCount = 4, .cubeCount = 12, .revealHits = false, .cubeOnce = true},
+            0),
+        13);
+    EXPECT_EQ(
+        trainingComputerRows(
+            GameConfig{.positionCount = 8, .cubeCount = 12, .revealHits = false, .cubeOnce = false},
+            0),
+        12);
+    EXPECT_EQ(
+        trainingComputerRows(
+            GameConfig{.positionCount = 2, .cubeCount = 2, .revealHits = true, .cubeOnce = true},
+            0),
+        14);
 }
 
 } // namespace

@@ -4,11 +4,11 @@
 
 #include "rules/Evaluation.h"
 #include "support/Fakes.h"
+#include "system/SeededRandom.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <set>
 
 namespace {
@@ -35,13 +35,13 @@ TEST(ScoreRow, KnownCases) {
 // Hits plus displaced equals the sum over cubes of the smaller of their
 // counts in code and row; hits are exactly the equal positions.
 TEST(ScoreRow, AgreesWithCountingOverRandomRowsWithRepeats) {
-    std::mt19937 gen(20261215);
+    sys::SeededRandom random(20261215);
     for (int round = 0; round < 20000; ++round) {
-        const int positions = 2 + static_cast<int>(gen() % 7);
-        const int cubes = 2 + static_cast<int>(gen() % 6);
+        const int positions = 2 + random.below(7);
+        const int cubes = 2 + random.below(6);
         std::vector<int> code(positions), row(positions);
-        for (int& c : code) c = 1 + static_cast<int>(gen() % cubes);
-        for (int& c : row) c = 1 + static_cast<int>(gen() % cubes);
+        for (int& c : code) c = 1 + random.below(cubes);
+        for (int& c : row) c = 1 + random.below(cubes);
         int common = 0, equal = 0;
         for (int k = 1; k <= cubes; ++k)
             common += std::min(std::count(code.begin(), code.end(), k),

@@ -3,11 +3,11 @@
 
 #include "rules/PlayingAids.h"
 #include "rules/Evaluation.h"
+#include "system/SeededRandom.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 
 namespace {
 
@@ -54,16 +54,17 @@ TEST(Concrete, ReadsRowsUpToTheFirstUnevaluatedOne) {
 
 // Whatever the rows, a cube "Betón" calls absent is never in the code.
 TEST(Concrete, NeverBlocksACubeOfTheCode) {
-    std::mt19937 gen(8080);
+    sys::SeededRandom random(8080);
     for (int game = 0; game < 3000; ++game) {
-        const int positions = 2 + int(gen() % 7);
-        const int cubes = 2 + int(gen() % 8);
+        const int positions = 2 + random.below(7);
+        const int cubes = 2 + random.below(8);
         CodeCubes code{};
-        for (int i = 0; i < positions; ++i) code[size_t(i)] = 1 + int(gen() % cubes);
+        for (int i = 0; i < positions; ++i) code[size_t(i)] = 1 + random.below(cubes);
         RowGrid rows{};
         auto marks = GameState::unevaluatedRows();
         for (int r = 0; r < maxRows; ++r) {
-            for (int i = 0; i < positions; ++i) rows[size_t(r)][size_t(i)] = 1 + int(gen() % cubes);
+            for (int i = 0; i < positions; ++i)
+                rows[size_t(r)][size_t(i)] = 1 + random.below(cubes);
             const RowScore s = scoreRow(std::span(code.data(), size_t(positions)),
                                         std::span(rows[size_t(r)].data(), size_t(positions)));
             marks[size_t(r)] = rowMark(s, true, true);

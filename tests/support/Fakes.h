@@ -3,6 +3,7 @@
 // chance and folders.
 #pragma once
 
+#include "system/SeededRandom.h"
 #include "system/Services.h"
 
 #include <QList>
@@ -10,7 +11,6 @@
 
 #include <deque>
 #include <memory>
-#include <random>
 
 namespace testing_support {
 
@@ -40,18 +40,9 @@ private:
     unsigned state_ = 12345;
 };
 
-// A seeded Mersenne twister, for tests that need many different but
-// repeatable draws (openings, fuzzing).
-class SeededRandom final : public sys::RandomSource {
-public:
-    explicit SeededRandom(unsigned seed) : engine_(seed) {}
-    int below(int n) override {
-        return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(engine_);
-    }
-
-private:
-    std::mt19937 engine_;
-};
+// For tests that need many different but repeatable draws (openings,
+// fuzzing).
+using sys::SeededRandom;
 
 // Fresh temporary folders for the program, the user's data and the shared
 // data; removed with the object.
