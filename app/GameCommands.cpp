@@ -1,26 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game commands of the main window: starting a game, confirming and
-// cancelling rows, giving up, the clocks, the game type, the sizes and the
-// backgrounds. Each handler calls the game model and draws what it changed.
+// The handlers of the main window's commands: starting a game, the second
+// player's code, confirming and cancelling rows, giving up, the aids, the
+// clocks, the game type and the sizes, and the commands of the best-scores
+// list. Each runs through Tfrm_Dorvanta::run, which has checked that the
+// command is available and draws the model again afterwards; a handler calls
+// the model and shows what the player must see meanwhile.
 
 #include "app/Hlavny.h"
 
 #include "dialogs/Heslo.h"
+#include "dialogs/Rekord.h"
 #include "platform/Panel.h"
 #include "rules/GameClock.h"
-#include "rules/PlayingAids.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 
+// --- starting a game --------------------------------------------------------------------
+
 void Tfrm_Dorvanta::btnNovaPClick() {
-    if (model_->state().gameRunning()) return;
-    editor_->abortDrag();
-    closeSidePanels();
     model_->newComputerGame();
     setWindowTitle(baseCaption_);
     refreshView();
@@ -50,9 +51,31 @@ void Tfrm_Dorvanta::runOpening() {
     refreshView();
 }
 
+void Tfrm_Dorvanta::btnNovaHClick() {
+    model_->startCodeEntry();
+    setWindowTitle(baseCaption_);
+}
+
+void Tfrm_Dorvanta::btnPotvrdClick() {
+    // The second player may protect the game: a password with the text the
+    // winner will see, or neither.
+    QString password;
+    QString authText;
+    if (dialogs_.heslo) {
+        dialogs_.heslo->preparePasswordDialog(Tfrm_Heslo::SetUp, ui_.btnVzdat->text());
+        if (dialogs_.heslo->exec() == QDialog::Accepted) {
+            password = dialogs_.heslo->password();
+            authText = dialogs_.heslo->authText();
+        }
+    }
+    model_->confirmCode(password, authText);
+    refreshView();
+    runOpening();
+}
+
+// --- the rows and the end of a game ---------------------------------------------------
+
 void Tfrm_Dorvanta::btnOkClick() {
-    if (!stateOf(commandStates(*model_, {}), Command::ConfirmRow).enabled) return;
-    closeSidePanels();
     const RowOutcome out = model_->confirmRow();
     if (!out.evaluated) return;
     refreshView();
@@ -60,9 +83,6 @@ void Tfrm_Dorvanta::btnOkClick() {
 }
 
 void Tfrm_Dorvanta::btnVzdatClick() {
-    if (!model_->state().gameRunning()) return;
-    closeSidePanels();
-    editor_->abortDrag();
     const GameState& s = model_->state();
     if (s.playerGame && !s.password.isEmpty() && dialogs_.heslo) {
         // The password of the second player reveals the code; "Vzdať" gives
@@ -79,7 +99,7 @@ void Tfrm_Dorvanta::btnVzdatClick() {
         }
         if (answer != QDialog::Accepted) return;
         if (!model_->passwordMatches(dialogs_.heslo->password())) {
-            showMessage(Message::WrongPassword);
+            prompts_.showMessage(Message::WrongPassword);
             return;
         }
     }
@@ -89,47 +109,72 @@ void Tfrm_Dorvanta::btnVzdatClick() {
 }
 
 void Tfrm_Dorvanta::btnZrusitClick() {
-    if (!stateOf(commandStates(*model_, {}), Command::CancelRow).enabled) return;
-    closeSidePanels();
-    editor_->abortDrag();
     model_->cancelRow();
-    refreshView();
 }
 
-void Tfrm_Dorvanta::btnBlokyClick() {
-    closeSidePanels();
-    model_->unblockAllCubes();
+void Tfrm_Dorvanta::announceEnd(const EndOutcome& end) {
+    if (end.end == GameEnd::Running) return;
+    if (end.end != GameEnd::Won) {
+        prompts_.showMessage(Message::Lost);
+        return;
+    }
+    prompts_.showMessage(model_->config().computerOpening() ? Message::WonUnscored : Message::Won);
+    // The winner of a second player's game with a password sees its text.
+    if (end.wasPlayerGame && !model_->state().password.isEmpty() && dialogs_.heslo) {
+        dialogs_.heslo->setAuthText(model_->state().authText);
+        dialogs_.heslo->preparePasswordDialog(Tfrm_Heslo::Success, ui_.btnVzdat->text());
+        dialogs_.heslo->exec();
+    }
+    switch (end.offer) {
+    case RecordOffer::None:
+        break;
+    case RecordOffer::NotStorable:
+        prompts_.askQuestion(Question::RecordNotStorable);
+        break;
+    case RecordOffer::Offer:
+        if (prompts_.askQuestion(Question::StoreRecord)) storeRecord();
+        break;
+    }
+}
+
+void Tfrm_Dorvanta::storeRecord() {
+    const GameModel& m = *model_;
+    const int game = m.identity().gameNumber;
+    if (game < 1 || game > standardGameCount || !dialogs_.rekord) return;
+    const RecordEntry& old = m.records()[static_cast<size_t>(game - 1)];
+    const NewRecord fresh{game, m.identity().difficulty, m.state().currentRow, m.elapsedText(),
+                          m.state().score};
+    dialogs_.rekord->fill(fresh, {old.bestRows, old.bestScore, old.bestTime, old.holderName},
+                          recordAnnouncement_, m.settings().synchroNewRecords);
+    const int answer = dialogs_.rekord->exec();
+    model_->setSetting(settings::Flag::SynchroNewRecords, dialogs_.rekord->synchroNewRecords());
+    if (answer != QDialog::Accepted) return;
+    const RecordStoring stored = model_->storeRecord(dialogs_.rekord->recordName());
+    if (stored == RecordStoring::NotStored) prompts_.showMessage(Message::RecordFileReadOnly);
+    if (stored == RecordStoring::GameNotStored) prompts_.showMessage(Message::ArchiveReadOnly);
     refreshView();
 }
 
 // --- the playing aids ------------------------------------------------------------------
 
+void Tfrm_Dorvanta::btnBlokyClick() {
+    model_->unblockAllCubes();
+}
+
 void Tfrm_Dorvanta::btnZasahyClick() {
-    if (!stateOf(commandStates(*model_, {}), Command::EnterHits).enabled) return;
-    closeSidePanels();
-    editor_->abortDrag();
     model_->enterHits();
-    refreshView();
 }
 
 void Tfrm_Dorvanta::btnBetonClick() {
-    closeSidePanels();
-    editor_->abortDrag();
     model_->blockAbsentCubes();
-    refreshView();
 }
 
 void Tfrm_Dorvanta::mm1_ObnovClick() {
-    if (!model_->state().restoreOffered) return;
-    closeSidePanels();
-    editor_->abortDrag();
     restoreAll(*model_);
-    refreshView();
 }
 
 void Tfrm_Dorvanta::btnZnacRiadClick() {
     model_->clearRowMarks();
-    refreshView();
 }
 
 void Tfrm_Dorvanta::lblC_Click(int row) {
@@ -137,9 +182,6 @@ void Tfrm_Dorvanta::lblC_Click(int row) {
 }
 
 void Tfrm_Dorvanta::mm1_RStartClick() {
-    if (!stateOf(commandStates(*model_, {}), Command::QuickStart).enabled) return;
-    closeSidePanels();
-    editor_->abortDrag();
     // Row by row, as the player would play them, letting pending events
     // through; closing the program or the end of the game stops it.
     for (const QuickStartRow& row : model_->beginQuickStart()) {
@@ -167,37 +209,6 @@ void Tfrm_Dorvanta::afterEdit(const EditResult&) {
         ui_.btnPotvrd->setFocus();
 }
 
-void Tfrm_Dorvanta::announceEnd(const EndOutcome& end) {
-    if (end.end == GameEnd::Running) return;
-    if (end.end != GameEnd::Won) {
-        showMessage(Message::Lost);
-        return;
-    }
-    showMessage(model_->config().computerOpening() ? Message::WonUnscored : Message::Won);
-    // The winner of a second player's game with a password sees its text.
-    if (end.wasPlayerGame && !model_->state().password.isEmpty() && dialogs_.heslo) {
-        dialogs_.heslo->setAuthText(model_->state().authText);
-        dialogs_.heslo->preparePasswordDialog(Tfrm_Heslo::Success, ui_.btnVzdat->text());
-        dialogs_.heslo->exec();
-    }
-    switch (end.offer) {
-    case RecordOffer::None:
-        break;
-    case RecordOffer::NotStorable:
-        askQuestion(Question::RecordNotStorable);
-        break;
-    case RecordOffer::Offer:
-        if (askQuestion(Question::StoreRecord)) storeRecord();
-        break;
-    }
-}
-
-bool Tfrm_Dorvanta::mayEndRunningGame(bool includingCodeEntry) {
-    const GameState& s = model_->state();
-    if (!s.gameRunning() && !(includingCodeEntry && s.playerGame)) return true;
-    return askQuestion(Question::EndRunningGame);
-}
-
 // --- the clocks -----------------------------------------------------------------------
 
 void Tfrm_Dorvanta::timeCasTimer() {
@@ -216,84 +227,70 @@ void Tfrm_Dorvanta::timeKCasTimer() {
     ui_.pnlKCas->setCaption(formatRunningTime(appStart_.msecsTo(services_.clock->now())));
 }
 
-void Tfrm_Dorvanta::mm1_KCasClick() {
-    settings::Settings& s = model_->settings();
-    s.totalTimeShown = !s.totalTimeShown;
-    ui_.pnlKCas->setVisible(s.totalTimeShown);
-    applyCommands();
-}
-
-void Tfrm_Dorvanta::mm1_UpozExitClick() {
-    settings::Settings& s = model_->settings();
-    s.exitWarning = !s.exitWarning;
-    applyCommands();
-}
-
 // --- type, sizes and backgrounds --------------------------------------------------------
 
 void Tfrm_Dorvanta::switchGameType(GameType type) {
-    // The type is chosen between games only; a disabled tab ignores the mouse.
-    if (type == model_->config().gameType || model_->state().gameRunning()) return;
-    model_->setGameType(type);
-    refreshStatusBar();
-    applyCommands();
+    // Choosing the current type does nothing.
+    if (type != model_->config().gameType) model_->setGameType(type);
 }
 
 void Tfrm_Dorvanta::changeSize(Size kind, int value) {
-    if (!mayEndRunningGame()) return;
+    // A checked size command does nothing.
     GameConfig config = model_->config();
-    if (kind == Size::Positions)
-        config.positionCount = value;
-    else
-        config.cubeCount = value;
+    int& size = kind == Size::Positions ? config.positionCount : config.cubeCount;
+    if (size == value || !prompts_.mayEndRunningGame()) return;
+    size = value;
     applyConfiguration(config);
     ui_.btnNovaP->setFocus();
 }
 
-void Tfrm_Dorvanta::setEnvironment(settings::Environment environment) {
-    model_->settings().environment = environment;
-    showBackground();
-}
-
-void Tfrm_Dorvanta::mm2_BackgroundClick(settings::Environment environment) {
-    // Choosing the picture shown again removes it.
-    setEnvironment(model_->settings().environment == environment ? settings::Environment::None
-                                                                 : environment);
-}
-
 void Tfrm_Dorvanta::pnlPracMouseDown(QObject* sender, Qt::MouseButton button) {
     if (button == Qt::RightButton) {
-        mm1_NajSkoreClick();
+        run(Command::BestScores);
         return;
     }
     // A left click on a picture steps to the next one.
-    for (size_t i = 0; i < ui_.backgrounds.size(); ++i) {
-        if (sender == ui_.backgrounds[i]) {
-            mm2_BackgroundClick(static_cast<settings::Environment>((i + 1) % 4));
-            return;
-        }
-    }
+    for (size_t i = 0; i < ui_.backgrounds.size(); ++i)
+        if (sender == ui_.backgrounds[i]) run(backgroundCommands[(i + 1) % 4]);
 }
 
 void Tfrm_Dorvanta::mm1_MinimalClick() {
     showMinimized();
 }
 
-// --- the panels over the board -------------------------------------------------------------
+// --- the best-scores list --------------------------------------------------------------
 
-void Tfrm_Dorvanta::closeInformationPanel() {
-    if (!informationShown_ && ui_.pnlInform->isHidden()) return;
-    informationShown_ = false;
-    ui_.pnlInform->hide();
-    if (ui_.btnNovaP->isEnabled())
-        ui_.btnNovaP->setFocus();
-    else
-        ui_.btnNastavit->setFocus();
-    board_.drawPalette(*model_, paletteEnabled());
-    applyCommands();
+void Tfrm_Dorvanta::liveHSkoreDblClick() {
+    const int selected = bestScores_->selected();
+    if (selected < 0 || !prompts_.mayEndRunningGame()) return;
+    model_->activateStandardGame(selected);
+    showResetBoard();
+    // The list stays shown, now with the activated game selected.
+    bestScores_->toggle();
+    ui_.btnNovaP->setFocus();
 }
 
-void Tfrm_Dorvanta::closeSidePanels() {
-    closeInformationPanel();
-    if (bestScoresShown_) mm1_NajSkoreClick();
+void Tfrm_Dorvanta::btnArchivClick() {
+    switch (archive_->show(bestScores_->selected())) {
+    case ArchiveReplay::Kept:
+        ui_.liveHSkore->setFocus();
+        return;
+    case ArchiveReplay::Failed:
+        return;
+    case ArchiveReplay::Shown:
+        break;
+    }
+    showResetBoard();
+    board_.coverAll(false);
+    ui_.btnNovaP->setFocus();
+}
+
+void Tfrm_Dorvanta::mm2_NovaNClick() {
+    if (!archive_->prepareRandomGame()) return;
+    showResetBoard();
+    ui_.btnNovaP->setFocus();
+}
+
+void Tfrm_Dorvanta::pm1_VymazatClick(bool all) {
+    if (bestScores_->deleteRecords(all) == BestScoresList::Deleted::GameToEnd) resetBoard();
 }

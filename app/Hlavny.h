@@ -1,43 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window of Dorvanta. It exists for the whole run, owns the game
-// model and every widget, and wires the two: a handler keeps the name the
-// window design binds, calls the model and then draws what changed. Which
-// commands are available the model decides; the window applies it to each
-// button and its menu items together.
+// model and every widget, and wires the two: every command runs through one
+// path, which asks the model whether it is available, runs its handler (the
+// name the window design binds) and draws the model again. The window draws;
+// the model decides. The best-scores list, the archive replay, the saved-game
+// files, the message boxes and the start-up of the data folders are classes
+// of their own beside it.
 #pragma once
 
+#include "app/ArchiveReplay.h"
+#include "app/BestScoresList.h"
+#include "app/DesignBuilder.h"
+#include "app/Prompts.h"
+#include "app/SavedGameFiles.h"
+#include "app/StartUp.h"
 #include "board/BoardView.h"
 #include "board/MainWidgets.h"
 #include "board/RowEditing.h"
 #include "platform/Services.h"
 #include "rules/Commands.h"
 #include "rules/GameModel.h"
-#include "settings/Messages.h"
 
 #include <QDateTime>
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
-#include <vector>
 
 class QAction;
-class QPushButton;
 class Tfrm_About;
 class Tfrm_Heslo;
 class Tfrm_Rekord;
 class Tfrm_Setup;
 class Tfrm_Synchro;
-struct ArchivedGame;
-
-// The settings of one of the common file dialogs; the dialog itself is made
-// when it is used, so that start-up stays quick.
-struct FileDialogDesign {
-    QString defaultSuffix;
-    QString filter;
-    bool mustExist = false;
-    bool confirmOverwrite = false;
-};
 
 class Tfrm_Dorvanta : public QMainWindow {
     Q_OBJECT
@@ -57,15 +53,16 @@ public:
     QAction* action(Command c) const;
     // Every item of the main menu in design order, separators included, so
     // that the language loader can address them by index.
-    const QList<QAction*>& menuItems() const { return menuItems_; }
-    const QList<QAction*>& popupItems() const { return popupItems_; }
+    const QList<QAction*>& menuItems() const { return commands_.menuItems; }
+    const QList<QAction*>& popupItems() const { return commands_.popupItems; }
+    // The window has a handler for the command: only such a command is
+    // offered, and then only while the model says it is available.
+    bool runs(Command c) const { return static_cast<bool>(handlers_[index(c)].run); }
 
     // The folders the start-up found.
     QString programFolder() const { return folders_.program; }
     QString dataFolder() const { return folders_.data; }
     bool sharedFolderInUse() const { return folders_.sharedInUse; }
-    // The path of a data file: its name joined to the data folder.
-    QString dataPath(const QString& fileName) const;
     // The program has begun to quit; loops that play rows stop.
     bool isClosing() const { return closing_; }
 
@@ -93,23 +90,38 @@ private:
     // Tests reach the model and the clocks through it (tests/support).
     friend class WindowProbe;
 
-    // --- construction and start-up (Hlavny.cpp) -----------------------------------
-    void buildDesign();
-    void buildMenus();
-    void connectHandlers();
+    static constexpr size_t index(Command c) { return static_cast<size_t>(c); }
+
+    // --- the one command path (Hlavny.cpp) ------------------------------------------
+    // What a handler does before its own steps.
+    enum Before : unsigned {
+        Nothing = 0,
+        ClosePanels = 1u << 0, // the best-scores list and the information panel close
+        AbortDrag = 1u << 1,   // a cube being dragged goes back where it stands
+    };
+    struct Handler {
+        unsigned before = Nothing;
+        std::function<void()> run;
+    };
+    // Every command the window runs, with its handler; one place.
+    void bindCommands();
+    void bind(Command c, unsigned before, std::function<void()> run);
+    void bind(Command c, unsigned before, void (Tfrm_Dorvanta::*handler)());
+    // Runs command c when the model says it is available now, whatever asked
+    // for it (a button, a menu item, a key, a click): its handler, then the
+    // window shows the model again.
+    void run(Command c);
+    void connectEvents();
+    WindowFacts windowFacts() const;
+
+    // --- start-up and activation (Hlavny.cpp) ---------------------------------------
     void runStartUp();
     void checkScreen();
-    void applyDefaultSettings();
-    QPoint messagePosition() const;
     QSize screenSize() const;
 
-    // --- messages -------------------------------------------------------------
-    void showMessage(Message m);
-    bool askQuestion(Question q);
-    void showFixedText(FixedText text, const QString& suffix = {});
-
-    // --- what the window shows of the model ---------------------------------------
-    // The board, the status bar, the labels, the commands and the game clock.
+    // --- what the window shows of the model (Hlavny.cpp) ------------------------------
+    // The board, the status bar, the labels, the background, the menus, the
+    // commands and the game clock.
     void refreshView();
     void applyCommands();
     bool paletteEnabled() const;
@@ -119,102 +131,62 @@ private:
     void showBackground();
     void updateSizeMenus();
     void syncGameClock();
+    // The window's side of a board reset the model has made: no drag, no
+    // panel over the board, the design caption.
+    void showResetBoard();
+    void closeSidePanels();
 
     // --- game commands (GameCommands.cpp) -------------------------------------------
     void btnNovaPClick();
+    void btnNovaHClick();
+    void btnPotvrdClick();
     void btnOkClick();
     void btnVzdatClick();
     void btnZrusitClick();
     void btnBlokyClick();
-    // The computer plays the opening rows of a Tréning or Chaos game, letting
-    // pending events through before each row.
-    void runOpening();
     void btnZasahyClick();
     void btnBetonClick();
     void mm1_ObnovClick();
     void mm1_RStartClick();
     void btnZnacRiadClick();
     void lblC_Click(int row);
+    // The computer plays the opening rows of a Tréning or Chaos game, letting
+    // pending events through before each row.
+    void runOpening();
     void timeCasTimer();
     void timeKCasTimer();
     void afterEdit(const EditResult& result);
     // Shows how the game ended: its message, then the record offer.
     void announceEnd(const EndOutcome& end);
-    // "A game is running": question 0 before a command ends it; false when
-    // the player keeps the game. The second player's code entry counts only
-    // when asked to.
-    bool mayEndRunningGame(bool includingCodeEntry = false);
+    // The new-record dialog takes the holder's name; the record and its game
+    // are stored.
+    void storeRecord();
     void switchGameType(GameType type);
     enum class Size { Positions, Cubes };
     void changeSize(Size kind, int value);
-    void setEnvironment(settings::Environment environment);
-    void mm2_BackgroundClick(settings::Environment environment);
     void pnlPracMouseDown(QObject* sender, Qt::MouseButton button);
     void mm1_MinimalClick();
-    void mm1_KCasClick();
-    void mm1_UpozExitClick();
-    void closeInformationPanel();
-    // Closes the information and best-scores panels when they are open.
-    void closeSidePanels();
-
-    // --- the second player and saved games (SavedGames.cpp) ---------------------------
-    void btnNovaHClick();
-    void btnPotvrdClick();
-    void mm1_UlozitClick();
-    void mm1_OtvoritClick();
-    // The file a common dialog of the design chooses, starting in the "Data"
-    // folder of the data folder; empty when the player cancels.
-    QString chooseFile(const FileDialogDesign& design, bool save);
-
-    // --- records and the archive (RecordStore.cpp) ----------------------------------
-    void loadRecords();
-    // The new-record dialog takes the holder's name; the record and its game
-    // are written.
-    void storeRecord();
-    void writeRecordAndGame(const QString& holderName);
+    // The best-scores list's commands.
+    void liveHSkoreDblClick();
     void btnArchivClick();
     void mm2_NovaNClick();
-    // The best-scores list (board/BestScores.cpp draws it).
-    void mm1_NajSkoreClick();
-    int selectedListPosition() const;
-    void liveHSkoreMouseDown(Qt::MouseButton button, QPoint pos);
-    bool liveHSkoreKeyDown(const QKeyEvent& key);
-    void liveHSkoreDblClick();
-    void pm1_VymazatClick();
-    void pm1_VymazatAllClick();
-    void deleteFromList(int index, bool all);
+    void pm1_VymazatClick(bool all);
 
     platform::Services services_;
     std::unique_ptr<GameModel> model_;
     MainWidgets ui_;
+    CommandWidgets commands_;
     BoardView board_{ui_};
     std::unique_ptr<RowEditor> editor_;
-    MessageTables messageTables_;
+    Prompts prompts_;
+    std::unique_ptr<BestScoresList> bestScores_;
+    std::unique_ptr<ArchiveReplay> archive_;
+    std::unique_ptr<SavedGameFiles> savedGames_;
+    std::array<Handler, commandCount> handlers_;
     QString recordAnnouncement_; // the new-record dialog's line about the new record
     QString timePlaceholder_;    // shown instead of the score when time is not measured
 
-    // The commands' buttons and menu items, by command.
-    std::array<QPushButton*, commandCount> commandButtons_{};
-    std::array<std::vector<QAction*>, commandCount> commandActions_{};
-    QList<QAction*> menuItems_;
-    QList<QAction*> popupItems_;
-
-    struct Folders {
-        QString program; // folder the program runs from
-        QString data;    // folder of the data files; file names are joined to it
-        QString shared;  // the data folder shared by all users of the computer
-        bool sharedInUse = false;
-    } folders_;
-
-    struct FileNames {
-        QString archive = QStringLiteral("Dorvanta.lar");
-        QString records = QStringLiteral("Dorvanta.ldt");
-        QString information; // set when the information panel opens
-        QString savedGame;
-        QString program; // the executable, to recognise the program folder
-        QString appFolder = QStringLiteral("Dorvanta");
-        QString shippedArchive = QStringLiteral("Dorvanta.zar");
-    } files_;
+    ProgramFolders folders_;
 
     struct Dialogs {
         Tfrm_Setup* setup = nullptr;
@@ -222,22 +194,11 @@ private:
         Tfrm_Rekord* rekord = nullptr;
         Tfrm_Heslo* heslo = nullptr;
         Tfrm_Synchro* synchro = nullptr;
-        FileDialogDesign open;
-        FileDialogDesign save;
     } dialogs_;
 
     QDateTime appStart_;         // when the application started
     QString baseCaption_;        // design caption, a blank and the version
-    bool configDamaged_ = false; // the configuration file was found damaged
     bool exitConfirmed_ = false; // question 5 was answered Yes by the close box
     bool activated_ = false;     // the first activation has run
     bool closing_ = false;
-    bool bestScoresShown_ = false;
-    bool informationShown_ = false;
-    // The record this game may replace, for the new-record dialog and the
-    // archive record.
-    RecordEntry oldRecord_;
-    // The reserved byte of the archive record last read, carried to the next
-    // archive record written.
-    int archiveReserved_ = 0;
 };

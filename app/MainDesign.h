@@ -2,15 +2,19 @@
 // The design of the main window as data: every component with its place,
 // size, caption, hint and initial state, the main menu tree and the pop-up
 // menu of the best-scores list, and the panels of the status bar. Nothing
-// else in the program knows these values; the window is built from them.
+// else in the program knows these values; the window is built from them
+// (app/DesignBuilder.h). Each component names the member of MainWidgets it
+// becomes through a function the compiler checks, never by a string.
 #pragma once
 
+#include "board/MainWidgets.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
 #include "rules/Commands.h"
 
 #include <QRect>
 
+#include <cstddef>
 #include <optional>
 #include <span>
 
@@ -25,8 +29,32 @@ constexpr const char* applicationTitle = "Dorvanta";
 constexpr int hintPause = 1000;   // ms
 constexpr int fontPixelSize = 11; // the 8-point dialog font
 
-// Parent of a component: the client area or the panel of command buttons.
-enum class Parent { Client, Buttons };
+// The parent of a component: the client area or one of its panels.
+enum class Parent {
+    Client,
+    Buttons,         // pnlTlacitka, the panel of command buttons
+    Board,           // pnlPrac, under the board
+    BestScores,      // pnlHSkore
+    Information,     // pnlInform
+    EvaluationCover, // pnlKryt3
+};
+
+// The member of MainWidgets a component becomes: widget<&MainWidgets::x>, or
+// element i of a member array, widgetAt<&MainWidgets::x> with index i.
+template <typename W>
+struct Slot {
+    W*& (*of)(MainWidgets&, int);
+    int index = 0;
+    W*& in(MainWidgets& widgets) const { return of(widgets, index); }
+};
+template <auto member>
+auto& widget(MainWidgets& widgets, int) {
+    return widgets.*member;
+}
+template <auto member>
+auto& widgetAt(MainWidgets& widgets, int i) {
+    return (widgets.*member)[static_cast<std::size_t>(i)];
+}
 
 enum Flag : unsigned {
     Hidden = 1u << 0,
@@ -37,10 +65,13 @@ enum Flag : unsigned {
     Checked = 1u << 5,
     Separator = 1u << 6,
     Checkable = 1u << 7,
+    Centred = 1u << 8,   // a label centred in its parent's width
+    PlainText = 1u << 9, // a label in the window's text colour, not its own
 };
 
 struct PanelDesign {
     const char* name;
+    Slot<platform::Panel> slot;
     Parent parent;
     QRect rect;
     platform::Panel::Bevel outer;
@@ -54,6 +85,7 @@ struct PanelDesign {
 
 struct ButtonDesign {
     const char* name;
+    Slot<QPushButton> slot;
     Parent parent;
     QRect rect;
     const char* caption;
@@ -64,13 +96,35 @@ struct ButtonDesign {
 
 struct LabelDesign {
     const char* name;
-    QRect rect; // width 0: as wide as the text
+    Slot<QLabel> slot;
+    Parent parent;
+    QRect rect; // width 0: as wide as the text; height 0: as tall as the text
     Qt::Alignment alignment;
     const char* caption;
     const char* hint;
     QRgb colour;
     int pixelSize; // 0: the window font's size
     unsigned flags;
+};
+
+// A picture: the logo, the four backgrounds of the board (decoded when first
+// shown) and the clipboard's picture.
+struct PictureDesign {
+    const char* name;
+    Slot<QLabel> slot;
+    Parent parent;
+    QRect rect;
+    const char* picture; // the JPEG resource; nullptr for none
+    unsigned flags;
+};
+
+// Another component of the design, which the builder sets up by its kind.
+template <typename W>
+struct ComponentDesign {
+    const char* name;
+    Slot<W> slot;
+    Parent parent;
+    QRect rect;
 };
 
 // One menu item: its depth in the tree (0 top level), design name, caption,
@@ -85,9 +139,26 @@ struct MenuDesign {
     std::optional<Command> command = std::nullopt;
 };
 
+// One of the common file dialogs, made when it is used.
+struct FileDialogDesign {
+    const char* name;
+    const char* defaultSuffix;
+    const char* filter;
+    bool mustExist;
+    bool confirmOverwrite;
+};
+extern const FileDialogDesign openDialog; // dlgOpen
+extern const FileDialogDesign saveDialog; // dlgSave
+
 std::span<const PanelDesign> panels();
 std::span<const ButtonDesign> buttons();
 std::span<const LabelDesign> labels();
+std::span<const PictureDesign> pictures();
+// The JPEG resource of background picture 0..3 (environments 0..3).
+const char* backgroundPicture(int environment);
+extern const ComponentDesign<QTableWidget> bestScoresList;    // liveHSkore
+extern const ComponentDesign<QPlainTextEdit> informationText; // reInform
+extern const ComponentDesign<platform::StatusBar> statusBar;  // stbrStavRiad
 std::span<const MenuDesign> mainMenu();
 std::span<const MenuDesign> popupMenu();
 QList<platform::StatusPanel> statusPanels();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -280,6 +281,26 @@ ArchiveReadResult readArchivedGame(const QString& path, const RecordTable& table
     read.game = *decodeArchivedGame(record);
     read.result = ArchiveRead::Loaded;
     return read;
+}
+
+std::array<int, maxCubes + 1> archivedCubeLabels(const CubeLabels& labels, const CubeFlags& blocked,
+                                                 int cubeCount, bool cubeBlocking) {
+    std::array<int, maxCubes + 1> stored = labels;
+    if (!cubeBlocking) return stored;
+    for (int k = 1; k <= cubeCount && k <= maxCubes; ++k) {
+        int& label = stored[static_cast<size_t>(k)];
+        if (blocked[static_cast<size_t>(k)] && label > 0) label = -label;
+    }
+    return stored;
+}
+
+RestoredCubes restoredCubes(const std::array<int, maxCubes + 1>& archivedLabels, int cubeCount) {
+    RestoredCubes cubes;
+    for (size_t k = 1; k <= maxCubes; ++k) {
+        cubes.labels[k] = std::abs(archivedLabels[k]);
+        cubes.blocked[k] = archivedLabels[k] < 0 && static_cast<int>(k) <= cubeCount;
+    }
+    return cubes;
 }
 
 int archivedCubeLook(const std::array<int, maxCubes + 1>& cubeLabels) {

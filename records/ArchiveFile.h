@@ -131,6 +131,19 @@ struct ArchiveReadResult {
 // Damaged).
 ArchiveReadResult readArchivedGame(const QString& path, const RecordTable& table, int index);
 
+// The cube labels of a game as the archive stores them: the label of a
+// palette cube 1..cubeCount that stands blocked is negated (only with option
+// B, which blocking needs).
+std::array<int, maxCubes + 1> archivedCubeLabels(const CubeLabels& labels, const CubeFlags& blocked,
+                                                 int cubeCount, bool cubeBlocking);
+// And back: the labels as the cubes show them, and the cubes 1..cubeCount
+// stored blocked.
+struct RestoredCubes {
+    CubeLabels labels{};
+    CubeFlags blocked{};
+};
+RestoredCubes restoredCubes(const std::array<int, maxCubes + 1>& archivedLabels, int cubeCount);
+
 // The cube look of an archived game, from its labels: 1 (coloured) when
 // cube 1 is coloured, else 2 (mix) when cube 2 is coloured, else 0 (grey
 // numbered). Blocked cubes count as their unblocked selves.

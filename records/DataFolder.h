@@ -34,9 +34,15 @@ inline constexpr char kCompanyFolderName[] = "Tolvex";
 inline constexpr char kDataFolderName[] = "Dorvanta.dat";
 inline constexpr char kSavedGamesFolderName[] = "Data";
 
+// The data files of a data folder, and the archive delivered with the program.
+inline constexpr char kArchiveFileName[] = "Dorvanta.lar";
+inline constexpr char kRecordFileName[] = "Dorvanta.ldt";
+inline constexpr char kConfigurationFileName[] = "Dorvanta.lcf";
+inline constexpr char kShippedArchiveName[] = "Dorvanta.zar";
+
 // The data files seeded into a data folder, in the order they are copied.
-inline constexpr std::array<const char*, 3> kSeededDataFiles = {"Dorvanta.lar", "Dorvanta.ldt",
-                                                                "Dorvanta.lcf"};
+inline constexpr std::array<const char*, 3> kSeededDataFiles = {
+    kArchiveFileName, kRecordFileName, kConfigurationFileName};
 
 // The sample saved games delivered with the program, in the order they are
 // copied into the "Data" subfolders.

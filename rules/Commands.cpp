@@ -5,44 +5,10 @@
 
 #include <algorithm>
 
-bool commandBuilt(Command c) {
-    switch (c) {
-    case Command::SavePicture:
-    case Command::PrintWindow:
-    case Command::PrintInformation:
-    case Command::ChooseCubes:
-    case Command::ChoosePositions:
-    case Command::Favourite1:
-    case Command::Favourite2:
-    case Command::Favourite3:
-    case Command::Favourite4:
-    case Command::SetFavourite1:
-    case Command::DeleteFavourite1:
-    case Command::SetFavourite2:
-    case Command::DeleteFavourite2:
-    case Command::SetFavourite3:
-    case Command::DeleteFavourite3:
-    case Command::SetFavourite4:
-    case Command::DeleteFavourite4:
-    case Command::ClearFavourites:
-    case Command::Settings:
-    case Command::Synchronise:
-    case Command::SynchroniseAtStart:
-    case Command::SaveSettings:
-    case Command::AutoSaveSettings:
-    case Command::English:
-    case Command::Slovak:
-    case Command::Czech:
-    case Command::Information:
-    case Command::ReferenceGuide:
-    case Command::GameCombinations:
-    case Command::About:
-        return false;
-    // "Späť", "Otestovať riadok" and the status-bar submenu are never
-    // available; they are built as disabled.
-    default:
-        return true;
-    }
+std::optional<settings::Flag> toggledSetting(Command c) {
+    for (const SettingToggle& t : settingToggles)
+        if (t.command == c) return t.flag;
+    return std::nullopt;
 }
 
 CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
@@ -104,12 +70,13 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
     set(Command::Photo1, true, true, settings.environment == settings::Environment::Photo1);
     set(Command::Photo2, true, true, settings.environment == settings::Environment::Photo2);
 
+    // Each toggle shows its setting.
+    for (const SettingToggle& t : settingToggles) set(t.command, true, true, settings.isOn(t.flag));
     // The status-bar submenu is never reachable; its items only show the
     // settings.
-    set(Command::StatusBarParts, false);
-    set(Command::StatusInfo, false, true, settings.infoShown);
-    set(Command::StatusTime, false, true, settings.timeMeasured);
-    set(Command::StatusScore, false, true, settings.scoreShown);
+    for (Command c :
+         {Command::StatusBarParts, Command::StatusInfo, Command::StatusTime, Command::StatusScore})
+        states[static_cast<std::size_t>(c)].enabled = false;
 
     set(Command::BestScores, true, true, facts.bestScoresShown);
     for (Command c : {Command::DeleteFavourite1, Command::DeleteFavourite2,
@@ -117,14 +84,9 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
         const int slot = static_cast<int>(c) - static_cast<int>(Command::DeleteFavourite1);
         set(c, true, settings.favourites[static_cast<std::size_t>(slot / 2)].set);
     }
-    set(Command::TotalTime, true, true, settings.totalTimeShown);
-    set(Command::SynchroniseAtStart, true, true, settings.synchroAtStart);
-    set(Command::AutoSaveSettings, true, true, settings.autoSave);
-    set(Command::ExitWarning, true, true, settings.exitWarning);
     set(Command::English, true, true, settings.chosenLanguage == settings::Language::English);
     set(Command::Slovak, true, true, settings.chosenLanguage == settings::Language::Slovak);
     set(Command::Czech, true, true, settings.chosenLanguage == settings::Language::Czech);
-    set(Command::Information, true, true, facts.informationShown);
 
     const bool selected = facts.bestScoresShown && facts.selectedEntry >= 0 &&
                           facts.selectedEntry < static_cast<int>(model.records().size());
@@ -132,9 +94,6 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
         selected ? &model.records()[static_cast<std::size_t>(facts.selectedEntry)] : nullptr;
     set(Command::ShowArchive, entry && entry->archived);
     set(Command::DeleteRecord, entry && entry->bestScore != 0);
-
-    for (std::size_t i = 0; i < commandCount; ++i)
-        if (!commandBuilt(static_cast<Command>(i))) states[i].enabled = false;
     return states;
 }
 

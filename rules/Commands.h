@@ -3,11 +3,15 @@
 // reached through a menu item, a pop-up item, a button, or several of them;
 // all of them take their enabled, shown and checked state together from
 // commandStates, a pure function of the game model and of what the window
-// shows around the board.
+// shows around the board. The window runs a command only while it is
+// enabled there, and offers only the commands it has a handler for.
 #pragma once
+
+#include "settings/Settings.h"
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 class GameModel;
 
@@ -104,16 +108,34 @@ using CommandStates = std::array<CommandState, commandCount>;
 // What the window shows around the board that decides some commands.
 struct WindowFacts {
     bool bestScoresShown = false;
-    bool informationShown = false;
     // The entry selected in the best-scores list (game number - 1), -1 for none.
     int selectedEntry = -1;
 };
 
-// The commands whose behaviour the program has; every other command stays
-// disabled, so that none is offered and then silently does nothing.
-bool commandBuilt(Command c);
-
 CommandStates commandStates(const GameModel& model, const WindowFacts& facts);
+
+// The commands of the four background pictures, in the order of their
+// environments 0..3.
+inline constexpr std::array<Command, 4> backgroundCommands = {Command::Texture1, Command::Texture2,
+                                                              Command::Photo1, Command::Photo2};
+
+// The commands that switch a setting on and off; each shows the setting by
+// its check mark.
+struct SettingToggle {
+    Command command;
+    settings::Flag flag;
+};
+inline constexpr std::array<SettingToggle, 7> settingToggles = {{
+    {Command::StatusInfo, settings::Flag::InfoShown},
+    {Command::StatusTime, settings::Flag::TimeMeasured},
+    {Command::StatusScore, settings::Flag::ScoreShown},
+    {Command::TotalTime, settings::Flag::TotalTimeShown},
+    {Command::SynchroniseAtStart, settings::Flag::SynchroAtStart},
+    {Command::AutoSaveSettings, settings::Flag::AutoSave},
+    {Command::ExitWarning, settings::Flag::ExitWarning},
+}};
+// The setting a command switches, if it is one of those.
+std::optional<settings::Flag> toggledSetting(Command c);
 
 // "Obnoviť všetko": the aids whose buttons are shown and enabled at that
 // moment, in the order "-----", "Zrušiť bloky", "Zrušiť riadok", "Zadať

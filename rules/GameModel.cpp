@@ -21,6 +21,11 @@ void GameModel::setConfig(const GameConfig& config) {
     identify();
 }
 
+void GameModel::applyConfiguration(const GameConfig& config) {
+    setConfig(config);
+    resetBoard();
+}
+
 void GameModel::setGameType(GameType type) {
     // Another type ends the replay's figures: the status shows the new
     // type's own.
@@ -32,7 +37,7 @@ void GameModel::setGameType(GameType type) {
 void GameModel::identify() {
     identity_ = ::identify(config_);
     if (!identity_.nonStandard)
-        state_.recordScore = records_[static_cast<size_t>(identity_.gameNumber - 1)].bestScore;
+        state_.recordScore = records()[static_cast<size_t>(identity_.gameNumber - 1)].bestScore;
 }
 
 bool GameModel::editing() const {
@@ -459,7 +464,8 @@ RecordOffer GameModel::recordOffer(bool wasPlayerGame, bool wasLoadedGame) const
     if (!state_.gameWon() || identity_.nonStandard || game < 1 || !settings_.timeMeasured ||
         wasLoadedGame || config_.computerOpening())
         return RecordOffer::None;
-    if (state_.score <= records_[static_cast<size_t>(game - 1)].bestScore) return RecordOffer::None;
+    if (state_.score <= records()[static_cast<size_t>(game - 1)].bestScore)
+        return RecordOffer::None;
     return wasPlayerGame ? RecordOffer::NotStorable : RecordOffer::Offer;
 }
 
@@ -659,7 +665,7 @@ TickOutcome GameModel::tick() {
 RecordEntry GameModel::newRecordEntry(const QString& holderName) const {
     const int game = identity_.gameNumber;
     if (game < 1 || game > standardGameCount) return {};
-    RecordEntry e = records_[static_cast<size_t>(game - 1)];
+    RecordEntry e = records()[static_cast<size_t>(game - 1)];
     e.bestRows = state_.currentRow;
     e.bestScore = state_.score;
     e.bestTime = recordTimeText(elapsedText());
@@ -683,23 +689,100 @@ void GameModel::showArchivedGame(const ArchivedGame& game, int index) {
         game.environment <= static_cast<int>(settings::Environment::Photo2))
         settings_.environment = static_cast<settings::Environment>(game.environment);
 
-    for (size_t k = 1; k <= maxCubes; ++k) {
-        // A blocked cube is stored with its label negated.
-        s.cubeLabels[k] = std::abs(game.cubeLabels[k]);
-        s.blocked[k] = game.cubeLabels[k] < 0 && static_cast<int>(k) <= config_.cubeCount;
-    }
+    const RestoredCubes cubes = restoredCubes(game.cubeLabels, config_.cubeCount);
+    s.cubeLabels = cubes.labels;
+    s.blocked = cubes.blocked;
     s.secretCode = game.secretCode;
     s.rowCubes = game.rowCubes;
     s.rowPegs = game.rowPegs;
-    s.playedRows = std::clamp(records_[static_cast<size_t>(index)].bestRows, 0, maxRows);
+    s.playedRows = std::clamp(records()[static_cast<size_t>(index)].bestRows, 0, maxRows);
     for (int r = 0; r < s.playedRows; ++r) s.rowLabels[static_cast<size_t>(r)] = RowLabel::Reached;
     for (int i = 0; i < config_.positionCount; ++i) s.codeShown[static_cast<size_t>(i)] = true;
     s.archiveShown = true;
 }
 
-void GameModel::commitRecord(const RecordEntry& entry) {
-    const int game = entry.gameNumber;
-    if (game < 1 || game > standardGameCount) return;
-    records_[static_cast<size_t>(game - 1)] = entry;
-    state_.recordScore = entry.bestScore;
+void GameModel::openRecords(const RecordPlaces& places) {
+    records_.open(places);
+    identify();
+}
+
+RecordStoring GameModel::storeRecord(const QString& holderName) {
+    const int game = identity_.gameNumber;
+    if (game < 1 || game > standardGameCount) return RecordStoring::NotStored;
+    const RecordEntry entry = newRecordEntry(holderName);
+    const GameState& s = state_;
+    ArchivedGame g = archivedGameOf(entry);
+    g.environment = static_cast<int>(settings_.environment);
+    g.cubeLabels =
+        archivedCubeLabels(s.cubeLabels, s.blocked, config_.cubeCount, config_.cubeBlocking);
+    g.secretCode = s.secretCode;
+    g.rowCubes = s.rowCubes;
+    g.rowPegs = s.rowPegs;
+    // The record this game replaces.
+    g.oldRecordScore = records()[static_cast<size_t>(game - 1)].bestScore;
+    const RecordStoring stored = records_.store(entry, g);
+    identify();
+    return stored;
+}
+
+FileWrite GameModel::deleteRecords(int index, bool all) {
+    const FileWrite written = records_.remove(index, all);
+    identify();
+    return written;
+}
+
+ArchiveRead GameModel::replayArchivedGame(int index) {
+    const ArchiveReadResult read = records_.readArchive(index);
+    if (read.result == ArchiveRead::Loaded) showArchivedGame(read.game, index);
+    return read.result;
+}
+
+// --- choosing a standard game -------------------------------------------------------------
+
+void GameModel::activateStandardGame(int index) {
+    if (index < 0 || index >= standardGameCount) return;
+    if (config_.gameType != GameType::Klasika) setGameType(GameType::Klasika);
+    GameConfig config = config_;
+    applyGameCode(index, config);
+    applyConfiguration(config);
+}
+
+void GameModel::prepareRandomArchiveGame() {
+    GameConfig config = config_;
+    applyGameCode(random_.below(standardGameCount), config);
+    int look = random_.below(3);
+    // Random numbers need numbered cubes.
+    if (config.randomNumbers && look == static_cast<int>(CubeLook::Coloured))
+        look = static_cast<int>(CubeLook::Mix);
+    config.cubeLook = static_cast<CubeLook>(look);
+    settings_.environment = static_cast<settings::Environment>(random_.below(4));
+    applyConfiguration(config);
+}
+
+// --- settings -------------------------------------------------------------------------------
+
+void GameModel::applyDefaultSettings(int windowLeft, int windowTop) {
+    settings_ = settings::Settings{};
+    settings_.windowLeft = windowLeft;
+    settings_.windowTop = windowTop;
+    setConfig(GameConfig{});
+}
+
+void GameModel::setSetting(settings::Flag flag, bool on) {
+    settings_.set(flag, on);
+}
+
+bool GameModel::toggleSetting(settings::Flag flag) {
+    settings_.set(flag, !settings_.isOn(flag));
+    return settings_.isOn(flag);
+}
+
+void GameModel::setEnvironment(settings::Environment environment) {
+    settings_.environment = environment;
+}
+
+void GameModel::chooseEnvironment(settings::Environment environment) {
+    // Choosing the picture shown again removes it.
+    setEnvironment(settings_.environment == environment ? settings::Environment::None
+                                                        : environment);
 }

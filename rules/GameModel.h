@@ -8,8 +8,7 @@
 
 #include "game/GameConfig.h"
 #include "game/GameState.h"
-#include "records/ArchiveFile.h"
-#include "records/RecordTable.h"
+#include "records/RecordBook.h"
 #include "rules/Chaos.h"
 #include "rules/ComputerRows.h"
 #include "rules/Evaluation.h"
@@ -73,13 +72,14 @@ public:
     const GameIdentity& identity() const { return identity_; }
     const GameState& state() const { return state_; }
     const settings::Settings& settings() const { return settings_; }
-    settings::Settings& settings() { return settings_; }
-    const RecordTable& records() const { return records_; }
-    RecordTable& records() { return records_; }
+    const RecordTable& records() const { return records_.table(); }
 
     // A new configuration; identifies it. A running game is not ended here:
     // the caller resets the board.
     void setConfig(const GameConfig& config);
+    // A new configuration for the next game (the size commands, the
+    // settings dialog): whatever runs ends and the board is reset for it.
+    void applyConfiguration(const GameConfig& config);
     // The game type, chosen between games; Klasika starts from a full score.
     // Another type than the current one ends the figures of a replayed
     // archive game in the status bar.
@@ -206,20 +206,49 @@ public:
     // "Obnoviť všetko" becomes available.
     void notePress();
 
+    // --- settings -------------------------------------------------------------
+    // No configuration file was read: every setting and the configuration
+    // take their defaults, with the window at `windowLeft`, `windowTop`.
+    void applyDefaultSettings(int windowLeft, int windowTop);
+    // A setting switched on or off (the menus, the dialogs).
+    void setSetting(settings::Flag flag, bool on);
+    // The setting switched to its other value, which is returned.
+    bool toggleSetting(settings::Flag flag);
+    // The board's background picture.
+    void setEnvironment(settings::Environment environment);
+    // A background chosen by its command: the picture shown already is
+    // removed, any other shown.
+    void chooseEnvironment(settings::Environment environment);
+
     // --- the clock ----------------------------------------------------------
     // One second of the game clock, read from the clock service.
     TickOutcome tick();
 
+    // --- choosing a standard game -----------------------------------------------
+    // Standard game index + 1, chosen in the best-scores list, as a Klasika
+    // game; whatever runs ends and the board is reset for it.
+    void activateStandardGame(int index);
+    // "Náhodná hra z archívu": one of the standard games, with a random cube
+    // look (numbered cubes when its numbers are random) and a random
+    // background; whatever runs ends and the board is reset for it.
+    void prepareRandomArchiveGame();
+
     // --- records ---------------------------------------------------------------
-    // The archived record game of standard game index + 1 put on the board
-    // as a Klasika game: its configuration, cubes (blocked ones blocked),
-    // code and rows, with its background. No game runs.
-    void showArchivedGame(const ArchivedGame& game, int index);
+    // The record table read from the record files at `places` (start-up).
+    void openRecords(const RecordPlaces& places);
     // The record entry of the won game under the holder's name, as it will
     // be stored; the table is not changed yet.
     RecordEntry newRecordEntry(const QString& holderName) const;
-    // The stored record becomes the table's entry and the record to beat.
-    void commitRecord(const RecordEntry& entry);
+    // The won game's record under the holder's name, stored with the whole
+    // game (its cubes, blocked ones marked, code, rows and background); it
+    // becomes the record to beat unless nothing was stored.
+    RecordStoring storeRecord(const QString& holderName);
+    // Deletes the record of standard game index + 1, or every record.
+    FileWrite deleteRecords(int index, bool all);
+    // The archived record game of standard game index + 1 put on the board
+    // as a Klasika game, as it stood when it was won. No game runs. The
+    // board changes only when the archive holds the game (Loaded).
+    ArchiveRead replayArchivedGame(int index);
 
 private:
     int cubeAt(int cell) const;
@@ -253,6 +282,9 @@ private:
     void offerRestore(bool treningOnly);
     void freezeRow(int row, RowScore score);
     bool rowMarkingApplies() const;
+    // The archived game put on the board: its configuration, cubes, code and
+    // rows, with its background.
+    void showArchivedGame(const ArchivedGame& game, int index);
 
     sys::Clock& clock_;
     sys::RandomSource& random_;
@@ -260,7 +292,7 @@ private:
     GameIdentity identity_;
     GameState state_;
     settings::Settings settings_;
-    RecordTable records_ = builtInRecords();
+    RecordBook records_;
     OpeningMemory openingMemory_;
     ChaosPlaces chaosPlaces_;
     std::vector<ChaosSlot> chaosSlots_;

@@ -30,6 +30,23 @@ struct FavouriteSlot {
     CubeLook cubeLook = CubeLook::Coloured;
 };
 
+// The settings that are on or off, by which the commands, the settings
+// dialog and the configuration file name them.
+enum class Flag {
+    AiOption,
+    HintsShown,
+    RowMarking,
+    InfoShown,
+    TimeMeasured,
+    ScoreShown,
+    AutoSave,
+    TotalTimeShown,
+    ExitWarning,
+    SynchroAtStart,
+    SynchroNewRecords,
+    ChaosMarking,
+};
+
 struct Settings {
     int windowLeft = 0; // main window position, screen pixels
     int windowTop = 0;
@@ -52,6 +69,40 @@ struct Settings {
     int currentFavourite = 0; // 0 none, 1..4
     int setupMode = 0;        // page selector of the settings dialog
     std::array<FavouriteSlot, 4> favourites{};
+
+    bool isOn(Flag flag) const { return this->*member(flag); }
+    void set(Flag flag, bool on) { this->*member(flag) = on; }
+
+private:
+    static constexpr bool Settings::*member(Flag flag) {
+        switch (flag) {
+        case Flag::AiOption:
+            return &Settings::aiOption;
+        case Flag::HintsShown:
+            return &Settings::hintsShown;
+        case Flag::RowMarking:
+            return &Settings::rowMarking;
+        case Flag::InfoShown:
+            return &Settings::infoShown;
+        case Flag::TimeMeasured:
+            return &Settings::timeMeasured;
+        case Flag::ScoreShown:
+            return &Settings::scoreShown;
+        case Flag::AutoSave:
+            return &Settings::autoSave;
+        case Flag::TotalTimeShown:
+            return &Settings::totalTimeShown;
+        case Flag::ExitWarning:
+            return &Settings::exitWarning;
+        case Flag::SynchroAtStart:
+            return &Settings::synchroAtStart;
+        case Flag::SynchroNewRecords:
+            return &Settings::synchroNewRecords;
+        case Flag::ChaosMarking:
+            return &Settings::chaosMarking;
+        }
+        return &Settings::aiOption;
+    }
 };
 
 } // namespace settings

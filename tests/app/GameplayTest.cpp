@@ -331,7 +331,7 @@ TEST_F(Gameplay, ConfirmedRowsCostThreeTwoAndOneHundred) {
     }
 }
 
-TEST_F(Gameplay, CancellingTheRowEmptiesItAndCosts) {
+TEST_F(Gameplay, CancellingTheRowEmptiesIt) {
     start(4, 11);
     newGame();
     doubleClick(cube(1));
@@ -339,7 +339,6 @@ TEST_F(Gameplay, CancellingTheRowEmptiesItAndCosts) {
     w->ui().btnZrusit->click();
     EXPECT_EQ(w->model().state().placedCount, 0);
     EXPECT_EQ(cube(1)->pos(), board::cubeHome(1).topLeft());
-    EXPECT_EQ(w->model().state().score, 10000 - 60);
     EXPECT_FALSE(w->ui().btnZrusit->isEnabled());
     EXPECT_FALSE(w->ui().btnOk->isEnabled());
 }

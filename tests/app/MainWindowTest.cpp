@@ -5,12 +5,14 @@
 #include "app/Hlavny.h"
 #include "app/MainDesign.h"
 #include "app/Program.h"
+#include "dialogs/Rekord.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
 #include "support/WindowFakes.h"
 #include "support/WindowProbe.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -45,8 +47,8 @@ TEST_F(MainWindow, StartsWithTheDesignCaptionAndNoGame) {
     EXPECT_TRUE(w->ui().btnNovaP->isEnabled());
     EXPECT_TRUE(w->ui().btnNovaH->isEnabled());
     // The settings dialog is not offered yet.
-    for (QPushButton* b : {w->ui().btnNastavit, w->ui().btnVzdat, w->ui().btnZrusit,
-                           w->ui().btnOk, w->ui().btnArchiv})
+    for (QPushButton* b : {w->ui().btnNastavit, w->ui().btnVzdat, w->ui().btnZrusit, w->ui().btnOk,
+                           w->ui().btnArchiv})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(w->ui().btnPotvrd->isHidden());
     EXPECT_FALSE(w->model().state().gameRunning());
@@ -97,7 +99,10 @@ TEST_F(MainWindow, ComponentsStandAtTheirDesignPlaces) {
     for (const design::LabelDesign& d : design::labels()) {
         auto* l = w->findChild<QLabel*>(QString::fromLatin1(d.name));
         ASSERT_NE(l, nullptr) << d.name;
-        EXPECT_EQ(l->pos(), d.rect.topLeft()) << d.name;
+        QPoint place = d.rect.topLeft();
+        // A heading stands in the middle of its panel.
+        if (d.flags & design::Centred) place.setX((l->parentWidget()->width() - l->width()) / 2);
+        EXPECT_EQ(l->pos(), place) << d.name;
         if (d.rect.width() > 0) {
             EXPECT_EQ(l->width(), d.rect.width()) << d.name;
         }
@@ -165,9 +170,11 @@ TEST_F(MainWindow, MenuHoldsEveryItemInDesignOrder) {
         if (!d.command) continue;
         // Each command item shows its command's state; F4 sits on the type
         // after the current one.
+        // An item is offered while its command is available and the window
+        // has its handler.
         const CommandState& c = stateOf(states, *d.command);
         if (a->isVisible()) {
-            EXPECT_EQ(a->isEnabled(), c.enabled) << d.name;
+            EXPECT_EQ(a->isEnabled(), c.enabled && w->runs(*d.command)) << d.name;
         }
         EXPECT_EQ(a->isChecked(), c.checked) << d.name;
         const QKeySequence shortcut = *d.command == Command::TypeTrening
@@ -187,6 +194,32 @@ TEST_F(MainWindow, MenuHoldsEveryItemInDesignOrder) {
     EXPECT_EQ(item(*w, "pm1_Aktivovat")->shortcut(), QKeySequence(Qt::Key_Enter));
     EXPECT_FALSE(item(*w, "pm1_Archiv")->isEnabled());
     EXPECT_FALSE(item(*w, "pm1_Synchro")->isEnabled());
+}
+
+// Every command runs through one path that asks the model first, so no
+// shortcut, stale menu or key can run a command that is not available.
+TEST_F(MainWindow, ACommandRunsOnlyWhileItIsAvailable) {
+    start();
+    WindowProbe probe(*w);
+    for (Command c : {Command::GiveUp, Command::ConfirmRow, Command::CancelRow, Command::EnterHits,
+                      Command::ConfirmCode, Command::SaveGame})
+        probe.run(c);
+    EXPECT_EQ(shownCount(), 0);
+    EXPECT_EQ(w->model().state().stage, Stage::NoGame);
+
+    probe.run(Command::NewComputerGame);
+    ASSERT_TRUE(w->model().state().gameRunning());
+    const CodeCubes code = w->model().state().secretCode;
+    probe.run(Command::NewComputerGame); // not while a game runs
+    probe.run(Command::TypeChaos);
+    probe.run(Command::NewPlayerGame);
+    EXPECT_EQ(w->model().state().secretCode, code);
+    EXPECT_EQ(w->model().config().gameType, GameType::Klasika);
+    EXPECT_EQ(shownCount(), 0);
+
+    probe.run(Command::GiveUp);
+    EXPECT_EQ(w->model().state().stage, Stage::Lost);
+    EXPECT_EQ(lastText(), QStringLiteral("Ľutujem!\n\nTúto hru ste nezvládli."));
 }
 
 TEST_F(MainWindow, TheOtherWindowsExistWithCaptionsAndSizes) {
@@ -399,13 +432,16 @@ TEST_F(MainWindow, HostileMessageTextsAreShownLiterally) {
     EXPECT_EQ(shown[20].text, QStringLiteral("%s%n%x%i%i"));
 }
 
-TEST_F(MainWindow, ActivationReportsADamagedConfigurationOnce) {
+// Without the shared folder the first activation switches synchronisation
+// off, the new-record dialog's choice included.
+TEST_F(MainWindow, ActivationWithoutASharedFolderSwitchesSynchronisationOff) {
     fakes.folders->withoutSharedFolder();
     start();
-    WindowProbe(*w).setConfigDamaged();
+    WindowProbe(*w).model().setSetting(settings::Flag::SynchroNewRecords, true);
     w->FormActivate();
-    ASSERT_EQ(shownCount(), 1);
-    EXPECT_TRUE(lastText().startsWith(QStringLiteral("Upozornenie!\n\nKonfiguračný súbor")));
+    EXPECT_EQ(shownCount(), 0);
+    EXPECT_FALSE(w->model().settings().synchroNewRecords);
+    EXPECT_FALSE(w->findChild<Tfrm_Rekord*>()->cbxSynchro->isEnabled());
     EXPECT_FALSE(item(*w, "mm1_SynchroStart")->isEnabled());
     EXPECT_FALSE(item(*w, "pm1_Synchro")->isEnabled());
 }

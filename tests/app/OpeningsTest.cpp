@@ -215,7 +215,7 @@ TEST_F(Openings, ASlotThatRepeatsItsRowIsSeenRed) {
 // With "Značenie hry Chaos ... - C -" every empty slot says so.
 TEST_F(Openings, ChaosMarkingLabelsTheEmptySlots) {
     start(5, 11);
-    probe->model().settings().chaosMarking = true;
+    probe->model().setSetting(settings::Flag::ChaosMarking, true);
     chooseType(3);
     newGame();
     const size_t count = w->model().chaosSlots().size();
@@ -244,7 +244,7 @@ TEST_F(Openings, QuickStartPlaysRowsOfConsecutiveCubes) {
 
 TEST_F(Openings, RowNumbersAreMarkedAndClearedInTrening) {
     start(5, 11);
-    probe->model().settings().rowMarking = true;
+    probe->model().setSetting(settings::Flag::RowMarking, true);
     chooseType(2);
     newGame();
     ASSERT_TRUE(w->ui().btnZnacRiad->isVisible());

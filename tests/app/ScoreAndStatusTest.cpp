@@ -90,23 +90,20 @@ TEST_F(ScoreAndStatus, AGameOverMidnightCountsOn) {
     EXPECT_EQ(w->model().elapsedText(), QStringLiteral("0:01:00"));
 }
 
-TEST_F(ScoreAndStatus, CancellingARowCostsByRow) {
-    struct Case {
-        int row, cost;
-    };
-    for (const Case c : {Case{4, 60}, Case{5, 40}, Case{10, 20}}) {
-        start(5, 11);
-        w->ui().btnNovaP->click();
-        while (w->model().state().currentRow < c.row) {
-            for (int cube : missRow()) placeCube(cube);
-            w->ui().btnOk->click();
-        }
-        placeCube(missRow()[0]);
-        const int before = w->model().state().score;
-        w->ui().btnZrusit->click();
-        EXPECT_EQ(w->model().state().score, before - c.cost) << c.row;
-        EXPECT_EQ(panel(11), QString::number(before - c.cost));
+// The cost of a cancelled row by row is a rule of its own (EvaluationTest);
+// the window charges it and shows the score that is left.
+TEST_F(ScoreAndStatus, CancellingARowCostsItsPenalty) {
+    start(5, 11);
+    w->ui().btnNovaP->click();
+    while (w->model().state().currentRow < 5) {
+        for (int cube : missRow()) placeCube(cube);
+        w->ui().btnOk->click();
     }
+    placeCube(missRow()[0]);
+    const int before = w->model().state().score;
+    w->ui().btnZrusit->click();
+    EXPECT_EQ(w->model().state().score, before - cancelPenalty(5));
+    EXPECT_EQ(panel(11), QString::number(before - cancelPenalty(5)));
     w->ui().timeCas->stop();
     tickDownTo(10);
     placeCube(missRow()[0]);
@@ -132,7 +129,7 @@ TEST_F(ScoreAndStatus, FallingBelowTheRecordShowsTheLabels) {
 
 TEST_F(ScoreAndStatus, WithoutTimeTheScoreIsNeverShown) {
     start();
-    probe->model().settings().timeMeasured = false;
+    probe->model().setSetting(settings::Flag::TimeMeasured, false);
     w->ui().btnNovaP->click();
     EXPECT_EQ(panel(11), QStringLiteral("! Čas !"));
     placeCube(1);

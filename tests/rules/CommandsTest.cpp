@@ -7,6 +7,7 @@
 
 #include "support/Fakes.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,7 +60,7 @@ void playOpening(GameModel& m) {
 
 // Tréning after the computer's opening, with row marking on.
 void playTreningOpening(GameModel& m) {
-    m.settings().rowMarking = true;
+    m.setSetting(settings::Flag::RowMarking, true);
     GameConfig c = m.config();
     c.positionCount = 5;
     c.cubeCount = 11;
@@ -72,10 +73,8 @@ void playTreningOpening(GameModel& m) {
 
 // The states of a game and what the window shows around it.
 const Situation situations[] = {
-    {"no game",
-     Stage::NoGame, [](GameModel&) {}, {}},
-    {"running",
-     Stage::Playing, startGame, {}},
+    {"no game", Stage::NoGame, [](GameModel&) {}, {}},
+    {"running", Stage::Playing, startGame, {}},
     {"row started",
      Stage::Playing,
      [](GameModel& m) {
@@ -108,12 +107,22 @@ const Situation situations[] = {
     {"archive shown",
      Stage::NoGame,
      [](GameModel& m) {
-         ArchivedGame g;
-         g.cubeLabels.fill(colouredCubeLabel);
-         m.records()[0].archived = true;
-         m.showArchivedGame(g, 0);
+         // Game 1 won, stored with its game and replayed from the archive.
+         static QTemporaryDir folder;
+         m.openRecords({folder.path(), folder.path()});
+         GameConfig c = m.config();
+         c.revealHits = true;
+         m.setConfig(c);
+         startGame(m);
+         // A cube taken back costs points: a record score is below 10000.
+         m.placeInFirstFreeCell(m.state().secretCode[0]);
+         m.takeBackCube(0);
+         for (int i = 0; i < 5; ++i) m.placeInFirstFreeCell(m.state().secretCode[size_t(i)]);
+         m.confirmRow();
+         m.storeRecord(QStringLiteral("Eva"));
+         m.replayArchivedGame(0);
      },
-     {true, false, 0}},
+     {true, 0}},
     {"code entry full",
      Stage::CodeEntry,
      [](GameModel& m) {
@@ -173,10 +182,10 @@ const Situation situations[] = {
 
 TEST(Commands, AvailabilityInEveryStateOfAGame) {
     using C = Command;
-    const C columns[] = {C::NewComputerGame, C::TypeTrening,       C::GiveUp,     C::CancelRow,
-                         C::ConfirmRow,      C::Unblock,           C::ShowArchive, C::DeleteRecord,
-                         C::ConfirmCode,     C::Quit,              C::RandomArchiveGame,
-                         C::EnterHits,       C::Concrete,          C::RestoreAll, C::ClearRowMarks};
+    const C columns[] = {
+        C::NewComputerGame,   C::TypeTrening, C::GiveUp,       C::CancelRow,   C::ConfirmRow,
+        C::Unblock,           C::ShowArchive, C::DeleteRecord, C::ConfirmCode, C::Quit,
+        C::RandomArchiveGame, C::EnterHits,   C::Concrete,     C::RestoreAll,  C::ClearRowMarks};
     // One row per situation, one column per command above: 1 enabled, 0 not.
     const int expected[][15] = {
         // NewP Tren Vzdat Zrus OK Bloky Archiv Vymaz Potvrd Koniec NovaN Zasahy Beton Obnov -----
@@ -212,11 +221,6 @@ TEST(Commands, AvailabilityInEveryStateOfAGame) {
         for (size_t c = 0; c < std::size(columns); ++c)
             EXPECT_EQ(stateOf(states, columns[c]).enabled, expected[s][c] == 1)
                 << situations[s].name << ", command " << static_cast<int>(columns[c]);
-        // A command the program does not have yet is never offered.
-        for (size_t i = 0; i < commandCount; ++i)
-            if (!commandBuilt(static_cast<Command>(i))) {
-                EXPECT_FALSE(states[i].enabled) << situations[s].name << ", command " << i;
-            }
         EXPECT_FALSE(stateOf(states, C::Undo).enabled);
         EXPECT_FALSE(stateOf(states, C::TestRow).enabled);
     }
@@ -232,10 +236,10 @@ TEST(Commands, ChecksAndButtonsFollowTheModel) {
     c.gameType = GameType::Chaos;
     c.cubeBlocking = false;
     m.setConfig(c);
-    m.settings().environment = settings::Environment::Texture2;
-    m.settings().exitWarning = true;
-    m.settings().totalTimeShown = false;
-    const CommandStates s = commandStates(m, {true, false, -1});
+    m.setEnvironment(settings::Environment::Texture2);
+    m.setSetting(settings::Flag::ExitWarning, true);
+    m.setSetting(settings::Flag::TotalTimeShown, false);
+    const CommandStates s = commandStates(m, {true, -1});
     EXPECT_TRUE(stateOf(s, Command::Positions6).checked);
     EXPECT_FALSE(stateOf(s, Command::Positions7).checked);
     EXPECT_TRUE(stateOf(s, Command::Cubes25).checked);

@@ -69,6 +69,8 @@ TEST(Penalties, ByRow) {
     for (int row = 1; row <= 14; ++row) EXPECT_EQ(rowPenalty(row + 1), confirmed[row - 1]) << row;
     const int removed[] = {4, 4, 4, 4, 3, 3, 3, 3, 3, 2, 2, 2, 2, 2, 2};
     for (int row = 1; row <= 15; ++row) EXPECT_EQ(removalPenalty(row), removed[row - 1]) << row;
+    const int cancelled[] = {60, 60, 60, 60, 40, 40, 40, 40, 40, 20, 20, 20, 20, 20, 20};
+    for (int row = 1; row <= 15; ++row) EXPECT_EQ(cancelPenalty(row), cancelled[row - 1]) << row;
 }
 
 TEST(DrawCubeNumbers, PlainFromOneOrZero) {

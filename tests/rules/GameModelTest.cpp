@@ -8,6 +8,7 @@
 
 #include "support/Fakes.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -122,7 +123,11 @@ TEST_F(GameModelTest, AWinWithAMoveABlockAndATakeBack) {
     EXPECT_EQ(e.bestScore, s.score);
     EXPECT_EQ(e.bestTime, QStringLiteral(" 0:00:05"));
     EXPECT_EQ(e.holderName, QStringLiteral("Eva       "));
-    model.commitRecord(e);
+    // Stored with its game in the record files of a data folder.
+    QTemporaryDir folder;
+    model.openRecords({folder.path(), folder.path()});
+    EXPECT_EQ(model.storeRecord(QStringLiteral("Eva")), RecordStoring::Stored);
+    EXPECT_TRUE(model.records()[0].archived);
     EXPECT_EQ(model.records()[0].bestScore, s.score);
     EXPECT_EQ(s.recordScore, s.score);
 }
@@ -168,10 +173,11 @@ TEST_F(GameModelTest, CopyModeLetsACubeRepeatAndBlocksStayInThePalette) {
     EXPECT_FALSE(model.placeInFirstFreeCell(4).done);
 }
 
-TEST_F(GameModelTest, CancellingCostsByRowAndTheScoreNeverFallsBelowZero) {
+TEST_F(GameModelTest, CancellingEmptiesTheRowAndTheScoreNeverFallsBelowZero) {
     start(5, 11, {1, 2, 3, 4, 5});
     fill({6, 7});
-    EXPECT_EQ(model.cancelRow(), 60);
+    EXPECT_EQ(model.cancelRow(), cancelPenalty(1));
+    EXPECT_EQ(model.state().score, startScore - cancelPenalty(1));
     EXPECT_EQ(model.state().placedCount, 0);
     EXPECT_EQ(model.state().currentCubes, CodeCubes{});
     for (int i = 0; i < 200; ++i) model.cancelRow();
@@ -206,7 +212,7 @@ TEST_F(GameModelTest, FallingBelowTheRecordIsToldOnce) {
 }
 
 TEST_F(GameModelTest, WithoutTimeMeasurementNoRecordIsOffered) {
-    model.settings().timeMeasured = false;
+    model.setSetting(settings::Flag::TimeMeasured, false);
     start(5, 11, {1, 2, 3, 4, 5});
     fill({1, 2, 3, 4, 5});
     EXPECT_EQ(model.confirmRow().end.offer, RecordOffer::None);
@@ -222,10 +228,10 @@ TEST_F(GameModelTest, ASecondPlayersCodeIsEnteredConfirmedAndNeverStoredAsARecor
     EXPECT_FALSE(model.state().gameRunning());
     fill({4, 2, 9});
     EXPECT_FALSE(model.confirmCode({}, {})) << "the code is incomplete";
-    EXPECT_EQ(model.cancelRow(), 60) << "clearing the entry costs its penalty too";
+    EXPECT_EQ(model.cancelRow(), cancelPenalty(1)) << "clearing the entry costs its penalty too";
     EXPECT_EQ(model.state().secretCode, CodeCubes{});
     fill({4, 2, 9, 1, 7});
-    EXPECT_EQ(model.state().score, startScore - 60);
+    EXPECT_EQ(model.state().score, startScore - cancelPenalty(1));
     EXPECT_TRUE(model.confirmCode(QStringLiteral("Tajne"), QStringLiteral("Bravo")));
     EXPECT_TRUE(model.state().gameRunning());
     EXPECT_TRUE(model.state().codeCovered());
@@ -423,7 +429,7 @@ TEST_F(OpeningTest, RowsAreMarkedOnlyInTreningAndChaosAndNotTheCurrentOne) {
     model.confirmRow();
     EXPECT_FALSE(model.toggleRowMark(1)) << "Klasika has no row marking";
 
-    model.settings().rowMarking = true;
+    model.setSetting(settings::Flag::RowMarking, true);
     startType(GameType::Trening);
     playOpening();
     const int current = model.state().currentRow;

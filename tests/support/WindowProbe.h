@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the tests of the window need beyond what a player can reach: the
-// model to set up a position, and the timers' ticks on demand.
+// model to set up a position, the timers' ticks on demand, and the one
+// command path, to ask it for a command whatever the buttons show.
 #pragma once
 
 #include "app/Hlavny.h"
@@ -19,15 +20,18 @@ public:
     void appTick() { w_.timeKCasTimer(); }
     // The window shows the model again after a test changed it.
     void refresh() { w_.refreshView(); }
+    // Asks for command c as a button, a menu item or a key would.
+    void run(Command c) { w_.run(c); }
     bool ignoresMouse() const { return w_.editor_->ignoreMouse; }
     bool dragging() const { return w_.editor_->dragging(); }
-    bool bestScoresShown() const { return w_.bestScoresShown_; }
-    void setEnvironment(settings::Environment e) { w_.setEnvironment(e); }
-    MessageTables& messageTables() { return w_.messageTables_; }
-    void showMessage(Message m) { w_.showMessage(m); }
-    bool askQuestion(Question q) { return w_.askQuestion(q); }
-    // As the configuration loader reports a damaged file.
-    void setConfigDamaged() { w_.configDamaged_ = true; }
+    bool bestScoresShown() const { return w_.bestScores_->shown(); }
+    void setEnvironment(settings::Environment e) {
+        w_.model_->setEnvironment(e);
+        w_.refreshView();
+    }
+    MessageTables& messageTables() { return w_.prompts_.tables(); }
+    void showMessage(Message m) { w_.prompts_.showMessage(m); }
+    bool askQuestion(Question q) { return w_.prompts_.askQuestion(q); }
 
 private:
     Tfrm_Dorvanta& w_;

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Builds the main window from its design tables (app/MainDesign.h): every
+// component at its place with its caption, hint, font and initial state,
+// the main menu and the pop-up menu of the best-scores list, and which
+// button and menu items give each command.
+#pragma once
+
+#include "board/MainWidgets.h"
+#include "rules/Commands.h"
+
+#include <QFont>
+#include <QList>
+
+#include <array>
+#include <vector>
+
+class QAction;
+class QMainWindow;
+class QPushButton;
+
+// The 8-point dialog font of the window design, and its bold face.
+QFont designFont();
+QFont boldFont(int pixelSize);
+
+// The buttons and menu items of each command.
+struct CommandWidgets {
+    std::array<QPushButton*, commandCount> buttons{};
+    std::array<std::vector<QAction*>, commandCount> actions;
+    // Every item of the main menu in design order, separators included, so
+    // that the language loader can address them by index; likewise the
+    // pop-up menu's.
+    QList<QAction*> menuItems;
+    QList<QAction*> popupItems;
+};
+
+// Builds every component of the design on `window` into `widgets`, its menus
+// into `commands`.
+void buildMainWindow(QMainWindow& window, MainWidgets& widgets, CommandWidgets& commands);

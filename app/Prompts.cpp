@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Prompts.h"
+
+#include "app/MainDesign.h"
+#include "rules/GameModel.h"
+
+#include <QWidget>
+
+Prompts::Prompts(const GameModel& model, platform::MessageAnswerer& answerer, QWidget& window)
+    : model_(model), answerer_(answerer), window_(window) {
+    installBuiltInTexts(tables_);
+}
+
+platform::MessageRequest Prompts::request(const QString& text) const {
+    platform::MessageRequest r;
+    r.caption = design::applicationTitle;
+    r.text = text;
+    r.buttons = {platform::MessageButton::Ok};
+    r.defaultButton = r.escapeButton = platform::MessageButton::Ok;
+    // Beside the main window's top-left corner.
+    r.topLeft = window_.pos() + QPoint(150, 130);
+    return r;
+}
+
+void Prompts::showMessage(Message m, const QString& informationFile) {
+    answerer_.answer(
+        &window_, request(formatMessage(tables_, m, model_.state().currentRow, informationFile)));
+}
+
+bool Prompts::askQuestion(Question q) {
+    const QuestionButtons b = questionButtons(q);
+    platform::MessageRequest r = request(formatQuestion(tables_, q));
+    r.buttons = b.buttons;
+    r.defaultButton = b.defaultButton;
+    r.escapeButton = b.escapeButton;
+    return answerer_.answer(&window_, r) == platform::MessageButton::Yes;
+}
+
+void Prompts::showFixedText(FixedText text, const QString& suffix) {
+    answerer_.answer(&window_, request(fixedText(text, model_.settings().chosenLanguage) + suffix));
+}
+
+bool Prompts::mayEndRunningGame(bool includingCodeEntry) {
+    const GameState& s = model_.state();
+    if (!s.gameRunning() && !(includingCodeEntry && s.playerGame)) return true;
+    return askQuestion(Question::EndRunningGame);
+}

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The message boxes of the main window: the numbered messages and questions
+// in the current language, the fixed texts, and question 0 before a command
+// ends the running game. Each box stands beside the main window and is
+// answered through the injected answerer, so that a test sees and answers it.
+#pragma once
+
+#include "platform/Services.h"
+#include "settings/Messages.h"
+
+#include <QString>
+
+class GameModel;
+class QWidget;
+
+class Prompts {
+public:
+    Prompts(const GameModel& model, platform::MessageAnswerer& answerer, QWidget& window);
+
+    // Message m with its argument: the number of the winning row for message
+    // 0, the name of the information file for message 6.
+    void showMessage(Message m, const QString& informationFile = {});
+    // Question q; true only when it is answered Yes.
+    bool askQuestion(Question q);
+    void showFixedText(FixedText text, const QString& suffix = {});
+    // Question 0 before a command ends the running game; false when the
+    // player keeps the game. The second player's code entry counts only when
+    // asked to.
+    bool mayEndRunningGame(bool includingCodeEntry = false);
+
+    // The texts of the messages and questions, which a language file replaces.
+    MessageTables& tables() { return tables_; }
+
+private:
+    platform::MessageRequest request(const QString& text) const;
+
+    const GameModel& model_;
+    platform::MessageAnswerer& answerer_;
+    QWidget& window_;
+    MessageTables tables_;
+};

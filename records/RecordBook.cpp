@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/RecordBook.h"
+
+#include "records/DataFolder.h"
+#include "records/RecordFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QString RecordBook::dataFile(const char* name) const {
+    return QDir(places_.dataFolder).filePath(QString::fromLatin1(name));
+}
+
+QString RecordBook::programFile(const char* name) const {
+    return QDir(places_.programFolder).filePath(QString::fromLatin1(name));
+}
+
+void RecordBook::open(const RecordPlaces& places) {
+    places_ = places;
+    const QString shipped = programFile(kShippedArchiveName);
+    const QString archive = dataFile(kArchiveFileName);
+    QString firstArchive = programFile(kArchiveFileName);
+    // An installed program folder is usually not writable: the seed then goes
+    // straight into the data folder.
+    if (!QFileInfo(places_.programFolder).isWritable() && !QFileInfo::exists(firstArchive) &&
+        QFileInfo::exists(shipped)) {
+        seedArchiveFromShipped(shipped, archive);
+        firstArchive = archive;
+    }
+    loadRecordTable(dataFile(kRecordFileName), archive, shipped, firstArchive, table_);
+    if (firstArchive != archive && !QFileInfo::exists(archive)) QFile::copy(firstArchive, archive);
+}
+
+RecordStoring RecordBook::store(const RecordEntry& entry, ArchivedGame game) {
+    const int index = entry.gameNumber - 1;
+    if (index < 0 || index >= standardGameCount) return RecordStoring::NotStored;
+    RecordTable updated = table_;
+    updated[static_cast<size_t>(index)] = entry;
+    if (writeRecord(dataFile(kRecordFileName), updated, index) != FileWrite::Written)
+        return RecordStoring::NotStored;
+    table_[static_cast<size_t>(index)] = entry;
+
+    game.reserved = archiveReserved_;
+    // A rebuilt archive takes the games it lacks from the archives beside the
+    // program, so that the shipped games stay whole.
+    const QStringList seeds{programFile(kArchiveFileName), programFile(kShippedArchiveName)};
+    if (writeArchiveRecord(dataFile(kArchiveFileName), table_, game, seeds) != FileWrite::Written)
+        return RecordStoring::GameNotStored;
+    return RecordStoring::Stored;
+}
+
+FileWrite RecordBook::remove(int index, bool all) {
+    return deleteRecords(dataFile(kRecordFileName), table_, index, all);
+}
+
+ArchiveReadResult RecordBook::readArchive(int index) {
+    ArchiveReadResult read = readArchivedGame(dataFile(kArchiveFileName), table_, index);
+    if (read.result == ArchiveRead::Loaded) archiveReserved_ = read.game.reserved;
+    return read;
+}

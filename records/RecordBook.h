@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The record table of the game with the files that keep it: the record file
+// and the archive of the data folder, and the archives beside the program
+// that seed them. Every record operation of the game is one method here,
+// with its outcome: reading the table at start-up, storing a new record with
+// its game, deleting records, reading an archived game for its replay. The
+// table changes only here, and only as the files change.
+#pragma once
+
+#include "records/ArchiveFile.h"
+#include "records/FileWriting.h"
+#include "records/RecordTable.h"
+
+#include <QString>
+
+// Where the record files are.
+struct RecordPlaces {
+    QString programFolder; // the program's folder: the archives delivered beside it
+    QString dataFolder;    // the player's data folder: the record file and the archive
+};
+
+// What storing a new record did.
+enum class RecordStoring {
+    Stored,        // the record and its game
+    GameNotStored, // the record without its game, which has no "A": message 3
+    NotStored,     // the record file could not be written: message 2; nothing changed
+};
+
+class RecordBook {
+public:
+    const RecordTable& table() const { return table_; }
+
+    // Start-up: the record file of the data folder, then the archive scan that
+    // marks the archived games. On the first start the shipped archive
+    // seeds an archive beside itself, or, when the program folder is not
+    // writable, straight in the data folder; the data folder's archive then
+    // takes the one made beside the program, so that the games the list marks
+    // archived replay at once.
+    void open(const RecordPlaces& places);
+
+    // Stores the record `entry` of a won game with the game itself: the
+    // record file first, then the archive (rebuilt from the archives beside
+    // the program when it is missing or wrongly sized). The table holds the
+    // new record unless it is NotStored.
+    RecordStoring store(const RecordEntry& entry, ArchivedGame game);
+    // Deletes the record of entry `index`, or every record; on Written the
+    // table holds no record there (message 9 otherwise).
+    FileWrite remove(int index, bool all);
+    // The archived game of entry `index` for its replay; its reserved byte is
+    // carried to the next archive record written.
+    ArchiveReadResult readArchive(int index);
+
+private:
+    QString dataFile(const char* name) const;
+    QString programFile(const char* name) const;
+
+    RecordTable table_ = builtInRecords();
+    RecordPlaces places_;
+    // The reserved byte of the archive record last read.
+    int archiveReserved_ = 0;
+};
