@@ -10,8 +10,8 @@
 #include "board/BoardView.h"
 #include "board/RowEditing.h"
 #include "platform/Services.h"
-#include "rules/Commands.h"
 #include "records/RecordKeeping.h"
+#include "rules/Commands.h"
 #include "rules/GameModel.h"
 #include "settings/Messages.h"
 

@@ -5,8 +5,8 @@
 
 #include "app/Hlavny.h"
 
-#include "dialogs/Rekord.h"
 #include "board/BestScores.h"
+#include "dialogs/Rekord.h"
 #include "records/ArchiveFile.h"
 #include "records/FileWriting.h"
 #include "records/RecordFile.h"

@@ -492,7 +492,9 @@ TEST_F(Records, ARecordStoredMeanwhileByAnotherGameIsNeverReplaced) {
 
     winWithScore(9000, MessageButton::Yes);
     EXPECT_FALSE(texts().contains(storeRecordQuestion));
-    fakes.answerer->dropAnswers(); // the answer meant for the question not asked
+    // The answer and the name meant for the question and the dialog not shown.
+    fakes.answerer->dropAnswers();
+    QApplication::processEvents();
     EXPECT_EQ(w->model().records()[6].bestScore, 9500);
     EXPECT_EQ(w->ui().stbrStavRiad->panelText(13), QStringLiteral("9500"));
     item(*w, "mm1_NajSkore")->trigger();

@@ -27,6 +27,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -302,9 +303,15 @@ TEST(KilledRewrite, LeavesWholeFilesAndTheNextStartNoStrayFile) {
             }
         }
         ::close(started[1]);
+        pollfd first{started[0], POLLIN, 0};
         char c = 0;
-        ASSERT_EQ(::read(started[0], &c, 1), 1) << "the rewriting process started";
+        const bool began = ::poll(&first, 1, 10000) == 1 && ::read(started[0], &c, 1) == 1;
         ::close(started[0]);
+        if (!began) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+        ASSERT_TRUE(began) << "the rewriting process finished its first rewrites";
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
