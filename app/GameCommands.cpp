@@ -189,7 +189,9 @@ void Tfrm_Dorvanta::announceEnd(const EndOutcome& end) {
         askQuestion(Question::RecordNotStorable);
         break;
     case RecordOffer::Offer:
-        if (askQuestion(Question::StoreRecord)) storeRecord();
+        // Offered only while it beats what the record file holds now.
+        reloadRecords();
+        if (model_->beatsStoredRecord() && askQuestion(Question::StoreRecord)) storeRecord();
         break;
     }
 }

@@ -10,6 +10,7 @@
 #include "board/BoardView.h"
 #include "board/RowEditing.h"
 #include "platform/Services.h"
+#include "records/RecordKeeping.h"
 #include "rules/Commands.h"
 #include "rules/GameModel.h"
 #include "settings/Messages.h"
@@ -172,6 +173,11 @@ private:
     // are written.
     void storeRecord();
     void writeRecordAndGame(const QString& holderName);
+    // The record table as the files hold it now (another game of the player
+    // may have stored records), shown in the status bar and the list.
+    void reloadRecords();
+    void showStoredRecords();
+    RecordFiles recordFiles() const;
     void btnArchivClick();
     void mm2_NovaNClick();
     // The best-scores list (board/BestScores.cpp draws it).

@@ -5,13 +5,15 @@
 
 #include "app/Hlavny.h"
 
+#include "board/BestScores.h"
 #include "dialogs/Rekord.h"
 #include "records/ArchiveFile.h"
+#include "records/FileWriting.h"
 #include "records/RecordFile.h"
+#include "records/RecordKeeping.h"
 #include "rules/Identity.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTableWidget>
@@ -34,7 +36,7 @@ void Tfrm_Dorvanta::loadRecords() {
     // archive: on the first start it takes the one just made beside the
     // program, without waiting for the next start's seeding.
     if (firstArchive != dataPath(files_.archive) && !QFileInfo::exists(dataPath(files_.archive)))
-        QFile::copy(firstArchive, dataPath(files_.archive));
+        copyWithoutReplacing(firstArchive, dataPath(files_.archive), archiveFileBytes);
     model_->identify();
 }
 
@@ -61,14 +63,6 @@ void Tfrm_Dorvanta::writeRecordAndGame(const QString& holderName) {
     const int index = entry.gameNumber - 1;
     if (index < 0 || index >= standardGameCount) return;
 
-    RecordTable updated = m.records();
-    updated[static_cast<size_t>(index)] = entry;
-    if (writeRecord(dataPath(files_.records), updated, index) != FileWrite::Written) {
-        showMessage(Message::RecordFileReadOnly);
-        return;
-    }
-    model_->commitRecord(entry);
-
     const GameState& s = m.state();
     ArchivedGame g = archivedGameOf(entry);
     g.environment = static_cast<int>(m.settings().environment);
@@ -83,15 +77,29 @@ void Tfrm_Dorvanta::writeRecordAndGame(const QString& holderName) {
     g.secretCode = s.secretCode;
     g.rowCubes = s.rowCubes;
     g.rowPegs = s.rowPegs;
-    g.oldRecordScore = oldRecord_.bestScore;
+    const RecordStore stored = storeRecordAndGame(recordFiles(), model_->records(), g);
+    showStoredRecords();
+    if (stored == RecordStore::NotStored) showMessage(Message::RecordFileReadOnly);
+    if (stored == RecordStore::GameNotStored) showMessage(Message::ArchiveReadOnly);
+}
+
+RecordFiles Tfrm_Dorvanta::recordFiles() const {
     // A rebuilt archive takes the games it lacks from the archives beside the
     // program, so that the shipped games stay whole.
     const QDir program(folders_.program);
-    const QStringList seeds{program.filePath(files_.archive),
-                            program.filePath(files_.shippedArchive)};
-    if (writeArchiveRecord(dataPath(files_.archive), model_->records(), g, seeds) !=
-        FileWrite::Written)
-        showMessage(Message::ArchiveReadOnly);
+    return {dataPath(files_.records), dataPath(files_.archive),
+            {program.filePath(files_.archive), program.filePath(files_.shippedArchive)}};
+}
+
+void Tfrm_Dorvanta::reloadRecords() {
+    reloadRecordTable(recordFiles(), model_->records());
+    showStoredRecords();
+}
+
+void Tfrm_Dorvanta::showStoredRecords() {
+    model_->identify();
+    if (bestScoresShown_) refillBestScoresRows(ui_.liveHSkore, model_->records(), 0, true);
+    refreshStatusBar();
 }
 
 void Tfrm_Dorvanta::btnArchivClick() {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "platform/FixedDialog.h"
+#include "rules/GameState.h"
 
 class QLabel;
 class QLineEdit;
@@ -30,8 +31,8 @@ public:
     // QDialog::Rejected.
     static constexpr int Abort = 2;
 
-    static constexpr int passwordLength = 20;
-    static constexpr int authTextLength = 30;
+    static constexpr int passwordLength = maxPasswordLength;
+    static constexpr int authTextLength = maxAuthTextLength;
     // How long a missing field stays grey.
     static constexpr int flashMilliseconds = 100;
 

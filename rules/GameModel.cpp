@@ -467,8 +467,14 @@ RecordOffer GameModel::recordOffer(bool wasPlayerGame, bool wasLoadedGame) const
     if (!state_.gameWon || identity_.nonStandard || game < 1 || !settings_.timeMeasured ||
         wasLoadedGame || config_.computerOpening())
         return RecordOffer::None;
-    if (state_.score <= records_[static_cast<size_t>(game - 1)].bestScore) return RecordOffer::None;
+    if (!beatsStoredRecord()) return RecordOffer::None;
     return wasPlayerGame ? RecordOffer::NotStorable : RecordOffer::Offer;
+}
+
+bool GameModel::beatsStoredRecord() const {
+    const int game = identity_.gameNumber;
+    if (identity_.nonStandard || game < 1 || game > standardGameCount) return false;
+    return beatsRecord(state_.score, records_[static_cast<size_t>(game - 1)]);
 }
 
 EndOutcome GameModel::endGame() {

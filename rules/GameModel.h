@@ -211,6 +211,10 @@ public:
     RecordEntry newRecordEntry(const QString& holderName) const;
     // The stored record becomes the table's entry and the record to beat.
     void commitRecord(const RecordEntry& entry);
+    // The score of the game, a standard game, is above the record the table
+    // holds for it now (the table may have been read again since the game
+    // ended).
+    bool beatsStoredRecord() const;
 
 private:
     int cubeAt(int cell) const;
