@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr qsizetype kKeyStart = 1;  // the key's first character, 0-based
+constexpr qsizetype kKeyStart = 1; // the key's first character, 0-based
 constexpr qsizetype kKeyLength = 6;
 constexpr qsizetype kTextSearchStart = kKeyStart + kKeyLength; // position 8 onwards
 

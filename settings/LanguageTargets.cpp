@@ -77,10 +77,10 @@ LanguageTarget menuTarget(const LanguageKey& k) {
 // Kind 2.
 LanguageTarget buttonTarget(const LanguageKey& k) {
     static constexpr std::array<C, 19> mainButtons = {
-        C::btnNovaP,  C::btnNovaH,  C::btnNastavit, C::btnArchiv,   C::btnZrusit,
-        C::btnVzdat,  C::btnOk,     C::btnPotvrd,   C::btnZasahy,   C::btnBloky,
-        C::pnlHra_1,  C::pnlHra_2,  C::pnlHra_3,    C::btnBeton,    C::btnZnacRiad,
-        C::pnl1,      C::pnl2,      C::pnl3,        C::pnl4,
+        C::btnNovaP, C::btnNovaH, C::btnNastavit, C::btnArchiv, C::btnZrusit,
+        C::btnVzdat, C::btnOk,    C::btnPotvrd,   C::btnZasahy, C::btnBloky,
+        C::pnlHra_1, C::pnlHra_2, C::pnlHra_3,    C::btnBeton,  C::btnZnacRiad,
+        C::pnl1,     C::pnl2,     C::pnl3,        C::pnl4,
     };
     switch (k[1]) {
     case 0:
@@ -387,9 +387,9 @@ LanguageFailure languageFailureOf(LanguageFileStatus status) {
 
 QString languageFailureReport(LanguageFailure failure, settings::Language loaded,
                               settings::Language requested, const QString& fileName) {
-    const FixedText opening =
-        failure == LanguageFailure::OpenFailed ? FixedText::LanguageOpenFailed
-                                               : FixedText::LanguageReadFailed;
+    const FixedText opening = failure == LanguageFailure::OpenFailed
+                                  ? FixedText::LanguageOpenFailed
+                                  : FixedText::LanguageReadFailed;
     const auto half = [&](settings::Language language) {
         QString text = fixedText(opening, language) + fileName + u'!';
         if (failure == LanguageFailure::ApplyFailed)

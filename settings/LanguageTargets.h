@@ -68,8 +68,8 @@ enum class LanguageComponent {
     lblMimo,
     lblRekord,
     lblNeprekon,
-    lblHSkore, // centred in pnlHSkore afterwards
-    lblInform, // centred in pnlInform afterwards
+    lblHSkore,    // centred in pnlHSkore afterwards
+    lblInform,    // centred in pnlInform afterwards
     mm2_KockyAll, // the item's base caption (menuCaptionWithCount)
     mm2_PozicAll,
     // The settings dialog.
@@ -167,10 +167,10 @@ enum class TargetKind {
 // How the stored text is built from the file's text (decoratedText).
 enum class TextDecoration {
     None,
-    TwoSpacesBefore,      // window captions
-    TwoSpacesAround,      // group and radio-group frames, questions
+    TwoSpacesBefore,       // window captions
+    TwoSpacesAround,       // group and radio-group frames, questions
     SpaceBeforeColonAfter, // status panel 0: " text:"
-    ColonAfter,           // the password dialog's field labels
+    ColonAfter,            // the password dialog's field labels
 };
 
 // What an entry's second text is for. It is applied only when the entry has
@@ -186,8 +186,8 @@ enum class SecondTextUse {
 struct LanguageTarget {
     TargetKind kind = TargetKind::None;
     LanguageComponent component = LanguageComponent::None;
-    int index = -1;       // pop-up item, status panel, column, question, message
-    QList<int> menuPath;  // MainMenuItem: item indices from the top level down
+    int index = -1;      // pop-up item, status panel, column, question, message
+    QList<int> menuPath; // MainMenuItem: item indices from the top level down
     TextDecoration decoration = TextDecoration::None;
     SecondTextUse secondText = SecondTextUse::Ignored;
     // A group caption: the item list is emptied before its items follow.
