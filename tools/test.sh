@@ -25,7 +25,7 @@ run_tests() {
 start=$SECONDS
 cmake -S . -B build-test -G Ninja "${DORVANTA_CACHE_OPTION[@]}" -DCMAKE_BUILD_TYPE=Release \
     -DDORVANTA_TESTS=ON -DDORVANTA_BENCHMARKS=ON -DDORVANTA_SANITIZE=OFF -DDORVANTA_WERROR=ON
-cmake --build build-test -j "$jobs" --target all make_pictures make_archive
+cmake --build build-test -j "$jobs" --target all make_pictures make_archive make_language_files
 run_tests build-test
 
 cmake -S . -B build-sanitize -G Ninja "${DORVANTA_CACHE_OPTION[@]}" -DCMAKE_BUILD_TYPE=Debug \
