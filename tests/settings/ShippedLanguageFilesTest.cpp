@@ -133,22 +133,24 @@ TEST(ShippedLanguageFiles, EveryTargetHasItsEntry) {
     }
 }
 
-TEST(ShippedLanguageFiles, ShortcutsAreTheSameInEveryLanguage) {
+// A hint or shortcut given in one language and not in another would stay
+// behind from the language before; shortcuts are the same in all three.
+TEST(ShippedLanguageFiles, SecondTextsStandInTheSameEntries) {
     QMap<std::string, std::optional<QString>> slovak;
     for (const LanguageEntry& e : entriesOf(Language::Slovak))
-        if (languageTarget(e.key).secondText == SecondTextUse::Shortcut)
-            slovak.insert(keyText(e.key), e.secondText);
-    ASSERT_FALSE(slovak.isEmpty());
+        slovak.insert(keyText(e.key), e.secondText);
     for (Language language : {Language::English, Language::Czech}) {
-        int menuEntries = 0;
-        for (const LanguageEntry& e : entriesOf(language)) {
-            if (languageTarget(e.key).secondText != SecondTextUse::Shortcut) continue;
-            ++menuEntries;
-            ASSERT_TRUE(slovak.contains(keyText(e.key))) << name(language) << keyText(e.key);
-            EXPECT_EQ(e.secondText, slovak.value(keyText(e.key)))
-                << name(language) << " " << keyText(e.key);
+        const QList<LanguageEntry> entries = entriesOf(language);
+        EXPECT_EQ(entries.size(), slovak.size()) << name(language);
+        for (const LanguageEntry& e : entries) {
+            const std::string key = keyText(e.key);
+            ASSERT_TRUE(slovak.contains(key)) << name(language) << " " << key;
+            const std::optional<QString> sk = slovak.value(key);
+            EXPECT_EQ(e.secondText.has_value(), sk.has_value()) << name(language) << " " << key;
+            if (languageTarget(e.key).secondText == SecondTextUse::Shortcut) {
+                EXPECT_EQ(e.secondText, sk) << name(language) << " " << key;
+            }
         }
-        EXPECT_EQ(menuEntries, slovak.size()) << name(language);
     }
 }
 
