@@ -4,12 +4,15 @@
 # are missing, and the compiler cache. Sourced by play.sh, test.sh and
 # package.sh.
 
-# Building and playing.
-DORVANTA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config ccache qt6-base-dev qt6-qpa-plugins
-    libgl-dev libjpeg-dev fonts-liberation2 fontconfig)
-# Testing, on top: the test framework and the validators of the menu entry
+# Building and playing. Qt's platform plugins for X11, Wayland through
+# XWayland and the offscreen platform come with qt6-base-dev's libraries;
+# the window is designed in Liberation Sans.
+DORVANTA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config ccache qt6-base-dev
+    libjpeg-dev fonts-liberation2 fontconfig)
+# Testing, on top: the test framework, the benchmark library of the
+# benchmarks the test command builds, and the validators of the menu entry
 # and the AppStream data.
-DORVANTA_TEST_PACKAGES=(libgtest-dev desktop-file-utils appstream)
+DORVANTA_TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream)
 # Making the Debian package, on top: the library dependency finder and the
 # package checker.
 DORVANTA_PACKAGE_PACKAGES=(dpkg-dev file lintian)
@@ -38,11 +41,29 @@ install_packages() {
         apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# Compiler cache: every clone of the repository on this computer shares the
-# user's cache (~/.cache/ccache), with paths inside the clone taken relative
-# to it so that another clone of the same sources finds the same objects.
+# Compiler cache: the user's cache (~/.cache/ccache) serves every clone of
+# the repository that this user builds, with paths inside the clone taken
+# relative to it so that another clone of the same sources finds the same
+# objects. Other users of the computer have caches of their own.
 use_compiler_cache() {
     export CCACHE_BASEDIR="$PWD"
     export CCACHE_NOHASHDIR=true
     DORVANTA_CACHE_OPTION=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+}
+
+# setup_only_done COMMAND...: with DORVANTA_SETUP_ONLY=1 (the clean-machine
+# check of CI) a script stops after installing its packages and configuring
+# its build folders; this checks that the commands it would run afterwards
+# are there and that the window's font is installed, then ends the script.
+# Without that variable it does nothing.
+setup_only_done() {
+    [ "${DORVANTA_SETUP_ONLY:-0}" = 1 ] || return 0
+    local c
+    for c in "$@"; do
+        command -v "$c" >/dev/null || { echo "missing command after set-up: $c" >&2; exit 1; }
+    done
+    fc-list : family | grep -q "Liberation Sans" ||
+        { echo "missing font after set-up: Liberation Sans" >&2; exit 1; }
+    echo "set-up of $(basename "$0"): packages installed and build folders configured"
+    exit 0
 }

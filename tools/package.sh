@@ -14,6 +14,7 @@ use_compiler_cache
 
 cmake -S . -B build-release -G Ninja "${DORVANTA_CACHE_OPTION[@]}" -DCMAKE_BUILD_TYPE=Release \
     -DDORVANTA_TESTS=OFF -DDORVANTA_BENCHMARKS=OFF -DDORVANTA_SANITIZE=OFF
+setup_only_done ninja ccache cpack dpkg-shlibdeps file lintian
 cmake --build build-release
 rm -f build-release/dorvanta_*.deb
 (cd build-release && cpack -G DEB)

@@ -12,6 +12,7 @@ use_compiler_cache
 
 cmake -S . -B build-play -G Ninja "${DORVANTA_CACHE_OPTION[@]}" -DCMAKE_BUILD_TYPE=Release \
     -DDORVANTA_TESTS=OFF -DDORVANTA_BENCHMARKS=OFF
+setup_only_done ninja ccache
 cmake --build build-play --target Dorvanta
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

@@ -25,11 +25,13 @@ run_tests() {
 start=$SECONDS
 cmake -S . -B build-test -G Ninja "${DORVANTA_CACHE_OPTION[@]}" -DCMAKE_BUILD_TYPE=Release \
     -DDORVANTA_TESTS=ON -DDORVANTA_BENCHMARKS=ON -DDORVANTA_SANITIZE=OFF -DDORVANTA_WERROR=ON
+cmake -S . -B build-sanitize -G Ninja "${DORVANTA_CACHE_OPTION[@]}" -DCMAKE_BUILD_TYPE=Debug \
+    -DDORVANTA_TESTS=ON -DDORVANTA_BENCHMARKS=OFF -DDORVANTA_SANITIZE=ON -DDORVANTA_WERROR=ON
+setup_only_done ninja ccache ctest desktop-file-validate appstreamcli
+
 cmake --build build-test -j "$jobs" --target all make_pictures make_archive make_language_files
 run_tests build-test
 
-cmake -S . -B build-sanitize -G Ninja "${DORVANTA_CACHE_OPTION[@]}" -DCMAKE_BUILD_TYPE=Debug \
-    -DDORVANTA_TESTS=ON -DDORVANTA_BENCHMARKS=OFF -DDORVANTA_SANITIZE=ON -DDORVANTA_WERROR=ON
 cmake --build build-sanitize -j "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
