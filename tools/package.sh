@@ -19,6 +19,7 @@ cmake --build build-release
 rm -f build-release/dorvanta_*.deb
 (cd build-release && cpack -G DEB)
 deb=$(ls build-release/dorvanta_*.deb)
-# lintian exits non-zero on an error; warnings are printed for the record.
-lintian --info "$deb"
+# lintian exits non-zero on an error; warnings and pedantic notes are printed
+# for the record (README, "From the Debian package", explains those left).
+lintian --pedantic --info "$deb"
 echo "Package: $deb"

@@ -43,6 +43,10 @@ launcher=$stage/usr/games/dorvanta
     cmp -s "$source/programfolder/$f" "$programs/$f" || fail "programfolder/$f not installed"
 done
 [ ! -e "$programs/.keep" ] || fail "the placeholder .keep is installed"
+# Beside them the PDF documents the build typesets.
+for pdf in Quick_EN Quick_SK Mastermind_structure_EN Mastermind_struktura_SK; do
+    [ "$(head -c 5 "$programs/$pdf.pdf" 2>/dev/null)" = "%PDF-" ] || fail "$pdf.pdf not installed"
+done
 
 # Menu entry, AppStream data, icons, manual page, documents.
 desktop=$stage/usr/share/applications/example.dorvanta.Dorvanta.desktop
