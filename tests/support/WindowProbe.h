@@ -24,6 +24,7 @@ public:
     bool bestScoresShown() const { return w_.bestScoresShown_; }
     void setEnvironment(settings::Environment e) { w_.setEnvironment(e); }
     MessageTables& messageTables() { return w_.messageTables_; }
+    const QString& timePlaceholder() const { return w_.timePlaceholder_; }
     void showMessage(Message m) { w_.showMessage(m); }
     bool askQuestion(Question q) { return w_.askQuestion(q); }
     // As the configuration loader reports a damaged file.
