@@ -86,6 +86,11 @@ make_root() {
         *) mount --bind "/$m" "$root/$m" ;;
         esac && mounted+=("$root/$m")
     done
+    # Downloaded packages are kept between runs beside the minimal root: a
+    # package is still installed afresh, only not fetched again.
+    mkdir -p "$cache/apt-archives/partial"
+    mount --bind "$cache/apt-archives" "$root/var/cache/apt/archives" &&
+        mounted+=("$root/var/cache/apt/archives")
     cp -L /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
     chroot "$root" useradd --create-home --shell /bin/bash player
     echo 'player ALL=(ALL) NOPASSWD:ALL' >"$root/etc/sudoers.d/player"
