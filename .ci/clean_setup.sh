@@ -67,6 +67,7 @@ cleanup() {
     local i
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" 2>/dev/null || true; done
     for r in "${roots[@]}"; do rm -rf --one-file-system "$r"; done
+    [ -z "${snapshot:-}" ] || rm -f "$snapshot" "$snapshot.tests"
 }
 trap cleanup EXIT
 
@@ -85,16 +86,25 @@ make_root() {
         *) mount --bind "/$m" "$root/$m" ;;
         esac && mounted+=("$root/$m")
     done
+    # Downloaded packages are kept between runs beside the minimal root: a
+    # package is still installed afresh, only not fetched again.
+    mkdir -p "$cache/apt-archives/partial"
+    mount --bind "$cache/apt-archives" "$root/var/cache/apt/archives" &&
+        mounted+=("$root/var/cache/apt/archives")
     cp -L /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
     chroot "$root" useradd --create-home --shell /bin/bash player
     echo 'player ALL=(ALL) NOPASSWD:ALL' >"$root/etc/sudoers.d/player"
     chmod 0440 "$root/etc/sudoers.d/player"
 }
 
-# add_clone NAME: a copy of this working tree in the player's home.
+# The working tree as it is now, so that every clone holds the same files
+# however long the run takes.
+snapshot=$(mktemp /var/tmp/dorvanta-tree.XXXXXX)
+git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf "$snapshot"
+
+# add_clone NAME: a copy of that working tree in the player's home.
 add_clone() {
-    git ls-files -z --cached --others --exclude-standard |
-        tar --null -T - -cf - | tar -C "$root/home/player" --one-top-level="$1" -xf -
+    tar -C "$root/home/player" --one-top-level="$1" -xf "$snapshot"
     chroot "$root" chown -R player:player "/home/player/$1"
 }
 
@@ -134,12 +144,12 @@ left=$(cd "$root/home/player" && find .config .local .cache .cmake -mindepth 1 -
 [ -z "$left" ] || { say "FAILED: the test command left in the home: $left"; exit 1; }
 run second play.sh
 first_tests=$root/home/player/first/build-test/tests-run
-cp "$first_tests" /var/tmp/dorvanta-first-tests-run
+cp "$first_tests" "$snapshot.tests"
 make_root
 add_clone third
 run third play.sh
 run third test.sh
-diff /var/tmp/dorvanta-first-tests-run "$root/home/player/third/build-test/tests-run" ||
+diff "$snapshot.tests" "$root/home/player/third/build-test/tests-run" ||
     { say "FAILED: the two test runs ran different tests"; exit 1; }
-rm -f /var/tmp/dorvanta-first-tests-run
+rm -f "$snapshot.tests"
 say "ok: the README's commands ran in full in both orders in $((SECONDS - start)) s"

@@ -93,6 +93,10 @@ BestScoresList::Deleted BestScoresList::deleteRecords(bool all) {
     return gameToEnd ? Deleted::GameToEnd : Deleted::Done;
 }
 
+void BestScoresList::showRecords() {
+    if (shown_) refill(0, true);
+}
+
 void BestScoresList::refill(int index, bool all) {
     refillBestScoresRows(ui_.liveHSkore, model_.records(), index, all);
 }

@@ -32,6 +32,8 @@ public:
     // Shows the list with the current game selected and brought to about the
     // middle, or hides it again.
     void toggle();
+    // The rows of the shown list again, after the record table changed.
+    void showRecords();
 
     enum class Deleted {
         Nothing,   // the player kept the records

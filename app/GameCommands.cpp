@@ -132,7 +132,11 @@ void Tfrm_Dorvanta::announceEnd(const EndOutcome& end) {
         prompts_.askQuestion(Question::RecordNotStorable);
         break;
     case RecordOffer::Offer:
-        if (prompts_.askQuestion(Question::StoreRecord)) storeRecord();
+        // Offered only while it beats what the record file holds now.
+        model_->reloadRecords();
+        showStoredRecords();
+        if (model_->beatsStoredRecord() && prompts_.askQuestion(Question::StoreRecord))
+            storeRecord();
         break;
     }
 }
@@ -149,10 +153,16 @@ void Tfrm_Dorvanta::storeRecord() {
     const int answer = dialogs_.rekord->exec();
     model_->setSetting(settings::Flag::SynchroNewRecords, dialogs_.rekord->synchroNewRecords());
     if (answer != QDialog::Accepted) return;
-    const RecordStoring stored = model_->storeRecord(dialogs_.rekord->recordName());
-    if (stored == RecordStoring::NotStored) prompts_.showMessage(Message::RecordFileReadOnly);
-    if (stored == RecordStoring::GameNotStored) prompts_.showMessage(Message::ArchiveReadOnly);
+    const RecordStore stored = model_->storeRecord(dialogs_.rekord->recordName());
+    showStoredRecords();
+    if (stored == RecordStore::NotStored) prompts_.showMessage(Message::RecordFileReadOnly);
+    if (stored == RecordStore::GameNotStored) prompts_.showMessage(Message::ArchiveReadOnly);
     refreshView();
+}
+
+void Tfrm_Dorvanta::showStoredRecords() {
+    bestScores_->showRecords();
+    refreshStatusBar();
 }
 
 // --- the playing aids ------------------------------------------------------------------

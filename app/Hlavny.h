@@ -161,6 +161,9 @@ private:
     // The new-record dialog takes the holder's name; the record and its game
     // are stored.
     void storeRecord();
+    // The record table as the model holds it now, in the list and the status
+    // bar (another game of the player may have stored records).
+    void showStoredRecords();
     void switchGameType(GameType type);
     enum class Size { Positions, Cubes };
     void changeSize(Size kind, int value);

@@ -13,6 +13,7 @@
 // keeps both texts in the game's state.
 #pragma once
 
+#include "game/GameState.h"
 #include "platform/FixedDialog.h"
 
 class QLabel;
@@ -30,8 +31,8 @@ public:
     // QDialog::Rejected.
     static constexpr int Abort = 2;
 
-    static constexpr int passwordLength = 20;
-    static constexpr int authTextLength = 30;
+    static constexpr int passwordLength = maxPasswordLength;
+    static constexpr int authTextLength = maxAuthTextLength;
     // How long a missing field stays grey.
     static constexpr int flashMilliseconds = 100;
 

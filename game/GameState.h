@@ -44,6 +44,10 @@ inline constexpr qint64 openingGameTimeLimitMs = 2 * 3600 * 1000;
 // no number.
 inline constexpr int colouredCubeLabel = 1000;
 
+// The longest password and authorisation text a second player can give.
+inline constexpr int maxPasswordLength = 20;
+inline constexpr int maxAuthTextLength = 30;
+
 // Row mark of a row not evaluated in this game.
 inline constexpr int rowNotEvaluated = -1;
 
@@ -134,10 +138,11 @@ struct GameState {
     qint64 elapsedMs = 0;
     qint64 lastTickElapsedMs = 0;
 
-    // Up to 20 characters: password of the second player; empty = none.
+    // Up to maxPasswordLength characters: password of the second player;
+    // empty = none.
     QString password;
-    // Up to 30 characters: authorisation text of the second player, shown only
-    // after a won game.
+    // Up to maxAuthTextLength characters: authorisation text of the second
+    // player, shown only after a won game.
     QString authText;
 
     // The secret code, one cube 1..cubeCount per position 1..positionCount;

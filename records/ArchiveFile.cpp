@@ -2,6 +2,7 @@
 #include "records/ArchiveFile.h"
 
 #include "records/BinaryFields.h"
+#include "records/FileReading.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +12,6 @@
 #include <cstdlib>
 
 namespace {
-
 
 // The record's game code inside an archive record: after the present flag
 // and the first 26 record bytes.
@@ -90,11 +90,29 @@ QByteArray rebuiltArchive(RecordTable& table, const QList<QByteArray>& sources) 
     return out;
 }
 
-// At most a whole archive's bytes of the file; empty when it cannot be read.
+// At most a whole archive's bytes of the file; empty when it cannot be read
+// or is not a regular file.
 QByteArray readArchiveBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.read(archiveFileBytes);
+    return readRegularFile(path, archiveFileBytes).bytes;
+}
+
+// The bytes of a whole archive, when the file is one: 113664 bytes of a
+// regular file. Nothing otherwise.
+std::optional<QByteArray> readWholeArchive(const QString& path) {
+    FileContents read = readRegularFile(path, archiveFileBytes);
+    if (read.status != FileOpen::Opened || read.larger || read.bytes.size() != archiveFileBytes)
+        return std::nullopt;
+    return read.bytes;
+}
+
+// The start-up scan would go through every record of the archive against
+// this table: none is damaged. An archive where one is hides every game
+// after it.
+bool scanGoesThrough(QByteArrayView archive, const RecordTable& table) {
+    for (size_t i = 0; i < table.size(); ++i)
+        if (matchArchiveRecord(*wholeRecord(archive, i), table[i]) == ArchiveMatch::Damaged)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -212,10 +230,7 @@ void scanArchive(QByteArrayView archiveBytes, RecordTable& table) {
 }
 
 void scanArchiveFile(const QString& path, RecordTable& table) {
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly)) return;
-    if (file.size() != archiveFileBytes) return;
-    scanArchive(file.read(archiveFileBytes), table);
+    if (const auto bytes = readWholeArchive(path)) scanArchive(*bytes, table);
 }
 
 FileWrite writeArchiveRecord(const QString& path, RecordTable& table, const ArchivedGame& game,
@@ -234,20 +249,22 @@ FileWrite writeArchiveRecord(const QString& path, RecordTable& table, const Arch
     if (QFileInfo::exists(path)) {
         FileUpdate file(path, fault);
         if (!file.open()) return FileWrite::ReadOnly;
-        if (file.size() == archiveFileBytes) {
-            // The stored game code stays: it is read first, so that the
-            // whole record goes to the file in one write.
-            const auto code = file.readAt(offset + codeAt, codeFieldWidth);
-            if (!code) return FileWrite::Failed;
-            bytes.replace(codeAt, codeFieldWidth, *code);
-            if (!file.writeAt(offset, bytes) || !file.finish()) return FileWrite::Failed;
-            table[static_cast<size_t>(index)].archived = true;
-            return FileWrite::Written;
+        if (file.isRegular()) {
+            const auto earlier = file.readAt(0, std::min<qint64>(file.size(), archiveFileBytes));
+            if (!earlier) return FileWrite::Failed;
+            if (file.size() == archiveFileBytes && scanGoesThrough(*earlier, table)) {
+                // The stored game code stays, so that the whole record goes
+                // to the file in one write.
+                bytes.replace(codeAt, codeFieldWidth, earlier->sliced(offset + codeAt, codeFieldWidth));
+                if (!file.writeAt(offset, bytes) || !file.finish()) return FileWrite::Failed;
+                table[static_cast<size_t>(index)].archived = true;
+                return FileWrite::Written;
+            }
+            // A wrongly sized or damaged archive, in which the next start
+            // would not find the new game: the whole games it still holds
+            // are kept in the rebuilt one.
+            sources.append(*earlier);
         }
-        // A wrongly sized archive: the whole games it still holds are kept.
-        const auto earlier = file.readAt(0, std::min<qint64>(file.size(), archiveFileBytes));
-        if (!earlier) return FileWrite::Failed;
-        sources.append(*earlier);
     }
     for (const QString& seed : seedArchives) sources.append(readArchiveBytes(seed));
 
@@ -270,13 +287,10 @@ ArchiveReadResult readArchivedGame(const QString& path, const RecordTable& table
         return read;
     }
     read.result = ArchiveRead::Damaged;
-    QFile file(path);
-    if (!isRecordIndex(index) || !file.open(QIODevice::ReadOnly) ||
-        file.size() != archiveFileBytes || !file.seek(qint64{index} * archiveRecordBytes))
-        return read;
-    const QByteArray record = file.read(archiveRecordBytes);
-    if (record.size() != archiveRecordBytes ||
-        matchArchiveRecord(record, table[static_cast<size_t>(index)]) != ArchiveMatch::Matches)
+    const auto bytes = readWholeArchive(path);
+    if (!isRecordIndex(index) || !bytes) return read;
+    const QByteArray record = bytes->sliced(qsizetype{index} * archiveRecordBytes, archiveRecordBytes);
+    if (matchArchiveRecord(record, table[static_cast<size_t>(index)]) != ArchiveMatch::Matches)
         return read;
     read.game = *decodeArchivedGame(record);
     read.result = ArchiveRead::Loaded;
@@ -315,13 +329,17 @@ int archivedCubeLook(const std::array<int, maxCubes + 1>& cubeLabels) {
 
 bool seedArchiveFromShipped(const QString& shippedPath, const QString& archivePath) {
     if (QFileInfo::exists(archivePath) || !QFileInfo::exists(shippedPath)) return false;
-    QFile::copy(shippedPath, archivePath); // refuses to replace an existing file
+    // Only a regular file of at most an archive's size is an archive.
+    copyWithoutReplacing(shippedPath, archivePath, archiveFileBytes);
     return true;
 }
 
 void loadRecordTable(const QString& recordPath, const QString& dataArchivePath,
                      const QString& shippedPath, const QString& programArchivePath,
                      RecordTable& table) {
+    // What writes killed before their end left beside the files goes first.
+    for (const QString& path : {recordPath, dataArchivePath, programArchivePath})
+        removeAbandonedWrites(path);
     const RecordFileLoad load = loadRecordFile(recordPath, table);
     const bool fromProgramFolder = seedArchiveFromShipped(shippedPath, programArchivePath);
     if (load == RecordFileLoad::Rejected) return;

@@ -93,15 +93,16 @@ ArchiveMatch matchArchiveRecord(QByteArrayView record, const RecordEntry& entry)
 // damaged record stops the scan there. Any other size changes nothing.
 // Flags are only ever set here, never cleared.
 void scanArchive(QByteArrayView archiveBytes, RecordTable& table);
-// The same over the file at `path`; a missing or unreadable file changes
-// nothing.
+// The same over the file at `path`; a missing or unreadable file, or one that
+// is not a regular file (read without blocking), changes nothing.
 void scanArchiveFile(const QString& path, RecordTable& table);
 
 // Stores `game` (present is taken as set) in the archive at record
-// game.gameNumber - 1. In an archive of the right size the whole 592-byte
-// record is written in one write, with the game code already stored there
-// read first and kept. A missing or wrongly sized archive is replaced as a
-// whole by a rebuilt one: every slot takes the first whole game matching its
+// game.gameNumber - 1. In an archive that the start-up scan goes through
+// against `table` (113664 bytes, no damaged record) the whole 592-byte record
+// is written in one write, with the game code already stored there kept. A
+// missing, wrongly sized or damaged archive, in which the next start would
+// not find the new game, is replaced as a whole by a rebuilt one: every slot takes the first whole game matching its
 // entry from the earlier file (as far as it can be read) or from
 // `seedArchives` in order (the archive beside the program and the shipped
 // one), else only its entry's record fields; the table's archived flags then
@@ -128,7 +129,7 @@ struct ArchiveReadResult {
 
 // Reads the archived game of entry index (game number - 1) for replay. The
 // record must match entry `index` of the table exactly (every mismatch is
-// Damaged).
+// Damaged); a file that is not a regular file is Damaged too.
 ArchiveReadResult readArchivedGame(const QString& path, const RecordTable& table, int index);
 
 // The cube labels of a game as the archive stores them: the label of a
@@ -150,7 +151,8 @@ RestoredCubes restoredCubes(const std::array<int, maxCubes + 1>& archivedLabels,
 int archivedCubeLook(const std::array<int, maxCubes + 1>& cubeLabels);
 
 // The first-start rule: when no archive stands at `archivePath` but the
-// shipped one does at `shippedPath`, copies it there (never overwriting) and
+// shipped one does at `shippedPath`, copies it there (never overwriting, and
+// only a regular file of at most an archive's size, copyWithoutReplacing) and
 // answers true: the start-up scan then reads `archivePath` (even if the
 // copy failed). Otherwise answers false and copies nothing: the scan reads
 // the data folder's archive.
@@ -159,7 +161,9 @@ bool seedArchiveFromShipped(const QString& shippedPath, const QString& archivePa
 // The whole start-up reading of records: the record file of the data folder
 // into the table, then the archive scan, from the program folder's archive
 // when seedArchiveFromShipped has just made it, else from the data folder's.
-// A record file rejected by its checks means no scan at all.
+// A record file rejected by its checks means no scan at all. First the
+// files that rewrites killed before their end left beside the record file
+// and the two archives are removed (removeAbandonedWrites).
 void loadRecordTable(const QString& recordPath, const QString& dataArchivePath,
                      const QString& shippedPath, const QString& programArchivePath,
                      RecordTable& table);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/DataFolder.h"
 
+#include "records/FileWriting.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,11 +32,16 @@ bool ensureFolder(const QString& path, bool shared) {
     return true;
 }
 
+// No data file or saved game is larger; anything larger is not one.
+constexpr qint64 kLargestSeededFile = 1 << 20;
+
 // Copies source to target when the source exists and the target does not.
 // A failed copy is passed over: the file is made when it is first written.
+// Only a regular file is copied, read without blocking, and the target
+// receives it whole or not at all.
 void seedFile(const QString& source, const QString& target, bool shared) {
     if (!QFileInfo::exists(source) || QFileInfo::exists(target)) return;
-    if (!QFile::copy(source, target)) return;
+    if (!copyWithoutReplacing(source, target, kLargestSeededFile)) return;
     // The copy keeps the source's permissions; an installed program folder
     // may hand out read-only files, which the game must be able to rewrite.
     const auto permissions =

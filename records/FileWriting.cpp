@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/FileWriting.h"
 
+#include "records/FileReading.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -9,6 +12,10 @@
 #include <utility>
 
 #if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -33,19 +40,131 @@ bool syncToDisk(QFile& file) {
 #endif
 }
 
-// A new file of its own beside `target`, created exclusively (never through
-// an existing name or link).
-bool createBeside(const QString& target, QFile& file) {
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString name =
-            QStringLiteral("%1.%2.new")
-                .arg(target, QString::number(QRandomGenerator::global()->generate(), 16));
-        file.setFileName(name);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
-        if (QFileInfo::exists(name)) continue; // taken: try another name
+#if defined(Q_OS_UNIX)
+// The open file `fd` is the one that stands at `path` now (no link followed).
+bool standsAt(int fd, const QString& path) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 &&
+           ::lstat(QFile::encodeName(path).constData(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+#endif
+
+constexpr QLatin1StringView besideSuffix(".new");
+
+// The name of a file beside `target`: "<target>.<hex>.new".
+QString besideName(const QString& target, quint32 tag) {
+    return QStringLiteral("%1.%2%3").arg(target, QString::number(tag, 16), besideSuffix);
+}
+
+// `name` is the name of a file beside the target named `targetName`.
+bool isBesideName(const QString& name, const QString& targetName) {
+    if (!name.startsWith(targetName + QLatin1Char('.')) || !name.endsWith(besideSuffix))
+        return false;
+    const QString tag = name.mid(targetName.size() + 1,
+                                 name.size() - targetName.size() - 1 - besideSuffix.size());
+    if (tag.isEmpty() || tag.size() > 8) return false;
+    for (QChar c : tag)
+        if (!c.isDigit() && (c < QLatin1Char('a') || c > QLatin1Char('f'))) return false;
+    return true;
+}
+
+// A new file of its own beside a target, created exclusively (never through
+// an existing name or link) and locked while this object lives, so that no
+// clean-up takes it for an abandoned one. Unless it was given its place, it
+// is removed when the object ends.
+class BesideFile {
+public:
+    explicit BesideFile(QString target) : target_(std::move(target)) {}
+    BesideFile(const BesideFile&) = delete;
+    BesideFile& operator=(const BesideFile&) = delete;
+    ~BesideFile() {
+        file_.close();
+        if (!name_.isEmpty() && !placed_) QFile::remove(name_);
+#if defined(Q_OS_UNIX)
+        if (fd_ >= 0) ::close(fd_);
+#endif
+    }
+
+    bool create() {
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            const QString name = besideName(target_, QRandomGenerator::global()->generate());
+#if defined(Q_OS_UNIX)
+            const int fd = ::open(QFile::encodeName(name).constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd < 0) {
+                if (errno == EEXIST) continue; // taken: try another name
+                return false;
+            }
+            ::flock(fd, LOCK_EX);
+            // A clean-up may have taken the name away before the lock held.
+            if (!standsAt(fd, name)) {
+                ::close(fd);
+                continue;
+            }
+            if (!file_.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+                ::unlink(QFile::encodeName(name).constData());
+                ::close(fd);
+                return false;
+            }
+            fd_ = fd;
+            name_ = name;
+            return true;
+#else
+            file_.setFileName(name);
+            if (file_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                name_ = name;
+                return true;
+            }
+            if (QFileInfo::exists(name)) continue;
+            return false;
+#endif
+        }
         return false;
     }
-    return false;
+
+    QFile& file() { return file_; }
+    const QString& name() const { return name_; }
+    // Its name has been taken over by the target: nothing to remove.
+    void placed() { placed_ = true; }
+
+private:
+    QString target_;
+    QString name_;
+    QFile file_;
+    bool placed_ = false;
+#if defined(Q_OS_UNIX)
+    int fd_ = -1; // holds the lock until the object ends
+#endif
+};
+
+// What stands at a path, links followed.
+enum class Standing { Missing, Regular, Device, Folder, Other };
+
+Standing standingAt(const QString& path) {
+#if defined(Q_OS_UNIX)
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return Standing::Missing;
+    if (S_ISREG(st.st_mode)) return Standing::Regular;
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return Standing::Device;
+    if (S_ISDIR(st.st_mode)) return Standing::Folder;
+    return Standing::Other;
+#else
+    const QFileInfo info(path);
+    if (!info.exists()) return Standing::Missing;
+    if (info.isFile()) return Standing::Regular;
+    if (info.isDir()) return Standing::Folder;
+    return Standing::Device;
+#endif
+}
+
+// The permission bits of owner, group and others of a file. Qt's flags of
+// the current user say what this user may do (root may write anything),
+// which is no bit of the file, and setting them would set the owner's.
+QFileDevice::Permissions permissionBitsOf(const QString& path) {
+    const auto userFlags = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    return QFileInfo(path).permissions() & ~userFlags;
 }
 
 // The whole contents written over the open existing file from its start.
@@ -64,6 +183,15 @@ FileUpdate::FileUpdate(const QString& path, FileFault fault)
 bool FileUpdate::open() {
     if (refused(FileStep::Open)) return false;
     return file_.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered);
+}
+
+bool FileUpdate::isRegular() const {
+#if defined(Q_OS_UNIX)
+    struct stat st {};
+    return file_.isOpen() && ::fstat(file_.handle(), &st) == 0 && S_ISREG(st.st_mode);
+#else
+    return file_.isOpen() && !file_.isSequential();
+#endif
 }
 
 std::optional<QByteArray> FileUpdate::readAt(qint64 offset, qsizetype count) {
@@ -100,51 +228,115 @@ FileWrite replaceFile(const QString& path, const QByteArray& contents, const Fil
     QString target = path;
     const QFileInfo named(path);
     if (named.isSymLink() && named.exists()) target = named.canonicalFilePath();
-    const QFileInfo info(target);
-    const bool exists = info.exists();
+    removeAbandonedWrites(target);
 
+    // A pipe or a socket is no data file and holds nothing to keep: the new
+    // file takes its place as if the name were free.
+    const Standing standing = standingAt(target);
+    const bool exists = standing == Standing::Regular || standing == Standing::Device ||
+                        standing == Standing::Folder;
     FileUpdate existing(target, fault);
     if (exists) {
         // Opening it for writing first keeps a read-only file as it is: the
         // rename would replace it all the same.
         if (!existing.open()) return FileWrite::ReadOnly;
-        if (!info.isFile()) return overwrite(existing, contents);
+        if (standing != Standing::Regular) return overwrite(existing, contents);
     }
+    const auto permissions = permissionBitsOf(target);
 
-    QFile fresh;
     if (fault && fault(FileStep::Open)) return FileWrite::Failed;
-    if (!createBeside(target, fresh)) {
+    BesideFile fresh(target);
+    if (!fresh.create()) {
         if (exists) return overwrite(existing, contents);
         return FileWrite::NotCreated;
     }
-    if (exists) fresh.setPermissions(info.permissions());
+    if (exists) QFile::setPermissions(fresh.name(), permissions);
 
-    const auto discard = [&fresh] {
-        fresh.close();
-        fresh.remove();
-        return FileWrite::Failed;
-    };
+    QFile& file = fresh.file();
     const auto refused = [&fault](FileStep step) { return fault && fault(step); };
-    if (refused(FileStep::Write) || fresh.write(contents) != contents.size()) return discard();
-    if (refused(FileStep::Flush) || !fresh.flush()) return discard();
-    if (refused(FileStep::Sync) || !syncToDisk(fresh)) return discard();
-    if (refused(FileStep::Close)) return discard();
-    fresh.close();
-    if (fresh.error() != QFileDevice::NoError) return discard();
+    if (refused(FileStep::Write) || file.write(contents) != contents.size()) return FileWrite::Failed;
+    if (refused(FileStep::Flush) || !file.flush()) return FileWrite::Failed;
+    if (refused(FileStep::Sync) || !syncToDisk(file)) return FileWrite::Failed;
+    if (refused(FileStep::Close)) return FileWrite::Failed;
+    file.close();
+    if (file.error() != QFileDevice::NoError) return FileWrite::Failed;
 
     std::error_code error;
     if (!refused(FileStep::Rename))
-        std::filesystem::rename(nativePath(fresh.fileName()), nativePath(target), error);
+        std::filesystem::rename(nativePath(fresh.name()), nativePath(target), error);
     else
         error = std::make_error_code(std::errc::operation_not_permitted);
     if (error) {
-        fresh.remove();
         // The rename was refused (a shared folder where the file belongs to
         // another user): the earlier file is still whole, and the new
         // contents, which the disk had room for just now, go over it in
-        // place.
+        // place. The file beside it goes when `fresh` ends.
         if (exists) return overwrite(existing, contents);
         return FileWrite::Failed;
     }
+    fresh.placed();
     return FileWrite::Written;
+}
+
+void removeAbandonedWrites(const QString& target) {
+    const QFileInfo info(target);
+    const QDir folder = info.dir();
+    const QString targetName = info.fileName();
+    const QStringList names =
+        folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        if (!isBesideName(name, targetName)) continue;
+        const QString path = folder.filePath(name);
+#if defined(Q_OS_UNIX)
+        const int fd = ::open(QFile::encodeName(path).constData(),
+                              O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        // The lock is free only when no writer holds the file: its writer
+        // has ended without renaming it.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            standsAt(fd, path))
+            ::unlink(QFile::encodeName(path).constData());
+        ::close(fd);
+#else
+        QFile::remove(path);
+#endif
+    }
+}
+
+bool createWholeFile(const QString& path, const QByteArray& contents,
+                     QFileDevice::Permissions permissions) {
+    const QFileInfo named(path);
+    if (named.exists() || named.isSymLink()) return false;
+    removeAbandonedWrites(path);
+    BesideFile fresh(path);
+    if (!fresh.create()) return false;
+    QFile& file = fresh.file();
+    if (file.write(contents) != contents.size() || !file.flush() || !syncToDisk(file)) return false;
+    file.close();
+    if (file.error() != QFileDevice::NoError) return false;
+    QFile::setPermissions(fresh.name(), permissions);
+#if defined(Q_OS_UNIX)
+    // A second name for the whole file; the name taken already refuses it.
+    const QByteArray from = QFile::encodeName(fresh.name());
+    const QByteArray to = QFile::encodeName(path);
+    if (::link(from.constData(), to.constData()) == 0) return true; // `fresh` drops its own name
+    if (errno == EEXIST) return false;
+    // A file system without second names: renamed, unless the name was taken
+    // in the meantime.
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) return false;
+    if (::rename(from.constData(), to.constData()) != 0) return false;
+    fresh.placed();
+    return true;
+#else
+    if (!QFile::rename(fresh.name(), path)) return false;
+    fresh.placed();
+    return true;
+#endif
+}
+
+bool copyWithoutReplacing(const QString& source, const QString& target, qint64 limit) {
+    const FileContents read = readRegularFile(source, limit);
+    if (read.status != FileOpen::Opened || read.larger) return false;
+    return createWholeFile(target, read.bytes, permissionBitsOf(source));
 }

@@ -17,8 +17,14 @@
 // file in place, in one write from its start; a crash during that write may
 // leave the file torn, which the readers' checks of size and fields reject.
 // A file that is a link is written where the link leads, and the link stays;
-// a link to something other than a plain file (a device) is written
-// directly, without a file beside it.
+// a link to a device is written directly, without a file beside it. A named
+// pipe or a socket standing at the file's name is no data file: it is
+// replaced by the new file as a missing file would be made.
+//
+// A file beside the target is named "<target>.<hex>.new" and stays locked
+// while its writer lives. A writer killed before its rename leaves it behind;
+// removeAbandonedWrites clears such files away, and every whole-file writer
+// calls it for its target first.
 #pragma once
 
 #include <QByteArray>
@@ -68,6 +74,8 @@ public:
     // write.
     bool writeAt(qint64 offset, QByteArrayView bytes);
     bool resize(qint64 size);
+    // The opened file is a regular file (not a device or a pipe).
+    bool isRegular() const;
     // Flushes and closes the file; false when either fails.
     bool finish();
 
@@ -84,3 +92,21 @@ private:
 // it is; a missing file that cannot be created is NotCreated. The earlier
 // file keeps its permissions.
 FileWrite replaceFile(const QString& path, const QByteArray& contents, const FileFault& fault = {});
+
+// Removes the files that writers of `target` killed before their rename left
+// beside it ("<target>.<hex>.new"), leaving alone any whose writer still
+// runs. Anything else of a similar name stays.
+void removeAbandonedWrites(const QString& target);
+
+// Makes a new file at `path` holding `contents`, with the given permissions,
+// only when nothing stands at that name: it is written beside it and given
+// the name when whole, so that the name never holds a part of it. False when
+// the name is taken or anything fails; nothing is left behind then.
+bool createWholeFile(const QString& path, const QByteArray& contents,
+                     QFileDevice::Permissions permissions);
+
+// Copies the regular file `source` of at most `limit` bytes to `target`
+// unless something stands there (createWholeFile), with the source's
+// permissions. A source that is missing, not a regular file (read without
+// blocking, records/FileReading.h) or larger than `limit` is not copied.
+bool copyWithoutReplacing(const QString& source, const QString& target, qint64 limit);

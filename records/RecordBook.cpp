@@ -5,7 +5,6 @@
 #include "records/RecordFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 QString RecordBook::dataFile(const char* name) const {
@@ -29,25 +28,25 @@ void RecordBook::open(const RecordPlaces& places) {
         firstArchive = archive;
     }
     loadRecordTable(dataFile(kRecordFileName), archive, shipped, firstArchive, table_);
-    if (firstArchive != archive && !QFileInfo::exists(archive)) QFile::copy(firstArchive, archive);
+    if (firstArchive != archive && !QFileInfo::exists(archive))
+        copyWithoutReplacing(firstArchive, archive, archiveFileBytes);
 }
 
-RecordStoring RecordBook::store(const RecordEntry& entry, ArchivedGame game) {
-    const int index = entry.gameNumber - 1;
-    if (index < 0 || index >= standardGameCount) return RecordStoring::NotStored;
-    RecordTable updated = table_;
-    updated[static_cast<size_t>(index)] = entry;
-    if (writeRecord(dataFile(kRecordFileName), updated, index) != FileWrite::Written)
-        return RecordStoring::NotStored;
-    table_[static_cast<size_t>(index)] = entry;
-
-    game.reserved = archiveReserved_;
+RecordFiles RecordBook::files() const {
     // A rebuilt archive takes the games it lacks from the archives beside the
     // program, so that the shipped games stay whole.
-    const QStringList seeds{programFile(kArchiveFileName), programFile(kShippedArchiveName)};
-    if (writeArchiveRecord(dataFile(kArchiveFileName), table_, game, seeds) != FileWrite::Written)
-        return RecordStoring::GameNotStored;
-    return RecordStoring::Stored;
+    return {dataFile(kRecordFileName),
+            dataFile(kArchiveFileName),
+            {programFile(kArchiveFileName), programFile(kShippedArchiveName)}};
+}
+
+void RecordBook::reload() {
+    reloadRecordTable(files(), table_);
+}
+
+RecordStore RecordBook::store(ArchivedGame game) {
+    game.reserved = archiveReserved_;
+    return storeRecordAndGame(files(), table_, game);
 }
 
 FileWrite RecordBook::remove(int index, bool all) {

@@ -9,6 +9,7 @@
 
 #include "records/ArchiveFile.h"
 #include "records/FileWriting.h"
+#include "records/RecordKeeping.h"
 #include "records/RecordTable.h"
 
 #include <QString>
@@ -17,13 +18,6 @@
 struct RecordPlaces {
     QString programFolder; // the program's folder: the archives delivered beside it
     QString dataFolder;    // the player's data folder: the record file and the archive
-};
-
-// What storing a new record did.
-enum class RecordStoring {
-    Stored,        // the record and its game
-    GameNotStored, // the record without its game, which has no "A": message 3
-    NotStored,     // the record file could not be written: message 2; nothing changed
 };
 
 class RecordBook {
@@ -38,11 +32,13 @@ public:
     // archived replay at once.
     void open(const RecordPlaces& places);
 
-    // Stores the record `entry` of a won game with the game itself: the
-    // record file first, then the archive (rebuilt from the archives beside
-    // the program when it is missing or wrongly sized). The table holds the
-    // new record unless it is NotStored.
-    RecordStoring store(const RecordEntry& entry, ArchivedGame game);
+    // The table as the files hold it now (records/RecordKeeping.h).
+    void reload();
+    // Stores the record of a won game with the game itself (`game` holds the
+    // record fields and the board), while it still beats the record the
+    // files hold: the record file first, then the archive, rebuilt from the
+    // archives beside the program when it is missing or damaged.
+    RecordStore store(ArchivedGame game);
     // Deletes the record of entry `index`, or every record; on Written the
     // table holds no record there (message 9 otherwise).
     FileWrite remove(int index, bool all);
@@ -51,6 +47,7 @@ public:
     ArchiveReadResult readArchive(int index);
 
 private:
+    RecordFiles files() const;
     QString dataFile(const char* name) const;
     QString programFile(const char* name) const;
 

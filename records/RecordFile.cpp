@@ -3,14 +3,13 @@
 
 #include "game/GameState.h"
 #include "records/BinaryFields.h"
+#include "records/FileReading.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <cstdint>
 
 namespace {
-
 
 bool isRecordIndex(int index) {
     return index >= 0 && index < static_cast<int>(RecordTable{}.size());
@@ -100,16 +99,34 @@ std::optional<RecordTable> decodeRecordFile(QByteArrayView bytes) {
 }
 
 RecordFileLoad loadRecordFile(const QString& path, RecordTable& table) {
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly)) return RecordFileLoad::Missing;
-    if (file.size() != recordFileBytes) return RecordFileLoad::WrongSize;
-    const QByteArray bytes = file.read(recordFileBytes);
-    if (bytes.size() != recordFileBytes) return RecordFileLoad::WrongSize;
-    auto loaded = decodeRecordFile(bytes);
+    const FileContents read = readRegularFile(path, recordFileBytes);
+    if (read.status != FileOpen::Opened) return RecordFileLoad::Missing;
+    if (read.larger || read.bytes.size() != recordFileBytes) return RecordFileLoad::WrongSize;
+    auto loaded = decodeRecordFile(read.bytes);
     if (!loaded) return RecordFileLoad::Rejected;
     table = *loaded;
     return RecordFileLoad::Loaded;
 }
+
+namespace {
+
+// What a writer found of the record file it opened for writing.
+enum class Found {
+    Sound,   // 6528 bytes whose records all pass their checks
+    Damaged, // anything else: the writer rebuilds the file from the table
+    Failed,  // it could not be read
+};
+
+Found examine(FileUpdate& file, QByteArray* bytes = nullptr) {
+    if (!file.isRegular() || file.size() != recordFileBytes) return Found::Damaged;
+    const auto read = file.readAt(0, recordFileBytes);
+    if (!read) return Found::Failed;
+    if (!decodeRecordFile(*read)) return Found::Damaged;
+    if (bytes) *bytes = *read;
+    return Found::Sound;
+}
+
+} // namespace
 
 FileWrite writeRecord(const QString& path, const RecordTable& table, int index,
                       const FileFault& fault) {
@@ -117,15 +134,23 @@ FileWrite writeRecord(const QString& path, const RecordTable& table, int index,
     if (QFileInfo::exists(path)) {
         FileUpdate file(path, fault);
         if (!file.open()) return FileWrite::ReadOnly;
-        if (file.size() == recordFileBytes) {
+        switch (examine(file)) {
+        case Found::Sound: {
             const QByteArray head = encodeRecordHead(table[static_cast<size_t>(index)]);
             if (!file.writeAt(qint64{index} * recordBytes, head) || !file.finish())
                 return FileWrite::Failed;
             return FileWrite::Written;
         }
+        case Found::Failed:
+            return FileWrite::Failed;
+        case Found::Damaged:
+            break;
+        }
     }
-    // The table already holds the new record, so the new file carries its
-    // first 26 bytes as well as its code.
+    // A missing, wrongly sized or damaged file: the next start would ignore
+    // it, and the new record with it. It is made anew from the table, which
+    // already holds the new record, so the new file carries its first 26
+    // bytes as well as its code.
     return replaceFile(path, encodeRecordFile(table), fault);
 }
 
@@ -136,33 +161,39 @@ FileWrite deleteRecords(const QString& path, RecordTable& table, int index, bool
     const int first = all ? 0 : index;
     const int last = all ? count - 1 : index;
 
-    FileWrite result = FileWrite::Failed;
-    const QFileInfo info(path);
-    if (info.exists() && info.size() == recordFileBytes) {
+    std::optional<FileWrite> result;
+    if (QFileInfo::exists(path)) {
         FileUpdate file(path, fault);
         if (!file.open()) return FileWrite::ReadOnly;
-        if (all) {
-            // Every record changes: the file is replaced as a whole, with the
-            // identities it stores.
-            const auto bytes = file.readAt(0, recordFileBytes);
-            if (!bytes) return FileWrite::Failed;
-            QByteArray cleared = *bytes;
-            for (int i = first; i <= last; ++i) clearRecordBytes(cleared, i);
-            result = replaceFile(path, cleared, fault);
-        } else {
-            const QByteArray zeros(recordClearBytes, '\0');
-            result = file.writeAt(qint64{index} * recordBytes + recordClearOffset, zeros) &&
-                             file.finish()
-                         ? FileWrite::Written
-                         : FileWrite::Failed;
+        QByteArray stored;
+        switch (examine(file, &stored)) {
+        case Found::Sound:
+            if (all) {
+                // Every record changes: the file is replaced as a whole, with
+                // the identities it stores.
+                for (int i = first; i <= last; ++i) clearRecordBytes(stored, i);
+                result = replaceFile(path, stored, fault);
+            } else {
+                const QByteArray zeros(recordClearBytes, '\0');
+                result = file.writeAt(qint64{index} * recordBytes + recordClearOffset, zeros) &&
+                                 file.finish()
+                             ? FileWrite::Written
+                             : FileWrite::Failed;
+            }
+            break;
+        case Found::Failed:
+            return FileWrite::Failed;
+        case Found::Damaged:
+            break;
         }
-    } else {
+    }
+    if (!result) {
         // No usable file: a new one from the table, with the deletion in it.
         QByteArray bytes = encodeRecordFile(table);
         for (int i = first; i <= last; ++i) clearRecordBytes(bytes, i);
         result = replaceFile(path, bytes, fault);
     }
-    if (result != FileWrite::Written) return result;
+    if (*result != FileWrite::Written) return *result;
     for (int i = first; i <= last; ++i) clearEntry(table[static_cast<size_t>(i)]);
     return FileWrite::Written;
 }

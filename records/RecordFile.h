@@ -67,7 +67,8 @@ std::optional<RecordTable> decodeRecordFile(QByteArrayView bytes);
 
 enum class RecordFileLoad {
     Loaded,    // the table now holds the file's records, none archived
-    Missing,   // no file, or one that cannot be read; the table is unchanged
+    Missing,   // no file, or one that cannot be read or is not a regular
+               // file (read without blocking); the table is unchanged
     WrongSize, // not 6528 bytes; the table is unchanged
     Rejected,  // the right size but a record failed a check; the table is
                // unchanged and the archive must not be scanned
@@ -79,10 +80,12 @@ RecordFileLoad loadRecordFile(const QString& path, RecordTable& table);
 // Stores the record of entry index (game number - 1), which the caller has
 // already set in `table`: rows, time, score and name as written by the
 // record's holder, with the time and name padded (recordTimeText,
-// recordNameText). In a file of the right size only the first 26 bytes of
-// that record are rewritten, in one write, so its stored game code stays. A
-// missing or wrongly sized file is replaced as a whole by one made from the
-// table. Only on Written is the record stored: the caller keeps the new
+// recordNameText). In a file that the start-up would read (6528 bytes, every
+// record passing its checks) only the first 26 bytes of that record are
+// rewritten, in one write, so its stored game code stays. A missing, wrongly
+// sized or damaged file, which the next start would ignore with the new
+// record in it, is replaced as a whole by one made from the table. Only on
+// Written is the record stored: the caller keeps the new
 // entry in its table then, and otherwise drops it and writes no archive
 // (message 2). An index outside 0..191 writes nothing and gives NotCreated.
 FileWrite writeRecord(const QString& path, const RecordTable& table, int index,
@@ -90,8 +93,9 @@ FileWrite writeRecord(const QString& path, const RecordTable& table, int index,
 
 // Deletes the record of entry index (0..191), or every record when `all` is
 // set (index is then ignored): 22 zero bytes over rows, time, score and name
-// of each, leaving game number, difficulty and code. A missing or wrongly
-// sized file is replaced by one made from the table with the deletion in it;
+// of each, leaving game number, difficulty and code. A missing, wrongly
+// sized or damaged file is replaced by one made from the table with the
+// deletion in it;
 // deleting all records also replaces the file as a whole, keeping the
 // stored codes; one record is cleared in place with one write. On Written
 // the deleted entries hold no record (rows 0, time 8 spaces, score 0, name

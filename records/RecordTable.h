@@ -28,6 +28,12 @@ struct RecordEntry {
 
 using RecordTable = std::array<RecordEntry, standardGameCount>;
 
+// A won game's score sets a new record when it is above the stored one (a
+// game without a record has score 0).
+inline bool beatsRecord(int score, const RecordEntry& entry) {
+    return score > entry.bestScore;
+}
+
 // The table as the program carries it: every standard game, and the sixteen
 // records it ships with.
 RecordTable builtInRecords();

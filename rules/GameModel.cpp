@@ -464,9 +464,14 @@ RecordOffer GameModel::recordOffer(bool wasPlayerGame, bool wasLoadedGame) const
     if (!state_.gameWon() || identity_.nonStandard || game < 1 || !settings_.timeMeasured ||
         wasLoadedGame || config_.computerOpening())
         return RecordOffer::None;
-    if (state_.score <= records()[static_cast<size_t>(game - 1)].bestScore)
-        return RecordOffer::None;
+    if (!beatsStoredRecord()) return RecordOffer::None;
     return wasPlayerGame ? RecordOffer::NotStorable : RecordOffer::Offer;
+}
+
+bool GameModel::beatsStoredRecord() const {
+    const int game = identity_.gameNumber;
+    if (identity_.nonStandard || game < 1 || game > standardGameCount) return false;
+    return beatsRecord(state_.score, records()[static_cast<size_t>(game - 1)]);
 }
 
 void GameModel::endChaosFill() {
@@ -706,21 +711,25 @@ void GameModel::openRecords(const RecordPlaces& places) {
     identify();
 }
 
-RecordStoring GameModel::storeRecord(const QString& holderName) {
+void GameModel::reloadRecords() {
+    records_.reload();
+    identify();
+}
+
+RecordStore GameModel::storeRecord(const QString& holderName) {
     const int game = identity_.gameNumber;
-    if (game < 1 || game > standardGameCount) return RecordStoring::NotStored;
-    const RecordEntry entry = newRecordEntry(holderName);
+    if (game < 1 || game > standardGameCount) return RecordStore::NotStored;
     const GameState& s = state_;
-    ArchivedGame g = archivedGameOf(entry);
+    // The record fields and the board; the record it replaces is the one
+    // the files hold when it is stored.
+    ArchivedGame g = archivedGameOf(newRecordEntry(holderName));
     g.environment = static_cast<int>(settings_.environment);
     g.cubeLabels =
         archivedCubeLabels(s.cubeLabels, s.blocked, config_.cubeCount, config_.cubeBlocking);
     g.secretCode = s.secretCode;
     g.rowCubes = s.rowCubes;
     g.rowPegs = s.rowPegs;
-    // The record this game replaces.
-    g.oldRecordScore = records()[static_cast<size_t>(game - 1)].bestScore;
-    const RecordStoring stored = records_.store(entry, g);
+    const RecordStore stored = records_.store(g);
     identify();
     return stored;
 }

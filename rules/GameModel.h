@@ -239,10 +239,18 @@ public:
     // The record entry of the won game under the holder's name, as it will
     // be stored; the table is not changed yet.
     RecordEntry newRecordEntry(const QString& holderName) const;
+    // The record table as the files hold it now: another game of the player
+    // may have stored records since this one began (read again before a
+    // record is offered).
+    void reloadRecords();
+    // The score of the game, a standard game, is above the record the table
+    // holds for it now.
+    bool beatsStoredRecord() const;
     // The won game's record under the holder's name, stored with the whole
-    // game (its cubes, blocked ones marked, code, rows and background); it
-    // becomes the record to beat unless nothing was stored.
-    RecordStoring storeRecord(const QString& holderName);
+    // game (its cubes, blocked ones marked, code, rows and background) while
+    // it still beats the record the files hold; it becomes the record to
+    // beat unless nothing was stored.
+    RecordStore storeRecord(const QString& holderName);
     // Deletes the record of standard game index + 1, or every record.
     FileWrite deleteRecords(int index, bool all);
     // The archived record game of standard game index + 1 put on the board

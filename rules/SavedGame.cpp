@@ -2,9 +2,9 @@
 #include "rules/SavedGame.h"
 
 #include "game/Identity.h"
+#include "records/FileReading.h"
 #include "system/Cp1250.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -297,6 +297,13 @@ bool validCubeNumbers(const SavedGame& game) {
     return true;
 }
 
+// The password and the authorisation text are no longer than the password
+// dialog takes them: a longer password could never be typed to reveal the
+// code, and a longer text would not be shown whole.
+bool fitsTheDialogs(const QString& password, const QString& authText) {
+    return password.size() <= maxPasswordLength && authText.size() <= maxAuthTextLength;
+}
+
 } // namespace
 
 // --- copy encoding --------------------------------------------------------
@@ -530,6 +537,7 @@ std::optional<QByteArray> encodeSavedGame(const SavedGame& game, sys::RandomSour
     if (game.cubeLook < 0 || game.cubeLook > 2 || (game.randomNumbers && game.cubeLook == 1))
         return std::nullopt;
     if (!validCode(game.secretCode, *config) || !validCubeNumbers(game)) return std::nullopt;
+    if (!fitsTheDialogs(game.password, game.authText)) return std::nullopt;
 
     QByteArray out;
     bool ok = true;
@@ -638,6 +646,7 @@ std::optional<SavedGame> decodeSavedGame(QByteArrayView bytes) {
 
     const auto password = text();
     if (!password || !text()) return std::nullopt; // text(): the marker again
+    if (!fitsTheDialogs(*password, {})) return std::nullopt;
     game.password = *password;
 
     for (int position = 1; position <= game.positionCount; ++position) {
@@ -650,7 +659,7 @@ std::optional<SavedGame> decodeSavedGame(QByteArrayView bytes) {
 
     const auto decoy = text();
     const auto authText = text();
-    if (!decoy || !authText) return std::nullopt;
+    if (!decoy || !authText || !fitsTheDialogs({}, *authText)) return std::nullopt;
     game.authText = *authText;
 
     if (game.randomNumbers) {
@@ -726,9 +735,7 @@ bool writeSavedGameFile(const QString& path, const SavedGame& game, sys::RandomS
 
 std::optional<SavedGame> readSavedGameFile(const QString& path) {
     if (!isSavedGameFileName(path)) return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.read(kLargestSavedGame + 1);
-    if (bytes.size() > kLargestSavedGame) return std::nullopt;
-    return decodeSavedGame(bytes);
+    const FileContents read = readRegularFile(path, kLargestSavedGame);
+    if (read.status != FileOpen::Opened || read.larger) return std::nullopt;
+    return decodeSavedGame(read.bytes);
 }

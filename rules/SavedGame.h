@@ -146,15 +146,18 @@ SavedGame savedGameOf(const GameConfig& config, const GameState& state,
 // and read back: a combination number out of range, sizes or option N that
 // differ from it, a cube look out of 0..2, a code cube out of 1..cubeCount (or
 // repeated with "Kocka len raz"), a cube number out of 0..999, option N with
-// coloured cubes, or a password or authorisation text that cannot be stored
-// (writeTextRecord).
+// coloured cubes, a password longer than maxPasswordLength or an
+// authorisation text longer than maxAuthTextLength, or one that cannot be
+// stored (writeTextRecord).
 std::optional<QByteArray> encodeSavedGame(const SavedGame& game, sys::RandomSource& random);
 
 // Reads a whole file in either layout with every check: each record's copies
 // must agree, every value must be in range, the sizes and option N of records
 // 5, 7 and 8 must be those of the configuration of record 3, the code cubes
-// must be 1..cubeCount (distinct with "Kocka len raz") and the cube numbers
-// 0..999; option N with coloured cubes is refused. Nothing on any failure.
+// must be 1..cubeCount (distinct with "Kocka len raz"), the cube numbers
+// 0..999, the password at most maxPasswordLength and the authorisation text
+// at most maxAuthTextLength characters (the most the password dialog takes);
+// option N with coloured cubes is refused. Nothing on any failure.
 std::optional<SavedGame> decodeSavedGame(QByteArrayView bytes);
 
 // The configuration a loaded game is played in: `current` with the sizes and
@@ -183,5 +186,7 @@ QString savedGameCaptionName(const QString& path);
 bool writeSavedGameFile(const QString& path, const SavedGame& game, sys::RandomSource& random);
 
 // Reads the file: nothing when the name does not end with ".dvt", the file
-// cannot be read, is larger than any saved game, or fails decodeSavedGame.
+// cannot be read or is not a regular file (read without blocking,
+// records/FileReading.h), is larger than any saved game, or fails
+// decodeSavedGame.
 std::optional<SavedGame> readSavedGameFile(const QString& path);

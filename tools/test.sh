@@ -29,7 +29,7 @@ cmake -S . -B build-sanitize -G Ninja "${DORVANTA_CACHE_OPTION[@]}" -DCMAKE_BUIL
     -DDORVANTA_TESTS=ON -DDORVANTA_BENCHMARKS=OFF -DDORVANTA_SANITIZE=ON -DDORVANTA_WERROR=ON
 setup_only_done ninja ccache ctest desktop-file-validate appstreamcli
 
-cmake --build build-test -j "$jobs" --target all make_pictures make_archive
+cmake --build build-test -j "$jobs" --target all make_pictures make_archive make_language_files
 run_tests build-test
 
 cmake --build build-sanitize -j "$jobs"

@@ -7,7 +7,10 @@
 #include "game/Identity.h"
 #include "records/ArchiveFile.h"
 #include "records/RecordFile.h"
+#include "records/RecordKeeping.h"
 #include "rules/GameClock.h"
+#include "support/Fifos.h"
+#include "support/Files.h"
 #include "support/GameDriver.h"
 
 #include <QAction>
@@ -512,6 +515,94 @@ TEST_F(Records, RandomArchiveGameWithNumbersNeverUsesColouredCubes) {
             EXPECT_NE(w->model().config().cubeLook, CubeLook::Coloured);
         }
         EXPECT_FALSE(w->model().identity().nonStandard);
+    }
+}
+
+const QString storeRecordQuestion =
+    QStringLiteral("Rekord tejto hry bol prekonaný! Želáte si nový rekord zapísať?  ");
+
+// Another game of the same player, on the same data folder, stores 9500 for
+// game 7 while this one runs with the table it read at its start. A win
+// with 9000 is not offered, and the status bar and the list show the stored
+// record; a win with 9600 is offered and replaces it.
+TEST_F(Records, ARecordStoredMeanwhileByAnotherGameIsNeverReplaced) {
+    start();
+    chooseGame(7);
+    const RecordFiles files{dataFile("Dorvanta.ldt"), dataFile("Dorvanta.lar"), {}};
+    RecordTable other = builtInRecords();
+    reloadRecordTable(files, other);
+    ArchivedGame game = archivedGameOf(other[6]);
+    game.rows = 2;
+    game.time = QStringLiteral(" 0:00:20");
+    game.score = 9500;
+    game.holderName = QStringLiteral("Druhá");
+    game.secretCode = {1, 2, 3, 4, 5, 6, 7, 0};
+    ASSERT_EQ(storeRecordAndGame(files, other, game), RecordStore::Stored);
+
+    winWithScore(9000, MessageButton::Yes);
+    EXPECT_FALSE(texts().contains(storeRecordQuestion));
+    // The answer and the name meant for the question and the dialog not shown.
+    fakes.answerer->dropAnswers();
+    QApplication::processEvents();
+    EXPECT_EQ(w->model().records()[6].bestScore, 9500);
+    EXPECT_EQ(w->ui().stbrStavRiad->panelText(13), QStringLiteral("9500"));
+    item(*w, "mm1_NajSkore")->trigger();
+    EXPECT_EQ(cell(6, 4), QStringLiteral("9500"));
+    EXPECT_EQ(cell(6, 5), QStringLiteral("Druhá     "));
+    EXPECT_EQ(cell(6, 6), QStringLiteral("A"));
+    item(*w, "mm1_NajSkore")->trigger();
+
+    winWithScore(9600, MessageButton::Yes, QStringLiteral("Prvá"));
+    EXPECT_TRUE(texts().contains(storeRecordQuestion));
+    start();
+    EXPECT_EQ(w->model().records()[6].bestScore, 9600);
+    EXPECT_EQ(w->model().records()[6].holderName, QStringLiteral("Prvá      "));
+    EXPECT_TRUE(w->model().records()[6].archived);
+}
+
+// Data files that the start ignores (damaged contents of the right size,
+// named pipes) neither stop the start nor swallow a new record: it is there
+// with its "A" after the next start, beside the built-in records.
+TEST_F(Records, ANewRecordSurvivesDamagedOrStrangeDataFiles) {
+    struct Case {
+        const char* what;
+        std::function<void(Records&, testing_support::Fifos&)> spoil;
+    };
+    const auto randomBytes = [](qsizetype size) {
+        QByteArray b(size, '\0');
+        for (qsizetype i = 0; i < size; ++i) b[i] = static_cast<char>((i * 7919 + 13) % 251);
+        return b;
+    };
+    const Case cases[] = {
+        {"record file of other bytes",
+         [&](Records& t, auto&) { testing_support::writeFile(t.dataFile("Dorvanta.ldt"), randomBytes(6528)); }},
+        {"archive of other bytes",
+         [&](Records& t, auto&) {
+             testing_support::writeFile(t.dataFile("Dorvanta.lar"), randomBytes(113664));
+         }},
+        {"named pipes",
+         [](Records& t, testing_support::Fifos& fifos) {
+             ASSERT_TRUE(fifos.make(t.dataFile("Dorvanta.ldt")));
+             ASSERT_TRUE(fifos.make(t.dataFile("Dorvanta.lar")));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeServices fresh;
+        fakes = fresh;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(dataFile("Dorvanta.ldt")).path()));
+        testing_support::Fifos fifos;
+        c.spoil(*this, fifos);
+        fifos.watch();
+        start();
+        chooseGame(7);
+        winWithScore(9000, MessageButton::Yes);
+        EXPECT_EQ(texts().filter(QStringLiteral("Upozornenie")), QStringList());
+        start();
+        EXPECT_FALSE(fifos.stop()) << "the game waited on a named pipe";
+        EXPECT_EQ(w->model().records()[6].bestScore, 9000);
+        EXPECT_TRUE(w->model().records()[6].archived);
+        EXPECT_EQ(w->model().records()[0].bestScore, 8779);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "dialogs/Heslo.h"
 #include "game/Identity.h"
 #include "rules/SavedGame.h"
+#include "support/Fifos.h"
 #include "support/GameDriver.h"
 
 #include <QApplication>
@@ -232,7 +233,11 @@ TEST_F(SecondPlayer, AFileThatFailsAnyCheckIsRefusedAndChangesNothing) {
     bad.close();
     QFile::copy(QStringLiteral(DORVANTA_SOURCE_DIR "/programfolder/Data/First_game.dvt"),
                 folder + QStringLiteral("/first.txt"));
-    for (const char* name : {"/bad.dvt", "/first.txt"}) {
+    // A named pipe: opening it must not wait for a writer.
+    testing_support::Fifos fifos;
+    ASSERT_TRUE(fifos.make(folder + QStringLiteral("/fifo.dvt")));
+    fifos.watch();
+    for (const char* name : {"/bad.dvt", "/first.txt", "/fifo.dvt"}) {
         SCOPED_TRACE(name);
         const GameConfig before = w->model().config();
         chooseFile(folder + QString::fromLatin1(name));
@@ -241,6 +246,7 @@ TEST_F(SecondPlayer, AFileThatFailsAnyCheckIsRefusedAndChangesNothing) {
         EXPECT_FALSE(w->model().state().gameRunning());
         EXPECT_EQ(gameCode(w->model().config()), gameCode(before));
     }
+    EXPECT_FALSE(fifos.stop()) << "the window waited on a named pipe";
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // Writes of the record file and the archive that cannot lie: interrupted at
 // any file operation, every writer leaves the file either as it was or
 // wholly changed, and says which; a full disk is reported; a refused rename
-// falls back to writing in place; links stay links.
+// falls back to writing in place; links stay links; a killed writer leaves
+// nothing behind after the next start.
 
 #include "records/FileWriting.h"
 #include "records/ArchiveFile.h"
@@ -17,9 +18,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <functional>
 #include <map>
+#include <random>
 #include <set>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -255,6 +266,96 @@ TEST(ReplaceFile, ALinkedFileIsWrittenWhereItLeads) {
     EXPECT_EQ(writeRecord(link, table, 6), FileWrite::Written);
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
     EXPECT_EQ(readFile(real), encodeRecordFile(table));
+}
+
+// A real process rewriting the record file and the archive as a whole, over
+// and over, is killed at a random moment, 50 times. Each time both files are
+// whole, the earlier contents or the new; and the next start leaves nothing
+// in the folder but the two files, whatever the killed rewrites had begun.
+TEST(KilledRewrite, LeavesWholeFilesAndTheNextStartNoStrayFile) {
+    QTemporaryDir dir;
+    const QString ldt = dir.filePath(QStringLiteral("Dorvanta.ldt"));
+    const QString lar = dir.filePath(QStringLiteral("Dorvanta.lar"));
+    const QByteArray records[] = {encodeRecordFile(builtInRecords()),
+                                  encodeRecordFile(tableWithGame7())};
+    QByteArray changedArchive = fullArchive();
+    changedArchive.replace(6 * 592, 592, encodeArchivedGame(game7(tableWithGame7())));
+    const QByteArray archives[] = {fullArchive(), changedArchive};
+    writeFile(ldt, records[0]);
+    writeFile(lar, archives[0]);
+
+    std::mt19937 random(50);
+    int killedWithAStrayFile = 0;
+    for (int kill = 0; kill < 50; ++kill) {
+        int started[2];
+        ASSERT_EQ(::pipe(started), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(started[0]);
+            for (unsigned n = 0;; ++n) {
+                replaceFile(ldt, records[n % 2]);
+                replaceFile(lar, archives[n % 2]);
+                if (n == 0) {
+                    const char c = 1;
+                    if (::write(started[1], &c, 1) != 1) ::_exit(1);
+                }
+            }
+        }
+        ::close(started[1]);
+        pollfd first{started[0], POLLIN, 0};
+        char c = 0;
+        const bool began = ::poll(&first, 1, 10000) == 1 && ::read(started[0], &c, 1) == 1;
+        ::close(started[0]);
+        if (!began) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+        ASSERT_TRUE(began) << "the rewriting process finished its first rewrites";
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+
+        const QByteArray ldtNow = readFile(ldt);
+        const QByteArray larNow = readFile(lar);
+        EXPECT_TRUE(ldtNow == records[0] || ldtNow == records[1]) << "kill " << kill;
+        EXPECT_TRUE(larNow == archives[0] || larNow == archives[1]) << "kill " << kill;
+        killedWithAStrayFile +=
+            QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size() > 2;
+    }
+    EXPECT_GT(killedWithAStrayFile, 0) << "some kills came in the middle of a rewrite";
+
+    RecordTable table = builtInRecords();
+    loadRecordTable(ldt, lar, dir.filePath(QStringLiteral("none")), lar, table);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).join(' ').toStdString(),
+              "Dorvanta.lar Dorvanta.ldt");
+}
+
+// A file beside the target whose writer still runs is not taken for an
+// abandoned one; one whose writer has ended is removed, and so is nothing
+// else of a similar name.
+TEST(AbandonedWrites, OnlyFilesNoWriterHoldsAreRemoved) {
+    QTemporaryDir dir;
+    const QString ldt = dir.filePath(QStringLiteral("Dorvanta.ldt"));
+    writeFile(ldt, "records");
+    const QStringList others = {"Dorvanta.ldt.backup.new", "Dorvanta.ldt.1f.old",
+                                "Dorvanta.lar.1f.new", "Dorvanta.ldt.123456789.new"};
+    for (const QString& name : others) writeFile(dir.filePath(name), "keep");
+    writeFile(dir.filePath("Dorvanta.ldt.c0ffee.new"), "abandoned");
+
+    // A writer in progress: a file it holds locked, as a rewrite holds its own.
+    const QString held = dir.filePath("Dorvanta.ldt.beef.new");
+    writeFile(held, "in progress");
+    const int fd = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    removeAbandonedWrites(ldt);
+    EXPECT_TRUE(QFileInfo::exists(held));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("Dorvanta.ldt.c0ffee.new")));
+    for (const QString& name : others) EXPECT_TRUE(QFileInfo::exists(dir.filePath(name))) << name.toStdString();
+    ::close(fd);
+    removeAbandonedWrites(ldt);
+    EXPECT_FALSE(QFileInfo::exists(held));
 }
 
 } // namespace

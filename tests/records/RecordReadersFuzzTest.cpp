@@ -5,11 +5,13 @@
 // (DORVANTA_SANITIZE) turns any such read into a failure. Each input lies in
 // a buffer of exactly its own size, so that a read one byte too far is
 // caught. Beyond surviving, each reader must keep its promises: a record
-// file is only accepted with every field in range, and the scan marks only
-// records that match.
+// file is only accepted with every field in range, the scan marks only
+// records that match, and a record stored into whatever the files hold is
+// found by the next start.
 
 #include "records/ArchiveFile.h"
 #include "records/RecordFile.h"
+#include "records/RecordKeeping.h"
 #include "system/SeededRandom.h"
 
 #include "support/Files.h"
@@ -189,6 +191,32 @@ TEST(RecordReadersFuzz, FilesOnDisk) {
                 EXPECT_EQ(read.game.gameNumber, table[static_cast<size_t>(index)].gameNumber);
                 EXPECT_TRUE(read.game.present);
             }
+        }
+
+        // Whatever the files hold, a record stored into them is found with
+        // its game by the next start, beside every record shown before.
+        const size_t game = static_cast<size_t>(in.below(192));
+        ArchivedGame won = archivedGameOf(table[game]);
+        won.rows = 3;
+        won.time = QStringLiteral(" 0:00:30");
+        won.score = 9999;
+        won.holderName = QStringLiteral("Fuzz");
+        won.secretCode = {1, 2, 3, 0, 0, 0, 0, 0};
+        RecordTable stored = table;
+        const RecordStore result = storeRecordAndGame({ldt, lar, {}}, stored, won);
+        if (result == RecordStore::BeatenMeanwhile) {
+            // A score stored as a negative number reads as above 9999.
+            EXPECT_GE(table[game].bestScore, 9999);
+            continue;
+        }
+        ASSERT_EQ(result, RecordStore::Stored) << "round " << round;
+        RecordTable restarted = builtIn;
+        loadRecordTable(ldt, lar, dir.filePath(QStringLiteral("none")), lar, restarted);
+        EXPECT_EQ(restarted[game].bestScore, 9999) << "round " << round;
+        EXPECT_TRUE(restarted[game].archived) << "round " << round;
+        for (size_t i = 0; i < table.size(); ++i) {
+            if (i == game) continue;
+            EXPECT_EQ(restarted[i].bestScore, table[i].bestScore) << "round " << round;
         }
     }
 }

@@ -126,7 +126,7 @@ TEST_F(GameModelTest, AWinWithAMoveABlockAndATakeBack) {
     // Stored with its game in the record files of a data folder.
     QTemporaryDir folder;
     model.openRecords({folder.path(), folder.path()});
-    EXPECT_EQ(model.storeRecord(QStringLiteral("Eva")), RecordStoring::Stored);
+    EXPECT_EQ(model.storeRecord(QStringLiteral("Eva")), RecordStore::Stored);
     EXPECT_TRUE(model.records()[0].archived);
     EXPECT_EQ(model.records()[0].bestScore, s.score);
     EXPECT_EQ(s.recordScore, s.score);

@@ -67,7 +67,10 @@ public:
         for (int i = 0; i < records; ++i) {
             if (below(4) == 0) {
                 QString t;
-                for (int n = below(12); n > 0; --n) t += QChar(32 + below(90));
+                // Now and then longer than a password or an authorisation
+                // text may be.
+                for (int n = below(4) ? below(12) : below(40); n > 0; --n)
+                    t += QChar(32 + below(90));
                 writeTextRecord(out, i == 1 && below(2) ? QString(kSavedGameMarker) : t, *this);
             } else {
                 writeIntRecord(out, below(30) - 2, *this);
@@ -110,6 +113,9 @@ void expectPlayable(const SavedGame& g) {
         ASSERT_GE(number, 0);
         ASSERT_LE(number, 999);
     }
+    // The password dialog takes the texts whole.
+    ASSERT_LE(g.password.size(), maxPasswordLength);
+    ASSERT_LE(g.authText.size(), maxAuthTextLength);
 }
 
 std::vector<QByteArray> realFiles(Inputs& in) {

@@ -590,6 +590,10 @@ TEST(SavedGame, ValuesOutOfRangeOrAtOddsWithTheConfigurationAreRefused) {
         {"cube number below 0", firstNumber + 2, "-1"},
         {"a repeated cube with \"Kocka len raz\"", firstCube + 1, "24", true},
         {"flag not a number", 8, "yes"},
+        // Longer than the password dialog takes: a password that could never
+        // be typed, a text that could not be shown whole.
+        {"password of 21 characters", 12, QString(21, u'p')},
+        {"authorisation text of 31 characters", 24, QString(31, u'a')},
     };
     for (const Case& c : cases) {
         QStringList records = c.withOnce ? recordTexts(once) : good;
@@ -678,6 +682,9 @@ TEST(SavedGame, TheWriterRefusesAGameTheFileCannotHold) {
         {"cube number 1000", [](SavedGame& g) { g.cubeNumbers[3] = colouredCubeLabel; }},
         {"a number on a coloured cube", [](SavedGame& g) { g.cubeNumbers[2] = 5; }},
         {"password outside Windows-1250", [](SavedGame& g) { g.password = "密码"; }},
+        {"password of 21 characters", [](SavedGame& g) { g.password = QString(21, u'p'); }},
+        {"authorisation text of 31 characters",
+         [](SavedGame& g) { g.authText = QString(31, u'a'); }},
         {"earlier layout", [](SavedGame& g) { g.layout = SavedGameLayout::Earlier; }},
     };
     for (const Case& c : cases) {

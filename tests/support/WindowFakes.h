@@ -22,6 +22,8 @@ public:
     void queue(platform::MessageButton b) { answers_.push_back(b); }
     const QList<platform::MessageRequest>& shown() const { return shown_; }
     void clear() { shown_.clear(); }
+    // Forgets the answers no box has taken.
+    void dropAnswers() { answers_.clear(); }
 
 private:
     std::deque<platform::MessageButton> answers_;

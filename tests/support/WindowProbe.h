@@ -30,6 +30,7 @@ public:
         w_.refreshView();
     }
     MessageTables& messageTables() { return w_.prompts_.tables(); }
+    const QString& timePlaceholder() const { return w_.timePlaceholder_; }
     void showMessage(Message m) { w_.prompts_.showMessage(m); }
     bool askQuestion(Question q) { return w_.prompts_.askQuestion(q); }
 

@@ -1,0 +1,537 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The language files delivered with the program against the windows: every
+// menu item of the design has its entry and every menu entry names an item
+// that is there; the Slovak file gives back the built-in texts of every
+// window that is built; and every English and Czech text fits the place of
+// its Slovak one.
+
+#include "app/MainDesign.h"
+#include "dialogs/Heslo.h"
+#include "dialogs/Rekord.h"
+#include "settings/LanguageFile.h"
+#include "settings/LanguageTargets.h"
+#include "support/GameDriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QTableWidget>
+
+#include <string>
+
+namespace {
+
+using C = LanguageComponent;
+using settings::Language;
+
+const QDir programFolder(QStringLiteral(DORVANTA_SOURCE_DIR "/programfolder"));
+
+std::string keyText(const LanguageKey& key) {
+    std::string s;
+    for (int k : key) s += k == kKeyNotGiven ? 'x' : "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[k];
+    return s;
+}
+
+std::string utf8(const QString& s) {
+    return s.toStdString();
+}
+
+QList<LanguageEntry> entriesOf(Language language) {
+    const LanguageFileResult read =
+        loadLanguageFile(programFolder.filePath(languageFileName(language)));
+    EXPECT_EQ(read.status, LanguageFileStatus::Read) << utf8(languageFileName(language));
+    return read.entries;
+}
+
+// The design's menu items by their paths, separators included.
+template <typename Items>
+QMap<QList<int>, design::MenuDesign> byPath(const Items& items) {
+    QMap<QList<int>, design::MenuDesign> out;
+    QList<int> path;
+    for (const design::MenuDesign& d : items) {
+        path.resize(d.depth + 1, -1);
+        ++path[d.depth];
+        out.insert(path, d);
+    }
+    return out;
+}
+
+struct LanguageFiles : testing_support::GameDriver {
+    void SetUp() override {
+        startProgram();
+        // The best-scores list makes its columns when it is first shown.
+        testing_support::item(*w, "mm1_NajSkore")->trigger();
+        ASSERT_EQ(w->ui().liveHSkore->columnCount(), 7);
+        rekord = w->findChild<Tfrm_Rekord*>();
+        heslo = w->findChild<Tfrm_Heslo*>();
+        ASSERT_TRUE(rekord && heslo);
+    }
+
+    // The widgets a component names in the windows that are built; none for
+    // the windows still to come (settings, about, synchronisation).
+    QList<QWidget*> widgetsOf(C c) const {
+        const MainWidgets& u = w->ui();
+        switch (c) {
+        case C::btnNovaP:
+            return {u.btnNovaP};
+        case C::btnNovaH:
+            return {u.btnNovaH};
+        case C::btnNastavit:
+            return {u.btnNastavit};
+        case C::btnArchiv:
+            return {u.btnArchiv};
+        case C::btnZrusit:
+            return {u.btnZrusit};
+        case C::btnVzdat:
+            return {u.btnVzdat};
+        case C::btnOk:
+            return {u.btnOk};
+        case C::btnPotvrd:
+            return {u.btnPotvrd};
+        case C::btnZasahy:
+            return {u.btnZasahy};
+        case C::btnBloky:
+            return {u.btnBloky};
+        case C::pnlHra_1:
+            return {u.pnlHra[1]};
+        case C::pnlHra_2:
+            return {u.pnlHra[2]};
+        case C::pnlHra_3:
+            return {u.pnlHra[3]};
+        case C::btnBeton:
+            return {u.btnBeton};
+        case C::btnZnacRiad:
+            return {u.btnZnacRiad};
+        case C::pnl1:
+            return {u.pnlFavourite[1]};
+        case C::pnl2:
+            return {u.pnlFavourite[2]};
+        case C::pnl3:
+            return {u.pnlFavourite[3]};
+        case C::pnl4:
+            return {u.pnlFavourite[4]};
+        case C::lblZasah:
+            return {u.lblZasah};
+        case C::lblMimo:
+            return {u.lblMimo};
+        case C::lblRekord:
+            return {u.lblRekord};
+        case C::lblNeprekon:
+            return {u.lblNeprekon};
+        case C::lblHSkore:
+            return {u.lblHSkore};
+        case C::lblInform:
+            return {u.lblInform};
+        case C::frm_Rekord:
+            return {rekord};
+        case C::Rekord_gbxOldRekord:
+            return {rekord->gbxOldRekord};
+        case C::Rekord_gbxNewRekord:
+            return {rekord->gbxNewRekord};
+        case C::Rekord_lblCislo:
+            return {rekord->lblCisloO, rekord->lblCisloN};
+        case C::Rekord_lblObtiaz:
+            return {rekord->lblObtiazO, rekord->lblObtiazN};
+        case C::Rekord_lblRiadok:
+            return {rekord->lblRiadokO, rekord->lblRiadokN};
+        case C::Rekord_lblCas:
+            return {rekord->lblCasO, rekord->lblCasN};
+        case C::Rekord_lblSkore:
+            return {rekord->lblSkoreO, rekord->lblSkoreN};
+        case C::Rekord_lblMeno:
+            return {rekord->lblMenoO, rekord->lblMenoN};
+        case C::Rekord_cbxSynchro:
+            return {rekord->cbxSynchro};
+        case C::frm_Heslo:
+            return {heslo};
+        case C::Heslo_lblATX:
+            return {heslo->lblATX};
+        case C::Heslo_lblText01:
+            return {heslo->lblText01};
+        case C::Heslo_lblText02:
+            return {heslo->lblText02};
+        case C::Heslo_lblHSL:
+            return {heslo->lblHSL};
+        case C::Heslo_edtATX:
+            return {heslo->edtATX};
+        case C::Heslo_edtHSL:
+            return {heslo->edtHSL};
+        default:
+            return {};
+        }
+    }
+
+    static QString shownText(const QWidget* widget) {
+        if (widget->isWindow()) return widget->windowTitle();
+        if (auto* b = qobject_cast<const QAbstractButton*>(widget)) return b->text();
+        if (auto* l = qobject_cast<const QLabel*>(widget)) return l->text();
+        if (auto* g = qobject_cast<const QGroupBox*>(widget)) return g->title();
+        if (auto* p = qobject_cast<const platform::Panel*>(widget)) return p->caption();
+        return QString();
+    }
+
+    Tfrm_Rekord* rekord = nullptr;
+    Tfrm_Heslo* heslo = nullptr;
+};
+
+TEST_F(LanguageFiles, MenuEntriesNameTheItemsOfTheDesign) {
+    const auto mainItems = byPath(design::mainMenu());
+    QMap<QList<int>, design::MenuDesign> popupItems;
+    for (int i = 0; i < static_cast<int>(design::popupMenu().size()); ++i)
+        popupItems.insert({i}, design::popupMenu()[static_cast<std::size_t>(i)]);
+
+    for (Language language : {Language::English, Language::Slovak, Language::Czech}) {
+        const std::string file = utf8(languageFileName(language));
+        QSet<QList<int>> mainSeen, popupSeen;
+        for (const LanguageEntry& e : entriesOf(language)) {
+            const LanguageTarget t = languageTarget(e.key);
+            const bool popup = t.kind == TargetKind::PopupMenuItem;
+            if (t.kind != TargetKind::MainMenuItem && !popup) continue;
+            const QList<int> path = popup ? QList<int>{t.index} : t.menuPath;
+            const auto& items = popup ? popupItems : mainItems;
+            ASSERT_TRUE(items.contains(path)) << file << ": no menu item " << keyText(e.key);
+            const design::MenuDesign& d = items[path];
+            EXPECT_FALSE(d.flags & design::Separator) << file << " " << keyText(e.key);
+            (popup ? popupSeen : mainSeen).insert(path);
+            // Shortcuts are the design's in every language; an item without
+            // one has no second text, so that none is added.
+            EXPECT_EQ(utf8(e.secondText.value_or(QString())), d.shortcut)
+                << file << " " << keyText(e.key);
+            EXPECT_EQ(e.secondText.has_value(), *d.shortcut != '\0')
+                << file << " " << keyText(e.key);
+            if (language == Language::Slovak) {
+                EXPECT_EQ(utf8(e.text), d.caption) << keyText(e.key);
+                // The window's menus follow the design, so the path finds
+                // the same item there.
+                QAction* a = popup ? w->popupItems().value(t.index) : nullptr;
+                if (!popup) {
+                    QList<QAction*> level = w->menuBar()->actions();
+                    for (qsizetype i = 0; i < path.size(); ++i) {
+                        a = level.value(path[i]);
+                        ASSERT_NE(a, nullptr) << keyText(e.key);
+                        if (a->menu()) level = a->menu()->actions();
+                    }
+                }
+                ASSERT_NE(a, nullptr) << keyText(e.key);
+                EXPECT_EQ(utf8(a->objectName()), d.name) << keyText(e.key);
+            }
+        }
+        for (auto it = mainItems.cbegin(); it != mainItems.cend(); ++it)
+            if (!(it->flags & design::Separator)) {
+                EXPECT_TRUE(mainSeen.contains(it.key())) << file << " lacks " << it->name;
+            }
+        for (auto it = popupItems.cbegin(); it != popupItems.cend(); ++it)
+            if (!(it->flags & design::Separator)) {
+                EXPECT_TRUE(popupSeen.contains(it.key())) << file << " lacks " << it->name;
+            }
+    }
+}
+
+TEST_F(LanguageFiles, SlovakFileGivesBackTheBuiltInTexts) {
+    const MainWidgets& u = w->ui();
+    MessageTables builtIn;
+    installBuiltInTexts(builtIn);
+    // The status-bar panels that carry a label: the others show values.
+    QSet<int> labelPanels = {0, 8, 10, 12};
+    QSet<int> columns = {0, 1, 2, 3, 4, 5, 6};
+
+    for (const LanguageEntry& e : entriesOf(Language::Slovak)) {
+        const LanguageTarget t = languageTarget(e.key);
+        const QString stored = decoratedText(t, e.text);
+        const std::string key = keyText(e.key);
+        switch (t.kind) {
+        case TargetKind::Caption:
+        case TargetKind::EditHint: {
+            const QList<QWidget*> widgets = widgetsOf(t.component);
+            for (QWidget* widget : widgets) {
+                if (t.kind == TargetKind::EditHint) {
+                    EXPECT_EQ(utf8(e.text), utf8(widget->toolTip())) << key;
+                    continue;
+                }
+                EXPECT_EQ(utf8(stored), utf8(shownText(widget))) << key;
+                // A hint the window has is given back; one it has not is not
+                // added.
+                if (t.secondText != SecondTextUse::Ignored) {
+                    EXPECT_EQ(utf8(e.secondText.value_or(QString())), utf8(widget->toolTip()))
+                        << key;
+                }
+            }
+            break;
+        }
+        case TargetKind::StatusPanel:
+            EXPECT_TRUE(labelPanels.remove(t.index)) << key;
+            EXPECT_EQ(utf8(stored), utf8(u.stbrStavRiad->panelText(t.index))) << key;
+            break;
+        case TargetKind::ListColumn:
+            EXPECT_TRUE(columns.remove(t.index)) << key;
+            ASSERT_LT(t.index, u.liveHSkore->columnCount()) << key;
+            EXPECT_EQ(utf8(stored), utf8(u.liveHSkore->horizontalHeaderItem(t.index)->text()))
+                << key;
+            break;
+        case TargetKind::Message:
+            EXPECT_EQ(utf8(stored), utf8(builtIn.messages[static_cast<std::size_t>(t.index)]))
+                << key;
+            break;
+        case TargetKind::Question:
+            // Loaded questions stand between two spaces; the built-in ones
+            // have the two after them only.
+            EXPECT_EQ(utf8(stored), utf8(QStringLiteral("  ") +
+                                         builtIn.questions[static_cast<std::size_t>(t.index)]))
+                << key;
+            break;
+        case TargetKind::TimePlaceholder:
+            EXPECT_EQ(utf8(stored), utf8(probe->timePlaceholder()));
+            break;
+        case TargetKind::RecordAnnouncement:
+            EXPECT_EQ(utf8(stored), utf8(builtInRecordAnnouncement()));
+            break;
+        default:
+            break;
+        }
+    }
+    EXPECT_TRUE(labelPanels.isEmpty());
+    EXPECT_TRUE(columns.isEmpty());
+}
+
+// --- fitting ------------------------------------------------------------------------
+
+// Where a text stands: the width it may take and its font.
+struct Place {
+    int room = 0;
+    bool bold = false;
+    int pixelSize = design::fontPixelSize;
+};
+
+// What a push button's frame and margins, a panel's bevels, a check box's or
+// radio button's mark and a group's frame take of their widths.
+constexpr int kButtonMargins = 6;
+constexpr int kPanelMargins = 4;
+constexpr int kMarkWidth = 20;
+constexpr int kFrameMargins = 16;
+
+std::optional<Place> fixedPlace(C c) {
+    switch (c) {
+    // The settings dialog (its design, as it will be built).
+    case C::Setup_btnPomoc:
+        return Place{72 - kButtonMargins};
+    case C::Setup_btnPDF:
+        return Place{50 - kButtonMargins};
+    case C::Setup_rgPozicie:
+        return Place{151 - kFrameMargins};
+    case C::Setup_rgKocky:
+        return Place{145 - kFrameMargins};
+    case C::Setup_gbxForma:
+        return Place{147 - kFrameMargins};
+    case C::Setup_rgObtiaznost:
+        return Place{307 - kFrameMargins};
+    case C::Setup_rgFarbyK:
+        return Place{257 - kFrameMargins};
+    case C::Setup_gbxRozne:
+        return Place{197 - kFrameMargins};
+    case C::Setup_rgJazyk:
+        return Place{113 - kFrameMargins};
+    case C::Setup_cbxUI:
+        return Place{119 - kMarkWidth};
+    case C::Setup_cbxSpravPoz:
+        return Place{158 - kMarkWidth};
+    case C::Setup_cbxBlok:
+        return Place{142 - kMarkWidth};
+    case C::Setup_cbxOdNuly:
+        return Place{112 - kMarkWidth};
+    case C::Setup_cbxNahodFlek:
+        return Place{112 - kMarkWidth};
+    case C::Setup_cbxCas:
+        return Place{56 - kMarkWidth};
+    case C::Setup_cbxSkore:
+        return Place{62 - kMarkWidth};
+    case C::Setup_cbxPopisky:
+        return Place{61 - kMarkWidth};
+    case C::Setup_cbxZnacRiad:
+        return Place{113 - kMarkWidth};
+    case C::Setup_cbxTestovat:
+        return Place{73 - kMarkWidth};
+    case C::Setup_cbxKCas:
+        return Place{188 - kMarkWidth};
+    case C::Setup_cbxAutoUloz:
+        return Place{185 - kMarkWidth};
+    case C::Setup_cbxUpozExit:
+        return Place{201 - kMarkWidth};
+    case C::Setup_cbxChaosZnac:
+        return Place{153 - kMarkWidth};
+    case C::Setup_cbxSynchroStart:
+        return Place{241 - kMarkWidth};
+    // The check box lies on the frame of rgProstredie, 18 pixels in, and
+    // must end before the frame's right edge.
+    case C::Setup_cbxProstredie:
+        return Place{133 - 18 - kPanelMargins - kMarkWidth};
+    // The Info box: "Číslo hry" ends before the EASY/GOLD label, "Rekord
+    // hry" before the panel of option letters.
+    case C::Setup_lblCislo:
+        return Place{111 - 54};
+    case C::Setup_lblObtiaz:
+        return Place{197 - 54 - kPanelMargins};
+    case C::Setup_lblRekord:
+        return Place{147 - 54};
+    // The synchronisation dialog.
+    case C::Synchro_btnStart:
+        return Place{57 - kButtonMargins};
+    case C::Synchro_btnZavriet:
+        return Place{76 - kButtonMargins};
+    case C::Synchro_lblUvod:
+        return Place{245 - 8, true};
+    case C::Synchro_rgPriebeh:
+        return Place{226 - kFrameMargins};
+    case C::Synchro_lblText01:
+    case C::Synchro_lblText02:
+        return Place{226 - 6};
+    case C::Synchro_lblText03:
+    case C::Synchro_lblText04:
+        return Place{226 - 6, true};
+    // The new-record dialog; its headings are checked column by column.
+    case C::Rekord_gbxOldRekord:
+    case C::Rekord_gbxNewRekord:
+        return Place{393 - kFrameMargins};
+    case C::Rekord_cbxSynchro:
+        return Place{408 - 8 - 8 - kMarkWidth};
+    // The password dialog: the authorisation label ends before its field,
+    // the password label is right-aligned in 92 pixels, the two lines are
+    // centred in the dialog.
+    case C::Heslo_lblATX:
+        return Place{114 - 16 - 4};
+    case C::Heslo_lblHSL:
+        return Place{92};
+    case C::Heslo_lblText01:
+    case C::Heslo_lblText02:
+        return Place{296 - 6};
+    // Main-window labels: "Rekord" and "neprekonaný!" end before "Zásah".
+    case C::lblRekord:
+    case C::lblNeprekon:
+        return Place{639 - 548 - 2, true};
+    case C::lblHSkore:
+    case C::lblInform:
+        return Place{360 - kPanelMargins, true, 13};
+    default:
+        return std::nullopt;
+    }
+}
+
+TEST_F(LanguageFiles, EveryTextFitsThePlaceOfItsSlovakText) {
+    const MainWidgets& u = w->ui();
+    const QFont base = QApplication::font();
+    const auto width = [&](const QString& text, const Place& p) {
+        QFont f = base;
+        f.setBold(p.bold);
+        f.setPixelSize(p.pixelSize);
+        return QFontMetrics(f).horizontalAdvance(text);
+    };
+    // Item lines of the settings dialog by their group: the narrowest row
+    // of each group, where another control stands beside it.
+    const QMap<QString, int> itemRooms = {
+        {"510", 256 - 160 - kMarkWidth},                                // beside cobxPozicieAll
+        {"511", 94 - kMarkWidth},                                       // beside cobxKockyAll
+        {"512", 127 - kMarkWidth},       {"513", 147 - 4 - kMarkWidth}, // before cbxSpravPoz
+        {"514", 352 - 212 - kMarkWidth},                                // before cbxOdNuly
+        {"520", 133 - kMarkWidth},       {"522", 113 - kMarkWidth},
+    };
+
+    // The place of a target in the built windows, or by its design.
+    const auto placeOf = [&](const LanguageTarget& t,
+                             const LanguageKey& key) -> std::optional<Place> {
+        switch (t.kind) {
+        case TargetKind::StatusPanel:
+            return Place{u.stbrStavRiad->panel(t.index).width - kPanelMargins};
+        case TargetKind::TimePlaceholder:
+            return Place{u.stbrStavRiad->panel(11).width - kPanelMargins};
+        case TargetKind::ListColumn:
+            return Place{u.liveHSkore->columnWidth(t.index) - kButtonMargins};
+        case TargetKind::ItemLine:
+            return Place{itemRooms.value(QString::fromStdString(keyText(key).substr(0, 3)))};
+        case TargetKind::Caption:
+            break;
+        default:
+            return std::nullopt;
+        }
+        if (auto p = fixedPlace(t.component)) return p;
+        // A component of the main window has the place of its design.
+        const QWidget* widget = widgetsOf(t.component).value(0);
+        if (!widget || widget->window() != w.get()) return std::nullopt;
+        const QString name = widget->objectName();
+        for (const design::ButtonDesign& b : design::buttons())
+            if (name == QLatin1String(b.name)) return Place{b.rect.width() - kButtonMargins};
+        for (const design::PanelDesign& p : design::panels())
+            if (name == QLatin1String(p.name)) return Place{p.rect.width() - kPanelMargins};
+        for (const design::LabelDesign& l : design::labels())
+            if (l.rect.width() > 0 && name == QLatin1String(l.name))
+                return Place{l.rect.width(), bool(l.flags & design::Bold),
+                             l.pixelSize ? l.pixelSize : design::fontPixelSize};
+        return std::nullopt;
+    };
+
+    QMap<std::string, LanguageEntry> slovak;
+    for (const LanguageEntry& e : entriesOf(Language::Slovak)) slovak.insert(keyText(e.key), e);
+
+    int measured = 0;
+    for (Language language : {Language::English, Language::Czech}) {
+        const std::string file = utf8(languageFileName(language));
+        QMap<C, int> headings; // the new-record dialog's column headings
+        for (const LanguageEntry& e : entriesOf(language)) {
+            const std::string key = keyText(e.key);
+            const LanguageTarget t = languageTarget(e.key);
+            ASSERT_TRUE(slovak.contains(key)) << file << " " << key;
+            const LanguageEntry& sk = slovak[key];
+
+            if (t.component >= C::Rekord_lblCislo && t.component <= C::Rekord_lblMeno) {
+                headings.insert(t.component, width(e.text, Place{}));
+                continue;
+            }
+            if (t.component == C::Setup_cbxProstredie) {
+                EXPECT_LE(environmentBoxWidth(e.text), 133 - 18 - kPanelMargins) << file;
+            }
+            QString text = decoratedText(t, e.text);
+            QString slovakText = decoratedText(t, sk.text);
+            std::optional<Place> place = placeOf(t, e.key);
+            if (t.kind == TargetKind::VersionBase) {
+                text += QStringLiteral("  2.1");
+                slovakText += QStringLiteral("  2.1");
+                place = Place{169 - 63 - kPanelMargins};
+            }
+            if (t.kind == TargetKind::RecordAnnouncement) {
+                text = formatRecordAnnouncement(e.text, 192, 9999);
+                slovakText = formatRecordAnnouncement(sk.text, 192, 9999);
+                place = Place{408 - 8, true};
+            }
+            if (!place) continue;
+            ++measured;
+            const int allowed = std::max(place->room, width(slovakText, *place));
+            EXPECT_LE(width(text, *place), allowed)
+                << file << " " << key << " \"" << utf8(text) << "\" is wider than its place ("
+                << allowed << " pixels; the Slovak \"" << utf8(slovakText) << "\" takes "
+                << width(slovakText, *place) << ")";
+        }
+        // Each heading of the new-record dialog stands centred on its
+        // column; neighbours must keep 4 pixels apart, and the first and the
+        // last stay inside their 393-pixel group.
+        const std::array<int, 6>& centres = Tfrm_Rekord::columnCentres;
+        QList<int> widths = headings.values();
+        ASSERT_EQ(widths.size(), 6) << file;
+        EXPECT_GE(centres[0] - widths[0] / 2, 2) << file;
+        EXPECT_LE(centres[5] + widths[5] / 2, 393 - 2) << file;
+        for (std::size_t i = 0; i + 1 < centres.size(); ++i)
+            EXPECT_LE(widths[static_cast<qsizetype>(i)] / 2 +
+                          widths[static_cast<qsizetype>(i + 1)] / 2 + 4,
+                      centres[i + 1] - centres[i])
+                << file << " headings " << i << " and " << i + 1;
+    }
+    EXPECT_GT(measured, 100);
+}
+
+} // namespace
