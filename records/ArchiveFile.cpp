@@ -32,19 +32,6 @@ int asSigned(int word) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(word));
 }
 
-// The record fields of a game, as the record file would hold its record.
-RecordEntry recordFieldsOf(const ArchivedGame& game) {
-    RecordEntry e;
-    e.gameNumber = game.gameNumber;
-    e.difficulty = game.difficulty;
-    e.bestRows = game.rows;
-    e.bestTime = game.time;
-    e.bestScore = game.score;
-    e.holderName = game.holderName;
-    e.gameCode = game.gameCode;
-    return e;
-}
-
 void writeGrid(FieldWriter& out, const RowGrid& grid) {
     for (const CodeCubes& row : grid)
         for (int v : row) out.word(v);
@@ -120,13 +107,8 @@ bool scanGoesThrough(QByteArrayView archive, const RecordTable& table) {
 ArchivedGame archivedGameOf(const RecordEntry& entry) {
     ArchivedGame g;
     g.present = true;
-    g.gameNumber = entry.gameNumber;
-    g.difficulty = entry.difficulty;
-    g.rows = entry.bestRows;
-    g.time = entry.bestTime;
-    g.score = entry.bestScore;
-    g.holderName = entry.holderName;
-    g.gameCode = entry.gameCode;
+    g.record = entry;
+    g.record.archived = false;
     return g;
 }
 
@@ -145,7 +127,7 @@ QByteArray encodeArchivedGame(const ArchivedGame& game) {
     out.reserve(archiveRecordBytes);
     FieldWriter w(out);
     w.byte(game.present ? 1 : 0);
-    writeRecordFields(w, recordFieldsOf(game));
+    writeRecordFields(w, game.record);
     w.word(game.environment);
     w.byte(game.reserved);
     w.zeros(6);
@@ -162,14 +144,10 @@ std::optional<ArchivedGame> decodeArchivedGame(QByteArrayView record) {
     FieldReader r(record);
     ArchivedGame game;
     game.present = r.byte() != 0;
-    const RecordEntry fields = readRecordFields(r);
-    game.gameNumber = asSigned(fields.gameNumber);
-    game.difficulty = asSigned(fields.difficulty);
-    game.rows = asSigned(fields.bestRows);
-    game.time = fields.bestTime;
-    game.score = asSigned(fields.bestScore);
-    game.holderName = fields.holderName;
-    game.gameCode = fields.gameCode;
+    game.record = readRecordFields(r);
+    for (int* word : {&game.record.gameNumber, &game.record.difficulty, &game.record.bestRows,
+                      &game.record.bestScore})
+        *word = asSigned(*word);
     game.environment = r.signedWord();
     game.reserved = r.byte();
     r.skip(6);
@@ -235,13 +213,13 @@ void scanArchiveFile(const QString& path, RecordTable& table) {
 
 FileWrite writeArchiveRecord(const QString& path, RecordTable& table, const ArchivedGame& game,
                              const QStringList& seedArchives, const FileFault& fault) {
-    const int index = game.gameNumber - 1;
+    const int index = game.record.gameNumber - 1;
     if (!isRecordIndex(index)) return FileWrite::NotCreated;
 
     ArchivedGame stored = game;
     stored.present = true;
-    stored.time = recordTimeText(game.time);
-    stored.holderName = recordNameText(game.holderName);
+    stored.record.bestTime = recordTimeText(game.record.bestTime);
+    stored.record.holderName = recordNameText(game.record.holderName);
     QByteArray bytes = encodeArchivedGame(stored);
     const qint64 offset = qint64{index} * archiveRecordBytes;
 

@@ -39,13 +39,11 @@ inline constexpr int archiveFileBytes = standardGameCount * archiveRecordBytes; 
 // One archived record game, field for field as stored.
 struct ArchivedGame {
     bool present = false;
-    int gameNumber = 0;   // 1..192
-    int difficulty = 0;   // 1..13
-    int rows = 0;         // the row on which the game was won
-    QString time;         // " H:MM:SS"
-    int score = 0;        // 1..9999
-    QString holderName;   // padded with spaces to 10
-    QString gameCode;     // e.g. "511_AknB"
+    // The record the game set, bytes 1..34: game number, difficulty, the row
+    // on which the game was won (bestRows), time, score, the holder's name
+    // padded with spaces to 10, game code; read back, its integers are signed
+    // as the archive reads them. Its archived flag is not stored.
+    RecordEntry record;
     int environment = -1; // -1 none, 0..3
     int reserved = 0;     // 0..255
     // Indexed by cube number 1..25 (entry 0 unused): the number on the cube,

@@ -11,19 +11,19 @@ void reloadRecordTable(const RecordFiles& files, RecordTable& table) {
 }
 
 RecordStore storeRecordAndGame(const RecordFiles& files, RecordTable& table, ArchivedGame game) {
-    const int index = game.gameNumber - 1;
+    const int index = game.record.gameNumber - 1;
     if (index < 0 || index >= static_cast<int>(table.size())) return RecordStore::NotStored;
     reloadRecordTable(files, table);
     const size_t i = static_cast<size_t>(index);
-    if (!beatsRecord(game.score, table[i])) return RecordStore::BeatenMeanwhile;
+    if (!beatsRecord(game.record.bestScore, table[i])) return RecordStore::BeatenMeanwhile;
 
     RecordTable updated = table;
     RecordEntry& entry = updated[i];
     const int replacedScore = entry.bestScore;
-    entry.bestRows = game.rows;
-    entry.bestTime = recordTimeText(game.time);
-    entry.bestScore = game.score;
-    entry.holderName = recordNameText(game.holderName);
+    entry.bestRows = game.record.bestRows;
+    entry.bestTime = recordTimeText(game.record.bestTime);
+    entry.bestScore = game.record.bestScore;
+    entry.holderName = recordNameText(game.record.holderName);
     // The game of the replaced record no longer belongs to it.
     entry.archived = false;
     if (writeRecord(files.records, updated, index) != FileWrite::Written)

@@ -24,6 +24,8 @@ struct RecordEntry {
     QString holderName;    // 10 characters, padded on the right with spaces
     QString gameCode;      // the standard game's code, e.g. "511_AknB"
     bool archived = false; // the archive holds the whole record game
+
+    bool operator==(const RecordEntry&) const = default;
 };
 
 using RecordTable = std::array<RecordEntry, standardGameCount>;

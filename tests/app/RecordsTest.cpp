@@ -532,10 +532,10 @@ TEST_F(Records, ARecordStoredMeanwhileByAnotherGameIsNeverReplaced) {
     RecordTable other = builtInRecords();
     reloadRecordTable(files, other);
     ArchivedGame game = archivedGameOf(other[6]);
-    game.rows = 2;
-    game.time = QStringLiteral(" 0:00:20");
-    game.score = 9500;
-    game.holderName = QStringLiteral("Druhá");
+    game.record.bestRows = 2;
+    game.record.bestTime = QStringLiteral(" 0:00:20");
+    game.record.bestScore = 9500;
+    game.record.holderName = QStringLiteral("Druhá");
     game.secretCode = {1, 2, 3, 4, 5, 6, 7, 0};
     ASSERT_EQ(storeRecordAndGame(files, other, game), RecordStore::Stored);
 

@@ -282,8 +282,8 @@ TEST_F(ArchiveFileTest, StoringInPlaceKeepsTheStoredCodeAndOtherRecords) {
     table[0].bestRows = 3;
     table[0].bestScore = 9000;
     ArchivedGame game = gameOf(table[0]);
-    game.gameCode = QStringLiteral("ignored!");
-    game.time = QStringLiteral("0:00:09"); // padded on the way in
+    game.record.gameCode = QStringLiteral("ignored!");
+    game.record.bestTime = QStringLiteral("0:00:09"); // padded on the way in
     table[0].bestTime = QStringLiteral(" 0:00:09");
     EXPECT_EQ(writeArchiveRecord(path, table, game), FileWrite::Written);
 
@@ -292,8 +292,8 @@ TEST_F(ArchiveFileTest, StoringInPlaceKeepsTheStoredCodeAndOtherRecords) {
     EXPECT_EQ(after.sliced(592), original.sliced(592));
     EXPECT_EQ(after.sliced(27, 8), original.sliced(27, 8));
     ArchivedGame expected = game;
-    expected.gameCode = QStringLiteral("EDITED!!");
-    expected.time = QStringLiteral(" 0:00:09");
+    expected.record.gameCode = QStringLiteral("EDITED!!");
+    expected.record.bestTime = QStringLiteral(" 0:00:09");
     EXPECT_EQ(decodeArchivedGame(after.first(592)), expected);
     EXPECT_TRUE(table[0].archived);
 }

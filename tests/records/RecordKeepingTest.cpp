@@ -59,7 +59,7 @@ ArchivedGame wonGame(int game, int score, const QString& holder, int mark) {
     e.bestScore = score;
     e.holderName = holder;
     ArchivedGame g = gameOf(e, mark);
-    g.holderName = holder; // padded when stored
+    g.record.holderName = holder; // padded when stored
     return g;
 }
 

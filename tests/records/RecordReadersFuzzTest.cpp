@@ -188,7 +188,8 @@ TEST(RecordReadersFuzz, FilesOnDisk) {
         for (int index : {-1, 0, in.below(192), 191, 192}) {
             const ArchiveReadResult read = readArchivedGame(lar, table, index);
             if (read.result == ArchiveRead::Loaded) {
-                EXPECT_EQ(read.game.gameNumber, table[static_cast<size_t>(index)].gameNumber);
+                EXPECT_EQ(read.game.record.gameNumber,
+                          table[static_cast<size_t>(index)].gameNumber);
                 EXPECT_TRUE(read.game.present);
             }
         }
@@ -197,10 +198,10 @@ TEST(RecordReadersFuzz, FilesOnDisk) {
         // its game by the next start, beside every record shown before.
         const size_t game = static_cast<size_t>(in.below(192));
         ArchivedGame won = archivedGameOf(table[game]);
-        won.rows = 3;
-        won.time = QStringLiteral(" 0:00:30");
-        won.score = 9999;
-        won.holderName = QStringLiteral("Fuzz");
+        won.record.bestRows = 3;
+        won.record.bestTime = QStringLiteral(" 0:00:30");
+        won.record.bestScore = 9999;
+        won.record.holderName = QStringLiteral("Fuzz");
         won.secretCode = {1, 2, 3, 0, 0, 0, 0, 0};
         RecordTable stored = table;
         const RecordStore result = storeRecordAndGame({ldt, lar, {}}, stored, won);
