@@ -430,6 +430,7 @@ RowOutcome GameModel::confirmChaosRow() {
 
 int GameModel::cancelRow() {
     GameState& s = state_;
+    Q_ASSERT_X(editing(), "cancelRow", "a game runs or the code is entered");
     if (!editing()) return 0;
     if (s.chaosSecondPhase()) {
         // The fill starts again in the same u + v slots.
@@ -485,6 +486,7 @@ void GameModel::endChaosFill() {
 }
 
 EndOutcome GameModel::endGame() {
+    Q_ASSERT_X(state_.gameRunning(), "endGame", "a game runs");
     return finishGame(false);
 }
 
@@ -502,6 +504,7 @@ EndOutcome GameModel::finishGame(bool won) {
 }
 
 EndOutcome GameModel::abandonGame() {
+    Q_ASSERT_X(state_.gameRunning(), "abandonGame", "a game runs");
     EndOutcome out;
     out.wasPlayerGame = state_.playerGame;
     endChaosFill();
@@ -590,6 +593,7 @@ EditResult GameModel::enterHits() {
 }
 
 void GameModel::unblockAllCubes() {
+    Q_ASSERT_X(state_.gameRunning(), "unblockAllCubes", "a game runs");
     offerRestore(true);
     clearBlocks();
     if (state_.blockingKnown) state_.concreteOffered = true;
@@ -601,6 +605,7 @@ bool GameModel::rowMarkingApplies() const {
 
 void GameModel::blockAbsentCubes() {
     GameState& s = state_;
+    Q_ASSERT_X(s.gameRunning() && s.concreteOffered, "blockAbsentCubes", "Betón is offered");
     if (!s.gameRunning() || !s.concreteOffered) return;
     offerRestore(true);
     const ConcreteDeduction d =
@@ -637,6 +642,7 @@ bool GameModel::toggleRowMark(int row) {
 
 void GameModel::clearRowMarks() {
     GameState& s = state_;
+    Q_ASSERT_X(s.gameRunning(), "clearRowMarks", "a game runs");
     for (int r = 0; r < s.currentRow && r < maxRows; ++r)
         s.rowLabels[static_cast<size_t>(r)] = RowLabel::Reached;
     offerRestore(false);

@@ -20,6 +20,10 @@
 #include <optional>
 #include <vector>
 
+// The operations that a command of the window runs state their preconditions
+// (the command's availability, rules/Commands.h) as assertions of their
+// contract; the gestures of the mouse may be refused and say so.
+
 // What an edit of the cells being edited did.
 struct EditResult {
     bool done = false;         // the cells changed
