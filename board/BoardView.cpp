@@ -386,8 +386,9 @@ void BoardView::drawPalette(const GameModel& model, bool enabled) {
     // the board only.
     const bool lastRowOnBoard = s.archiveShown && model.config().cubeOnce && s.playedRows > 0;
     const CodeCubes& lastRow = s.rowCubes[static_cast<size_t>(std::max(s.playedRows, 1) - 1)];
-    // The cells being edited, or those of the row that ended the game.
-    const bool cellsShown = s.currentRowShown() || s.enteringCode();
+    // The cells being edited, or those of the row that ended the game, or
+    // the input slots of the Chaos fill.
+    const bool cellsShown = s.currentRowShown() || s.enteringCode() || model.chaosSlotsShown();
 
     for (int k = 1; k <= maxCubes; ++k) {
         Panel* p = ui_.pnlK[static_cast<size_t>(k)];

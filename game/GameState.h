@@ -189,9 +189,12 @@ struct GameState {
     bool gameWon() const { return stage == Stage::Won; }
     bool gameEnded() const { return stage == Stage::Won || stage == Stage::Lost; }
     // A game was started on this board: its code is hidden under the result
-    // area and its current row stands at currentRow, also after its end.
+    // area, also after its end.
     bool codeCovered() const { return gameRunning() || gameEnded(); }
-    bool currentRowShown() const { return codeCovered(); }
+    // The cells of the current row stand at currentRow, also after the end
+    // of a game, unless all 15 rows are played (the Chaos fill has slots of
+    // its own).
+    bool currentRowShown() const { return codeCovered() && playedRows < maxRows; }
     // The game clock counts this game's time.
     bool clockRunning() const { return gameRunning() && clockStarted; }
 

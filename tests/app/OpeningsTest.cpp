@@ -190,6 +190,11 @@ TEST_F(Openings, GivingUpTheChaosFillRevealsTheWholeCode) {
         EXPECT_EQ(shot.pixelColor(centre), cubeColour(secret()[static_cast<size_t>(p)])) << p;
     }
     for (const Panel* frame : w->board().chaosFrames) EXPECT_FALSE(frame->isVisible());
+    // No cell of a row to play is left over the computer's last row.
+    for (size_t p = 0; p < 5; ++p)
+        if (w->model().chaosPlaces().hiddenCell[maxRows - 1] != static_cast<int>(p)) {
+            EXPECT_TRUE(testing_support::seenByPlayer(*w, w->board().rowCopies[maxRows][p])) << p;
+        }
 }
 
 // A slot whose cube repeats another cube of its row fails ("Kocka len raz"),

@@ -34,6 +34,9 @@ TEST(GameState, EveryQuestionReadsTheStage) {
         EXPECT_EQ(s.gameEnded(), c.stage == Stage::Won || c.stage == Stage::Lost);
         EXPECT_EQ(s.codeCovered(), c.covered);
         EXPECT_EQ(s.currentRowShown(), c.covered);
+        s.playedRows = maxRows;
+        EXPECT_FALSE(s.currentRowShown()) << "all 15 rows are played";
+        s.playedRows = 0;
         // The clock counts only a running game whose first cube was placed.
         EXPECT_FALSE(s.clockRunning());
         s.clockStarted = true;
