@@ -30,10 +30,18 @@ struct RecordEntry {
 
 using RecordTable = std::array<RecordEntry, standardGameCount>;
 
-// A won game's score sets a new record when it is above the stored one (a
-// game without a record has score 0).
+// The score a won game keeps as a record: its score, but at most
+// maxRecordScore. A game solved in row 1 before its first second keeps all
+// the start score, one point more than a record file holds, and a file
+// holding it would be refused at the next start.
+inline int recordScoreOf(int score) {
+    return score < maxRecordScore ? score : maxRecordScore;
+}
+
+// A won game's score sets a new record when the record it would keep is
+// above the stored one (a game without a record has score 0).
 inline bool beatsRecord(int score, const RecordEntry& entry) {
-    return score > entry.bestScore;
+    return recordScoreOf(score) > entry.bestScore;
 }
 
 // The table as the program carries it: every standard game, and the sixteen

@@ -678,7 +678,7 @@ RecordEntry GameModel::newRecordEntry(const QString& holderName) const {
     if (game < 1 || game > standardGameCount) return {};
     RecordEntry e = records()[static_cast<size_t>(game - 1)];
     e.bestRows = state_.currentRow;
-    e.bestScore = state_.score;
+    e.bestScore = recordScoreOf(state_.score);
     e.bestTime = recordTimeText(elapsedText());
     e.holderName = recordNameText(holderName);
     return e;

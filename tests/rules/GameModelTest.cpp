@@ -132,6 +132,32 @@ TEST_F(GameModelTest, AWinWithAMoveABlockAndATakeBack) {
     EXPECT_EQ(s.recordScore, s.score);
 }
 
+TEST_F(GameModelTest, AWinInTheFirstSecondIsStoredAsTheHighestRecordAFileHolds) {
+    // Solved in row 1 before the clock ticked: all 10000 points, one more
+    // than a record file holds. The record keeps 9999, so that the next
+    // start still reads the file.
+    start(5, 11, {3, 5, 6, 7, 8});
+    fill({3, 5, 6, 7, 8});
+    const RowOutcome r = model.confirmRow();
+    ASSERT_EQ(r.end.end, GameEnd::Won);
+    EXPECT_EQ(model.state().score, startScore);
+    EXPECT_EQ(r.end.offer, RecordOffer::Offer);
+    EXPECT_EQ(model.newRecordEntry(QStringLiteral("Eva")).bestScore, maxRecordScore);
+
+    QTemporaryDir folder;
+    model.openRecords({folder.path(), folder.path()});
+    ASSERT_EQ(model.storeRecord(QStringLiteral("Eva")), RecordStore::Stored);
+    GameModel restarted{clock, random};
+    restarted.openRecords({folder.path(), folder.path()});
+    EXPECT_EQ(restarted.records()[0].bestScore, maxRecordScore);
+    EXPECT_TRUE(restarted.records()[0].archived);
+
+    // Another such win does not beat the 9999 it would store again.
+    start(5, 11, {3, 5, 6, 7, 8});
+    fill({3, 5, 6, 7, 8});
+    EXPECT_EQ(model.confirmRow().end.offer, RecordOffer::None);
+}
+
 TEST_F(GameModelTest, RowFifteenWithoutTheCodeLoses) {
     start(2, 11, {1, 2});
     for (int row = 1; row <= maxRows; ++row) {
