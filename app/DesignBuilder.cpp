@@ -13,7 +13,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
@@ -141,7 +141,7 @@ void buildComponents(QMainWindow& window, MainWidgets& w) {
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setWordWrap(false);
 
-    QPlainTextEdit* text = place(w, design::informationText);
+    QTextEdit* text = place(w, design::informationText);
     text->setReadOnly(true);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 

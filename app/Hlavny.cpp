@@ -76,6 +76,8 @@ void Tfrm_Dorvanta::createDialogs() {
     connect(dialogs_.rekord, &Tfrm_Rekord::synchroNewRecordsChanged, this,
             [this](bool on) { model_->setSetting(settings::Flag::SynchroNewRecords, on); });
     savedGames_->setPasswordDialog(dialogs_.heslo);
+    connect(dialogs_.about, &Tfrm_About::webPageRequested, this,
+            [this](WebPage page) { openWebPage(page); });
 }
 
 QAction* Tfrm_Dorvanta::action(Command c) const {
@@ -138,11 +140,16 @@ void Tfrm_Dorvanta::bindCommands() {
     // The settings the menus switch on and off.
     for (Command c : {Command::TotalTime, Command::ExitWarning})
         bind(c, Nothing, [this, c] { model_->toggleSetting(*toggledSetting(c)); });
-    bind(Command::BestScores, Nothing, [this] { bestScores_->toggle(); });
+    bind(Command::BestScores, Nothing, [this] {
+        // The list and the information text never stand over the board together.
+        if (infoPanelShown_) mm1_InformClick();
+        bestScores_->toggle();
+    });
     bind(Command::ActivateGame, Nothing, &Tfrm_Dorvanta::liveHSkoreDblClick);
     bind(Command::ShowArchive, Nothing, &Tfrm_Dorvanta::btnArchivClick);
     bind(Command::DeleteRecord, Nothing, [this] { pm1_VymazatClick(false); });
     bind(Command::DeleteAllRecords, Nothing, [this] { pm1_VymazatClick(true); });
+    bindHelpCommands();
 }
 
 void Tfrm_Dorvanta::run(Command c) {
@@ -155,7 +162,7 @@ void Tfrm_Dorvanta::run(Command c) {
 }
 
 WindowFacts Tfrm_Dorvanta::windowFacts() const {
-    return {bestScores_->shown(), bestScores_->selected()};
+    return {bestScores_->shown(), bestScores_->selected(), infoPanelShown_};
 }
 
 void Tfrm_Dorvanta::connectEvents() {
@@ -327,7 +334,7 @@ void Tfrm_Dorvanta::closeEvent(QCloseEvent* event) {
 // --- what the window shows of the model ---------------------------------------------
 
 bool Tfrm_Dorvanta::paletteEnabled() const {
-    return model_->editing() && !bestScores_->shown();
+    return model_->editing() && !bestScores_->shown() && !infoPanelShown_;
 }
 
 void Tfrm_Dorvanta::refreshView() {
@@ -466,6 +473,7 @@ void Tfrm_Dorvanta::showResetBoard() {
 }
 
 void Tfrm_Dorvanta::closeSidePanels() {
+    if (infoPanelShown_) mm1_InformClick();
     if (!bestScores_->shown()) return;
     bestScores_->toggle();
     board_.drawPalette(*model_, paletteEnabled());

@@ -20,8 +20,10 @@
 #include "platform/Services.h"
 #include "rules/Commands.h"
 #include "rules/GameModel.h"
+#include "rules/HelpFiles.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QMainWindow>
 
 #include <array>
@@ -29,6 +31,7 @@
 #include <memory>
 
 class QAction;
+class QPrinter;
 class Tfrm_About;
 class Tfrm_Heslo;
 class Tfrm_Rekord;
@@ -76,6 +79,11 @@ public:
     // --- handlers bound by the design ---------------------------------------------
     void FormActivate();
     void mm1_KoniecClick();
+
+    // Opens a PDF document of the program folder in the chosen language with
+    // the desktop's viewer, or shows the document's message when it is
+    // missing. The settings dialog's "Info" opens the structure document.
+    void openDocument(HelpDocument document);
 
 signals:
     // The quit command asks the application to end its message loop.
@@ -135,6 +143,27 @@ private:
     // panel over the board, the design caption.
     void showResetBoard();
     void closeSidePanels();
+
+    // --- help, information panel, picture and printing (HelpCommands.cpp) ----------
+    void bindHelpCommands();
+    // "Informácie" (F1): shows or hides the information text over the board.
+    void mm1_InformClick();
+    // The information text of the chosen language into reInform; message 6
+    // and the panel closed when it cannot be read.
+    bool loadInfoText();
+    // "Uložiť ako obrázok...": the window's picture to the clipboard and to
+    // a JPEG file.
+    void mm1_UlozAkoObrClick();
+    // "Prostredie..." (the window's picture) and "Informácie..." (the
+    // information text) to the printer the player chooses.
+    void Tlac(Command which);
+    void printWindow(QPrinter& printer);
+    void printInformation(QPrinter& printer);
+    // "O programe": the about box.
+    void mm1_OprogrameClick();
+    void openWebPage(WebPage page);
+    // The picture of the window's client area, as the player sees it.
+    QImage windowPicture();
 
     // --- game commands (GameCommands.cpp) -------------------------------------------
     void btnNovaPClick();
@@ -204,4 +233,6 @@ private:
     bool exitConfirmed_ = false; // question 5 was answered Yes by the close box
     bool activated_ = false;     // the first activation has run
     bool closing_ = false;
+    bool infoPanelShown_ = false; // the information text stands over the board
+    QString infoFileName_;        // the information text loaded last
 };

@@ -694,7 +694,7 @@ const FileDialogDesign saveDialog{"dlgSave", "dvt", "Dorvanta data file (*.dvt)"
 
 const ComponentDesign<QTableWidget> bestScoresList{
     "liveHSkore", {widget<&MainWidgets::liveHSkore>}, Parent::BestScores, {1, 36, 357, 387}};
-const ComponentDesign<QPlainTextEdit> informationText{
+const ComponentDesign<QTextEdit> informationText{
     "reInform", {widget<&MainWidgets::reInform>}, Parent::Information, {1, 36, 357, 387}};
 const ComponentDesign<platform::StatusBar> statusBar{"stbrStavRiad",
                                                      {widget<&MainWidgets::stbrStavRiad>},

@@ -157,7 +157,7 @@ std::span<const PictureDesign> pictures();
 // The JPEG resource of background picture 0..3 (environments 0..3).
 const char* backgroundPicture(int environment);
 extern const ComponentDesign<QTableWidget> bestScoresList;    // liveHSkore
-extern const ComponentDesign<QPlainTextEdit> informationText; // reInform
+extern const ComponentDesign<QTextEdit> informationText; // reInform
 extern const ComponentDesign<platform::StatusBar> statusBar;  // stbrStavRiad
 std::span<const MenuDesign> mainMenu();
 std::span<const MenuDesign> popupMenu();

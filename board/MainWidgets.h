@@ -8,7 +8,7 @@
 
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 class QTableWidget;
 class QTimer;
@@ -34,7 +34,7 @@ struct MainWidgets {
     QTableWidget* liveHSkore = nullptr;
     platform::Panel* pnlInform = nullptr;
     QLabel* lblInform = nullptr;
-    QPlainTextEdit* reInform = nullptr;
+    QTextEdit* reInform = nullptr;
     QLabel* imgLogo = nullptr;
     std::array<platform::Panel*, 4> pnlHra{};       // pnlHra_1 .. pnlHra_3 (index 1..3)
     std::array<platform::Panel*, 5> pnlFavourite{}; // pnl1 .. pnl4 (index 1..4)

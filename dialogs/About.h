@@ -1,13 +1,74 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The about box: the program's name, version and build. Created once at start-up, after the main
-// window, and shown modally whenever it is needed.
+// The about box: the program's name, version and build, the maker's lines
+// and two ways to the maker's web pages. Created once at start-up, after the
+// main window, and shown modally whenever it is needed; every time it is
+// shown it fills its texts anew for the chosen language.
 #pragma once
 
 #include "platform/FixedDialog.h"
+#include "rules/HelpFiles.h"
+#include "settings/Settings.h"
+
+#include <QString>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class Panel;
+}
 
 class Tfrm_About : public platform::FixedDialog {
     Q_OBJECT
 
 public:
+    // The version and build the box shows.
+    static constexpr const char* version = "2.1";
+    static constexpr const char* build = "2.1.3.4";
+
     explicit Tfrm_About(QWidget* parent = nullptr);
+
+    // The language of the maker's texts and of the place of the build line;
+    // takes effect at the next activation.
+    void setLanguage(settings::Language language) { language_ = language; }
+    // The text the version line begins with ("Verzia"); a language file
+    // replaces it. The line is built from it at every activation, so the
+    // version never stands in it twice.
+    void setVersionBase(const QString& text) { versionBase_ = text; }
+
+    // Places the box over the main window and fills and centres its texts.
+    // Runs each time the box is shown.
+    void FormActivate();
+
+    // --- design components ------------------------------------------------------
+    platform::Panel* pnlRamcek = nullptr;
+    QLabel* lblNazov = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* lblVerzia = nullptr;
+    QLabel* lblBuild = nullptr;
+    QLabel* lblCopy1 = nullptr;
+    QLabel* lblCopy2 = nullptr;
+    QLabel* lblHttp = nullptr;
+    platform::Panel* pnlMark = nullptr;
+    QLabel* lblMark03 = nullptr;
+    QLabel* lblMark04 = nullptr;
+    QLabel* lblMark05 = nullptr;
+    QLabel* lblMark06 = nullptr;
+    QLabel* imgDonate = nullptr;
+    QPushButton* btnOk = nullptr;
+
+signals:
+    // A click on the host name or on the donation picture: the main window
+    // opens the page.
+    void webPageRequested(WebPage page);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    settings::Language language_ = settings::Language::Slovak;
+    QString versionBase_ = QStringLiteral("Verzia");
 };

@@ -76,6 +76,8 @@ Services Services::completed() const {
     if (!s.random) s.random = std::make_shared<sys::SystemRandom>();
     if (!s.folders) s.folders = std::make_shared<sys::SystemFolders>();
     if (!s.answerer) s.answerer = std::make_shared<DialogAnswerer>();
+    if (!s.shell) s.shell = std::make_shared<DesktopShell>();
+    if (!s.printers) s.printers = std::make_shared<SystemPrinterChooser>();
     return s;
 }
 

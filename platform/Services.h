@@ -5,6 +5,7 @@
 // it without a person.
 #pragma once
 
+#include "platform/Desktop.h"
 #include "system/Services.h"
 
 #include <QList>
@@ -49,12 +50,15 @@ public:
 
 // The services handed to the main window. Missing ones are replaced by the
 // real implementations; screenSize, when set, stands in for the size of the
-// primary screen.
+// primary screen. The shell opens documents and web addresses, the printer
+// chooser shows the print dialog.
 struct Services {
     std::shared_ptr<sys::Clock> clock;
     std::shared_ptr<sys::RandomSource> random;
     std::shared_ptr<sys::Folders> folders;
     std::shared_ptr<MessageAnswerer> answerer;
+    std::shared_ptr<Shell> shell;
+    std::shared_ptr<PrinterChooser> printers;
     std::optional<QSize> screenSize;
 
     // Fills every empty service with its real implementation.

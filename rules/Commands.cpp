@@ -79,6 +79,7 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
         states[static_cast<std::size_t>(c)].enabled = false;
 
     set(Command::BestScores, true, true, facts.bestScoresShown);
+    set(Command::Information, true, true, facts.informationShown);
     for (Command c : {Command::DeleteFavourite1, Command::DeleteFavourite2,
                       Command::DeleteFavourite3, Command::DeleteFavourite4}) {
         const int slot = static_cast<int>(c) - static_cast<int>(Command::DeleteFavourite1);

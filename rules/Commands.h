@@ -110,6 +110,7 @@ struct WindowFacts {
     bool bestScoresShown = false;
     // The entry selected in the best-scores list (game number - 1), -1 for none.
     int selectedEntry = -1;
+    bool informationShown = false; // the information text stands over the board
 };
 
 CommandStates commandStates(const GameModel& model, const WindowFacts& facts);

@@ -218,6 +218,9 @@ public:
     void setSetting(settings::Flag flag, bool on);
     // The setting switched to its other value, which is returned.
     bool toggleSetting(settings::Flag flag);
+    // The language the program speaks: the fixed texts, the information
+    // text, the help documents and the web pages follow it.
+    void setChosenLanguage(settings::Language language) { settings_.chosenLanguage = language; }
     // The board's background picture.
     void setEnvironment(settings::Environment environment);
     // A background chosen by its command: the picture shown already is

@@ -51,7 +51,7 @@ constexpr std::array<const char16_t*, 6> kBuiltInQuestions = {
 };
 
 // One row per FixedText, in the order English, Slovak, Czech.
-constexpr std::array<std::array<const char16_t*, 3>, 5> kFixedTexts = {{
+constexpr std::array<std::array<const char16_t*, 3>, 6> kFixedTexts = {{
     {u"I am sorry, minimum resolution of screen is 800x600 pixels.",
      u"Ľutujem, ale hra je spustiteľná v minimálnom rozlíšení obrazovky 800x600 bodov.",
      u"Lituji, ale hra je spustitelná v minimálním rozlíšení obrazovky 800x600 bodů."},
@@ -63,6 +63,8 @@ constexpr std::array<std::array<const char16_t*, 3>, 5> kFixedTexts = {{
      u"Nastala chyba při čtení ze souboru - "},
     {u"\n\nApplication restart is needed!", u"\n\nJe nutný reštart aplikácie!",
      u"\n\nJe nutnej restart aplikace!"},
+    {u"Could not save the picture - ", u"Obrázok sa nepodarilo uložiť - ",
+     u"Obrázek se nepodařilo uložit - "},
 }};
 
 constexpr int kSlovak = 1;

@@ -134,6 +134,7 @@ enum class FixedText {
     LanguageOpenFailed,    // a language file cannot be opened; the file name follows
     LanguageReadFailed,    // a language file cannot be read; the file name follows
     LanguageRestartNeeded, // a language file failed half-way through applying
+    PictureNotSaved,       // the picture of the window cannot be written; the file name follows
 };
 
 // The fixed text in the given language; a value outside the three gives the

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/WindowFakes.h"
 
+#include <QPrinter>
+
 namespace testing_support {
 
 platform::MessageButton RecordingAnswerer::answer(QWidget*,
@@ -12,6 +14,15 @@ platform::MessageButton RecordingAnswerer::answer(QWidget*,
         return b;
     }
     return request.escapeButton;
+}
+
+platform::PrinterChoice FilePrinters::choose(QPrinter& printer, const QString& jobName, QWidget*) {
+    jobs_ << jobName;
+    if (choice_ == platform::PrinterChoice::Chosen) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf_);
+    }
+    return choice_;
 }
 
 } // namespace testing_support

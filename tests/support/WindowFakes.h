@@ -7,6 +7,8 @@
 #include "support/Fakes.h"
 
 #include <QList>
+#include <QStringList>
+#include <QUrl>
 
 #include <deque>
 #include <memory>
@@ -30,12 +32,45 @@ private:
     QList<platform::MessageRequest> shown_;
 };
 
+// Records what the game hands to the desktop to open, and opens nothing.
+class RecordingShell final : public platform::Shell {
+public:
+    void open(const QUrl& url) override { opened_.push_back(url); }
+    const QList<QUrl>& opened() const { return opened_; }
+    void clear() { opened_.clear(); }
+
+private:
+    QList<QUrl> opened_;
+};
+
+// The print dialog as a test answers it: no printer (as on a computer
+// without one), cancelled, or a printer that writes PDF into a file.
+class FilePrinters final : public platform::PrinterChooser {
+public:
+    platform::PrinterChoice choose(QPrinter& printer, const QString& jobName,
+                                   QWidget* parent) override;
+    // Every print job from now on goes into this PDF file.
+    void printInto(const QString& pdf) {
+        pdf_ = pdf;
+        choice_ = platform::PrinterChoice::Chosen;
+    }
+    void cancel() { choice_ = platform::PrinterChoice::Cancelled; }
+    const QStringList& jobs() const { return jobs_; }
+
+private:
+    platform::PrinterChoice choice_ = platform::PrinterChoice::NoPrinter;
+    QString pdf_;
+    QStringList jobs_;
+};
+
 // A complete set of fakes, with pointers kept for the test to steer.
 struct FakeServices {
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
     std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
     std::shared_ptr<TempFolders> folders = std::make_shared<TempFolders>();
     std::shared_ptr<RecordingAnswerer> answerer = std::make_shared<RecordingAnswerer>();
+    std::shared_ptr<RecordingShell> shell = std::make_shared<RecordingShell>();
+    std::shared_ptr<FilePrinters> printers = std::make_shared<FilePrinters>();
     QSize screen{1280, 1024};
 
     platform::Services services() const {
@@ -44,6 +79,8 @@ struct FakeServices {
         s.random = random;
         s.folders = folders;
         s.answerer = answerer;
+        s.shell = shell;
+        s.printers = printers;
         s.screenSize = screen;
         return s;
     }

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Uložiť ako obrázok..." on the real window: the window's picture on the
+// clipboard and in a JPEG file under the language's name in the "Data"
+// folder, and the failures of a file that cannot be written.
+
+#include "platform/Jpeg.h"
+#include "support/Files.h"
+#include "support/GameDriver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using settings::Language;
+using testing_support::item;
+
+namespace {
+
+struct PictureExport : testing_support::GameDriver {
+    void SetUp() override { startProgram(); }
+
+    // Answers the save dialog: notes the folder and the name it offers, then
+    // accepts `path`, or the offered name when `path` is empty, or cancels
+    // when `cancel` is set.
+    struct Offer {
+        QString folder;
+        QString name;
+    };
+    Offer save(const QString& path = {}, bool cancel = false) {
+        Offer offer;
+        QTimer::singleShot(0, w.get(), [&offer, path, cancel] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << "the save dialog is shown";
+            offer.folder = dialog->directory().absolutePath();
+            offer.name = dialog->selectedFiles().value(0);
+            if (cancel) {
+                dialog->reject();
+                return;
+            }
+            if (!path.isEmpty()) dialog->selectFile(path);
+            // A file that is there already is replaced when the player says so.
+            QTimer::singleShot(0, dialog, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    box->button(QMessageBox::Yes)->click();
+            });
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        item(*w, "mm1_UlozAkoObr")->trigger();
+        return offer;
+    }
+    QImage window() const { return w->ui().client->grab().toImage(); }
+};
+
+// The mean difference of the colour channels of two pictures of one size.
+double meanDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+TEST_F(PictureExport, TheOfferedNameIsSavedAsAJpegOfTheWindow) {
+    newGame({1, 2, 3, 4, 5, 6, 7});
+    playRow({1, 2, 3, 4, 7, 6, 5});
+    const QString data = QDir(w->dataFolder()).filePath("Data");
+    ASSERT_TRUE(QFileInfo(data).isDir());
+
+    const Offer offer = save();
+    EXPECT_EQ(offer.folder, data);
+    EXPECT_EQ(QFileInfo(offer.name).fileName(), "_Obrazok.jpg");
+    EXPECT_TRUE(fakes.answerer->shown().isEmpty());
+
+    const QImage saved =
+        platform::decodeJpeg(testing_support::readFile(QDir(data).filePath("_Obrazok.jpg")));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), w->ui().client->size());
+    EXPECT_LT(meanDifference(saved, window()), 6.0) << "the picture looks like the window";
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), w->ui().client->size());
+}
+
+TEST_F(PictureExport, EachLanguageOffersItsName) {
+    for (auto [language, name] : {std::pair{Language::English, "_Picture.jpg"},
+                                  std::pair{Language::Czech, "_Obrazek.jpg"}}) {
+        probe->model().setChosenLanguage(language);
+        EXPECT_EQ(QFileInfo(save({}, true).name).fileName(), name);
+    }
+    // Without a "Data" folder the dialog opens in the data folder itself.
+    QDir(w->dataFolder()).rmdir("Data");
+    if (QFileInfo(QDir(w->dataFolder()).filePath("Data")).isDir())
+        QDir(QDir(w->dataFolder()).filePath("Data")).removeRecursively();
+    EXPECT_EQ(save({}, true).folder, QDir(w->dataFolder()).absolutePath());
+    EXPECT_TRUE(fakes.answerer->shown().isEmpty()) << "a cancelled dialog writes nothing";
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull()) << "the clipboard keeps it";
+}
+
+TEST_F(PictureExport, AFullDeviceIsReportedAndLeavesNothing) {
+    QTemporaryDir dir;
+    // A name that leads to a device that is always full.
+    const QString full = dir.filePath("full.jpg");
+    ASSERT_TRUE(QFile::link("/dev/full", full));
+    save(full);
+    ASSERT_EQ(fakes.answerer->shown().size(), 1);
+    EXPECT_EQ(texts()[0], QStringLiteral("Obrázok sa nepodarilo uložiť - full.jpg"));
+    EXPECT_EQ(QFileInfo(full).symLinkTarget(), "/dev/full") << "the link stays";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+              QStringList({"full.jpg"}));
+}
+
+TEST_F(PictureExport, AReadOnlyFolderIsReportedAndLeavesNothing) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
+    QTemporaryDir dir;
+    const QString locked = dir.filePath("locked");
+    ASSERT_TRUE(QDir().mkdir(locked));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    save(QDir(locked).filePath("picture.jpg"));
+    EXPECT_EQ(fakes.answerer->shown().size(), 1);
+    EXPECT_TRUE(QDir(locked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
