@@ -98,7 +98,10 @@ int main(int argc, char** argv) {
             best[i] = e.bestScore;
             const QByteArray game = archive.mid(qsizetype(i) * archiveRecordBytes,
                                                 archiveRecordBytes);
-            if (e.bestScore > 0 && matchArchiveRecord(game, e) != ArchiveMatch::Matches) {
+            // The records the players stored (held by "P1" or "P2") travel
+            // with their games.
+            if (e.holderName.startsWith(QLatin1Char('P')) &&
+                matchArchiveRecord(game, e) != ArchiveMatch::Matches) {
                 std::fprintf(stderr, "run %d: game %zu without its game\n", run, i + 1);
                 ++failures;
             }
