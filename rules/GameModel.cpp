@@ -799,6 +799,9 @@ ConfigLoad GameModel::loadSettings(const QString& dataFolder) {
     // The file's favourites and its current favourite replace what the
     // configuration matched before them.
     settings_ = loaded;
+    // A current favourite whose slot is empty shows no button pressed.
+    if (settings_.currentFavourite != 0 && !settings_.favourite(settings_.currentFavourite).set)
+        settings_.currentFavourite = 0;
     deriveGameForm();
     return ConfigLoad::Loaded;
 }
