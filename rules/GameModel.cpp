@@ -866,6 +866,8 @@ void GameModel::deriveGameForm() {
 
 void GameModel::setSetting(settings::Flag flag, bool on) {
     settings_.set(flag, on);
+    // The favourites remember the row marking.
+    if (flag == settings::Flag::RowMarking) followFavourites();
 }
 
 bool GameModel::toggleSetting(settings::Flag flag) {
