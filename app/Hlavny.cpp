@@ -64,11 +64,7 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
     runStartUp();
 }
 
-Tfrm_Dorvanta::~Tfrm_Dorvanta() {
-    // The model goes before the window's base: no event may reach the filter
-    // after it.
-    qApp->removeEventFilter(this);
-}
+Tfrm_Dorvanta::~Tfrm_Dorvanta() = default;
 
 void Tfrm_Dorvanta::createDialogs() {
     dialogs_.setup = new Tfrm_Setup(this);
@@ -217,8 +213,6 @@ void Tfrm_Dorvanta::connectEvents() {
                 [this, n](platform::Panel*, Qt::MouseButton button,
                           Qt::KeyboardModifiers modifiers) { pnlxMouseDown(n, button, modifiers); });
     ui_.imgLogo->installEventFilter(this);
-    // The hints of the whole application follow the setting.
-    qApp->installEventFilter(this);
     for (QLabel* picture : ui_.backgrounds) picture->installEventFilter(this);
 }
 
@@ -300,7 +294,6 @@ void Tfrm_Dorvanta::FormActivate() {
 }
 
 bool Tfrm_Dorvanta::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ToolTip && !model_->settings().hintsShown) return true;
     if (event->type() == QEvent::MouseButtonPress) {
         const auto button = static_cast<QMouseEvent*>(event)->button();
         if (watched == ui_.imgLogo) {

@@ -19,9 +19,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QToolTip>
-#include <QHelpEvent>
-#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -119,26 +116,6 @@ TEST_F(Settings, AValidFileIsTakenWithoutAMessage) {
     for (const char* name : {"mm2_Textura1", "mm2_Textura2", "mm2_Foto1", "mm2_Foto2"})
         EXPECT_FALSE(item(*w, name)->isChecked()) << name;
     EXPECT_EQ(w->pos(), QPoint(40, 30));
-}
-
-TEST_F(Settings, HintsFollowTheirSetting) {
-    StoredSettings stored;
-    stored.settings.hintsShown = false;
-    seed(encodeConfigFile(stored));
-    start();
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    QPushButton* b = w->ui().btnNovaP;
-    const auto hover = [b] {
-        QHelpEvent e(QEvent::ToolTip, QPoint(5, 5), b->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(b, &e);
-    };
-    hover();
-    EXPECT_FALSE(QToolTip::isVisible());
-    WindowProbe(*w).model().setSetting(settings::Flag::HintsShown, true);
-    hover();
-    EXPECT_TRUE(QToolTip::isVisible());
-    QToolTip::hideText();
 }
 
 TEST_F(Settings, APlaceOffEveryScreenIsCentred) {
