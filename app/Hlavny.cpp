@@ -138,6 +138,9 @@ void Tfrm_Dorvanta::bindCommands() {
     // The settings the menus switch on and off.
     for (Command c : {Command::TotalTime, Command::ExitWarning})
         bind(c, Nothing, [this, c] { model_->toggleSetting(*toggledSetting(c)); });
+    bind(Command::Settings, AbortDrag, &Tfrm_Dorvanta::btnNastavitClick);
+    bind(Command::ChooseCubes, AbortDrag, &Tfrm_Dorvanta::mm2_KockyAllClick);
+    bind(Command::ChoosePositions, AbortDrag, &Tfrm_Dorvanta::mm2_PozicAllClick);
     bind(Command::BestScores, Nothing, [this] { bestScores_->toggle(); });
     bind(Command::ActivateGame, Nothing, &Tfrm_Dorvanta::liveHSkoreDblClick);
     bind(Command::ShowArchive, Nothing, &Tfrm_Dorvanta::btnArchivClick);
@@ -276,6 +279,7 @@ void Tfrm_Dorvanta::FormActivate() {
             dialogs_.rekord->cbxSynchro->setEnabled(false);
         }
     }
+    copySettingsToDialog();
     refreshView();
 }
 
@@ -337,6 +341,7 @@ void Tfrm_Dorvanta::refreshView() {
     showBackground();
     updateSizeMenus();
     ui_.pnlKCas->setVisible(model_->settings().totalTimeShown);
+    platform::HintStyle::setHintsShown(model_->settings().hintsShown);
     applyCommands();
     syncGameClock();
 }

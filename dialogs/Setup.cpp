@@ -452,6 +452,7 @@ void Tfrm_Setup::FormActivate() {
 }
 
 void Tfrm_Setup::done(int result) {
+    closed_ = choices_;
     configChanged_ = changesGame(opening_, choices_);
     setupMode_ = Normal;
     platform::FixedDialog::done(result);

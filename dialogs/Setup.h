@@ -45,6 +45,9 @@ public:
     void copySettingsToDialog(const SetupChoices& choices, const RecordTable& records);
     // What the controls hold now.
     const SetupChoices& choices() const { return choices_; }
+    // What the controls held when the dialog was last closed: a refill that
+    // follows the close (the main window's first activation) leaves it.
+    const SetupChoices& closedChoices() const { return closed_; }
     // The dialog was last closed with another configuration, cube look or
     // numbering than it opened with (computed at every close).
     bool configChanged() const { return configChanged_; }
@@ -140,6 +143,7 @@ private:
 
     SetupChoices choices_;
     SetupChoices opening_;
+    SetupChoices closed_;
     const RecordTable* records_ = nullptr;
     bool configChanged_ = false;
     bool languageChoice_ = false;

@@ -2,6 +2,8 @@
 #include "platform/HintStyle.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QToolTip>
 
 namespace platform {
 
@@ -10,8 +12,26 @@ void HintStyle::install(int pauseMilliseconds) {
     if (!style) {
         style = new HintStyle;
         QApplication::setStyle(style);
+        qApp->installEventFilter(style);
     }
     style->pause_ = pauseMilliseconds;
+}
+
+void HintStyle::setHintsShown(bool shown) {
+    auto* style = qobject_cast<HintStyle*>(QApplication::style());
+    if (!style || style->shown_ == shown) return;
+    style->shown_ = shown;
+    if (!shown) QToolTip::hideText();
+}
+
+bool HintStyle::hintsShown() {
+    const auto* style = qobject_cast<const HintStyle*>(QApplication::style());
+    return !style || style->shown_;
+}
+
+bool HintStyle::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && !shown_) return true;
+    return QProxyStyle::eventFilter(watched, event);
 }
 
 int HintStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
