@@ -20,14 +20,12 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
 namespace {
-
-// Design size of the whole window, frame included; used to centre it.
-constexpr QSize designWindowSize{788, 568};
 
 constexpr std::array<std::pair<Command, GameType>, 3> typeCommands = {{
     {Command::TypeKlasika, GameType::Klasika},
@@ -55,11 +53,18 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
     // The window keeps the size of its design: nothing may stretch it into
     // an empty band.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    for (int n = 1; n <= settings::favouriteCount; ++n)
+        favouriteBaseHints_[static_cast<size_t>(n)] = ui_.pnlFavourite[static_cast<size_t>(n)]->toolTip();
     editor_ = std::make_unique<RowEditor>(*model_, board_, ui_,
                                           [this](const EditResult& r) { afterEdit(r); });
     bestScores_ = std::make_unique<BestScoresList>(
         *model_, ui_, board_, prompts_, [this](Command c) { run(c); }, [this] { applyCommands(); });
     archive_ = std::make_unique<ArchiveReplay>(*model_, prompts_);
+    // Hints follow their setting wherever it changes; a window that is gone
+    // no longer decides.
+    platform::HintStyle::setHintsSetting([window = QPointer<Tfrm_Dorvanta>(this)] {
+        return !window || window->model().settings().hintsShown;
+    });
     bindCommands();
     connectEvents();
     runStartUp();
@@ -135,9 +140,19 @@ void Tfrm_Dorvanta::bindCommands() {
     for (size_t e = 0; e < backgroundCommands.size(); ++e)
         bind(backgroundCommands[e], Nothing,
              [this, e] { model_->chooseEnvironment(static_cast<settings::Environment>(e)); });
-    // The settings the menus switch on and off.
-    for (Command c : {Command::TotalTime, Command::ExitWarning})
-        bind(c, Nothing, [this, c] { model_->toggleSetting(*toggledSetting(c)); });
+    // The settings the menus switch on and off, each through its selector.
+    for (const auto& [command, selector] : std::array<std::pair<Command, int>, 3>{
+             {{Command::AutoSaveSettings, 4}, {Command::TotalTime, 6}, {Command::ExitWarning, 7}}})
+        bind(command, Nothing, [this, c = command, selector] {
+            model_->applySetting(selector, model_->settings().isOn(*toggledSetting(c)) ? 0 : 1);
+        });
+    bind(Command::SaveSettings, Nothing, &Tfrm_Dorvanta::mm1_UlozNastavenieClick);
+    for (int n = 1; n <= settings::favouriteCount; ++n) {
+        bind(favouriteCommand(n), ClosePanels | AbortDrag, [this, n] { mm2HraxClick(n); });
+        bind(setFavouriteCommand(n), Nothing, [this, n] { mm2SetDelHraxClick(n); });
+        bind(deleteFavouriteCommand(n), Nothing, [this, n] { mm2SetDelHraxClick(n); });
+    }
+    bind(Command::ClearFavourites, Nothing, &Tfrm_Dorvanta::mm2_ZrusOblubHryClick);
     bind(Command::Settings, AbortDrag, &Tfrm_Dorvanta::btnNastavitClick);
     bind(Command::ChooseCubes, AbortDrag, &Tfrm_Dorvanta::mm2_KockyAllClick);
     bind(Command::ChoosePositions, AbortDrag, &Tfrm_Dorvanta::mm2_PozicAllClick);
@@ -202,6 +217,10 @@ void Tfrm_Dorvanta::connectEvents() {
                 [this](platform::Panel* sender, Qt::MouseButton button) {
                     pnlPracMouseDown(sender, button);
                 });
+    for (int n = 1; n <= settings::favouriteCount; ++n)
+        connect(ui_.pnlFavourite[static_cast<size_t>(n)], &platform::Panel::mouseDown, this,
+                [this, n](platform::Panel*, Qt::MouseButton button,
+                          Qt::KeyboardModifiers modifiers) { pnlxMouseDown(n, button, modifiers); });
     ui_.imgLogo->installEventFilter(this);
     for (QLabel* picture : ui_.backgrounds) picture->installEventFilter(this);
 }
@@ -222,13 +241,9 @@ void Tfrm_Dorvanta::runStartUp() {
     savedGames_ = std::make_unique<SavedGameFiles>(*model_, prompts_, *this, *services_.random,
                                                    folders_.data, baseCaption_);
 
-    // 10. Settings: the configuration file is not read yet, so the defaults
-    // apply, with the window centred on the screen.
-    const QSize screen = screenSize();
-    const QPoint centred(std::max(0, (screen.width() - designWindowSize.width()) / 2),
-                         std::max(0, (screen.height() - designWindowSize.height()) / 2));
-    model_->applyDefaultSettings(centred.x(), centred.y());
-    move(centred);
+    // 10. Settings: the configuration file, or the defaults with the window
+    // centred on the screen.
+    loadSettings();
     exitConfirmed_ = false;
 
     // 11. The record table, and the archive scan that marks archived games.
@@ -281,6 +296,11 @@ void Tfrm_Dorvanta::FormActivate() {
     }
     copySettingsToDialog();
     refreshView();
+    // A damaged configuration file is reported once, after its defaults.
+    if (model_->configDamaged() && !damageReported_) {
+        damageReported_ = true;
+        prompts_.showMessage(Message::ConfigurationDamaged);
+    }
 }
 
 bool Tfrm_Dorvanta::eventFilter(QObject* watched, QEvent* event) {
@@ -305,6 +325,7 @@ void Tfrm_Dorvanta::mm1_KoniecClick() {
     if (closing_) return;
     hide();
     closing_ = true;
+    if (model_->settings().autoSave) saveSettings();
     // No tick may reach the board once its panels are freed.
     ui_.timeCas->stop();
     ui_.timeKCas->stop();
@@ -341,7 +362,7 @@ void Tfrm_Dorvanta::refreshView() {
     showBackground();
     updateSizeMenus();
     ui_.pnlKCas->setVisible(model_->settings().totalTimeShown);
-    platform::HintStyle::setHintsShown(model_->settings().hintsShown);
+    showFavourites();
     applyCommands();
     syncGameClock();
 }
@@ -361,10 +382,10 @@ void Tfrm_Dorvanta::applyCommands() {
             b->setVisible(s.shown);
         }
     }
-    // The favourite slots' "Zrušiť" items show only for a stored favourite.
-    for (Command c : {Command::DeleteFavourite1, Command::DeleteFavourite2,
-                      Command::DeleteFavourite3, Command::DeleteFavourite4})
-        if (QAction* a = action(c)) a->setVisible(stateOf(states, c).shown);
+    // Of each favourite's store and clear items only the one that applies shows.
+    for (int n = 1; n <= settings::favouriteCount; ++n)
+        for (Command c : {setFavouriteCommand(n), deleteFavouriteCommand(n)})
+            if (QAction* a = action(c)) a->setVisible(stateOf(states, c).shown);
 
     // The tabs of the other game types follow the type commands; the current
     // type's tab is never disabled, so it keeps its pressed look.

@@ -182,6 +182,28 @@ private:
     void mm2_NovaNClick();
     void pm1_VymazatClick(bool all);
 
+    // --- settings and favourite games (SettingsCommands.cpp) ----------------------------
+    // The configuration file of the data folder, or the defaults; the window
+    // at its stored place unless that lies off every screen.
+    void loadSettings();
+    // Saves the settings with the window's place: message 11 unless the
+    // program is closing, message 12 when the file could not be written.
+    bool saveSettings();
+    void mm1_UlozNastavenieClick();
+    // The window's place is one a player can reach: its title strip lies on
+    // a screen.
+    bool onSomeScreen(QPoint topLeft) const;
+    // The favourite buttons: empty, stored or current, with their hints.
+    void showFavourites();
+    // A press on favourite button n: the left button recalls a stored
+    // favourite; the right one, or the left with Ctrl or Alt alone, stores
+    // or clears it.
+    void pnlxMouseDown(int n, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    // Recalls favourite n after question 0 when a game runs.
+    void mm2HraxClick(int n);
+    void mm2SetDelHraxClick(int n);
+    void mm2_ZrusOblubHryClick();
+
     platform::Services services_;
     std::unique_ptr<GameModel> model_;
     MainWidgets ui_;
@@ -211,4 +233,7 @@ private:
     bool exitConfirmed_ = false; // question 5 was answered Yes by the close box
     bool activated_ = false;     // the first activation has run
     bool closing_ = false;
+    bool damageReported_ = false; // message 7 has been shown
+    // The hints of the favourite buttons while their slots are empty.
+    std::array<QString, settings::favouriteCount + 1> favouriteBaseHints_;
 };

@@ -17,20 +17,21 @@ void HintStyle::install(int pauseMilliseconds) {
     style->pause_ = pauseMilliseconds;
 }
 
-void HintStyle::setHintsShown(bool shown) {
-    auto* style = qobject_cast<HintStyle*>(QApplication::style());
-    if (!style || style->shown_ == shown) return;
-    style->shown_ = shown;
-    if (!shown) QToolTip::hideText();
+void HintStyle::setHintsSetting(std::function<bool()> shown) {
+    if (auto* style = qobject_cast<HintStyle*>(QApplication::style()))
+        style->shown_ = std::move(shown);
 }
 
 bool HintStyle::hintsShown() {
     const auto* style = qobject_cast<const HintStyle*>(QApplication::style());
-    return !style || style->shown_;
+    return !style || !style->shown_ || style->shown_();
 }
 
 bool HintStyle::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ToolTip && !shown_) return true;
+    if (event->type() == QEvent::ToolTip && !hintsShown()) {
+        QToolTip::hideText();
+        return true;
+    }
     return QProxyStyle::eventFilter(watched, event);
 }
 

@@ -5,6 +5,8 @@
 
 #include <QProxyStyle>
 
+#include <functional>
+
 namespace platform {
 
 class HintStyle final : public QProxyStyle {
@@ -13,8 +15,9 @@ class HintStyle final : public QProxyStyle {
 public:
     // Installs the style on the application once and sets the pause.
     static void install(int pauseMilliseconds);
-    // The application's hints are shown or not shown at all.
-    static void setHintsShown(bool shown);
+    // Where the application asks whether hints are shown at all: the
+    // setting, read at every hint. Without a source hints are shown.
+    static void setHintsSetting(std::function<bool()> shown);
     static bool hintsShown();
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override;
@@ -25,7 +28,7 @@ protected:
 
 private:
     int pause_ = 1000;
-    bool shown_ = true;
+    std::function<bool()> shown_;
 };
 
 } // namespace platform

@@ -79,11 +79,15 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
         states[static_cast<std::size_t>(c)].enabled = false;
 
     set(Command::BestScores, true, true, facts.bestScoresShown);
-    for (Command c : {Command::DeleteFavourite1, Command::DeleteFavourite2,
-                      Command::DeleteFavourite3, Command::DeleteFavourite4}) {
-        const int slot = static_cast<int>(c) - static_cast<int>(Command::DeleteFavourite1);
-        set(c, true, settings.favourites[static_cast<std::size_t>(slot / 2)].set);
+    // Each favourite: recalled while stored, checked while current; of its
+    // store and clear items only the one that applies shows.
+    for (int n = 1; n <= settings::favouriteCount; ++n) {
+        const bool stored = settings.favourite(n).set;
+        set(favouriteCommand(n), stored, true, stored && settings.currentFavourite == n);
+        set(setFavouriteCommand(n), true, !stored);
+        set(deleteFavouriteCommand(n), true, stored);
     }
+    set(Command::ClearFavourites, model.anyFavourite());
     set(Command::English, true, true, settings.chosenLanguage == settings::Language::English);
     set(Command::Slovak, true, true, settings.chosenLanguage == settings::Language::Slovak);
     set(Command::Czech, true, true, settings.chosenLanguage == settings::Language::Czech);

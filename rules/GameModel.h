@@ -8,6 +8,7 @@
 
 #include "game/GameConfig.h"
 #include "game/GameState.h"
+#include "records/ConfigFile.h"
 #include "records/RecordBook.h"
 #include "rules/Chaos.h"
 #include "rules/ComputerRows.h"
@@ -221,9 +222,30 @@ public:
     void notePress();
 
     // --- settings -------------------------------------------------------------
+    // Start-up: the configuration file of the data folder, where the settings
+    // are saved later. Loaded: every setting, the configuration and the
+    // favourites are those of the file. Damaged or Missing: nothing changes,
+    // and the caller applies the defaults; Damaged also sets configDamaged.
+    ConfigLoad loadSettings(const QString& dataFolder);
+    // The configuration file read at start-up was damaged (message 7 at the
+    // first activation).
+    bool configDamaged() const { return configDamaged_; }
+    // Writes the configuration file with the window at `windowLeft`,
+    // `windowTop` (kept within what the file holds). True when the file holds
+    // the settings; otherwise the file stays as it was.
+    bool saveSettings(int windowLeft, int windowTop);
     // No configuration file was read: every setting and the configuration
-    // take their defaults, with the window at `windowLeft`, `windowTop`.
+    // take their defaults, with the window at `windowLeft`, `windowTop`, and
+    // the favourite slots are empty.
     void applyDefaultSettings(int windowLeft, int windowTop);
+    // The one way the menus, the dialogs and the start-up switch a setting
+    // that several places show. selector: 1 positions and 2 cubes (the value
+    // is the index of the menu item or -1; they change no setting), 3
+    // environment (0..3, anything else none), 4 auto-save, 5 language (0..2),
+    // 6 total time, 7 exit warning, 8 synchronisation at start (0 off, other
+    // values on). Afterwards the game form follows the game number: EASY for
+    // game 1, GOLD with grey cubes for game 192, standard for any other.
+    void applySetting(int selector, int value);
     // A setting switched on or off (the menus, the dialogs).
     void setSetting(settings::Flag flag, bool on);
     // The setting switched to its other value, which is returned.
@@ -242,6 +264,29 @@ public:
     // ends and the board is reset for the new configuration; otherwise a
     // running game goes on as it is. The form follows the game number.
     SetupOutcome applySetup(const SetupChoices& choices, bool gameChanged);
+
+    // --- favourite games -------------------------------------------------------
+    // on: the current setup (configuration, type, look, background and four
+    // display settings) into slot n = 1..4, which becomes the current
+    // favourite. off: slot n emptied, or all four for n = 0; the current
+    // favourite is none when it was n.
+    void storeFavourite(int n, bool on);
+    // The store gesture of slot n: an empty slot stores the current setup, a
+    // stored one is emptied. Returns whether the slot is stored now.
+    bool toggleFavourite(int n);
+    // Slot n's setup becomes the current one: its game type (when valid),
+    // configuration, cube look, background and display settings; the board
+    // is reset for it and no game runs. The caller has asked question 0. A
+    // slot that is not stored changes nothing.
+    void activateFavourite(int n);
+    // The favourite shown pressed: 0 none, 1..4.
+    void markCurrentFavourite(int n);
+    // The first stored slot whose configuration, game type, cube look, row
+    // marking and numbers from zero are the current ones; 0 when none is.
+    // The background and the other two display settings are not compared.
+    int findFavourite() const;
+    // Some slot is stored.
+    bool anyFavourite() const;
 
     // --- the clock ----------------------------------------------------------
     // One second of the game clock, read from the clock service.
@@ -316,6 +361,11 @@ private:
     // The archived game put on the board: its configuration, cubes, code and
     // rows, with its background.
     void showArchivedGame(const ArchivedGame& game, int index);
+    // After the configuration or the game type changed: the favourite that
+    // matches it is shown pressed, or none.
+    void followFavourites() { markCurrentFavourite(findFavourite()); }
+    // The form shown follows the game number.
+    void deriveGameForm();
 
     sys::Clock& clock_;
     sys::RandomSource& random_;
@@ -328,4 +378,6 @@ private:
     ChaosPlaces chaosPlaces_;
     std::vector<ChaosSlot> chaosSlots_;
     std::optional<ChaosVerdict> chaosVerdict_;
+    QString configPath_; // the configuration file, known once it was looked for
+    bool configDamaged_ = false;
 };
