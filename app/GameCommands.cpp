@@ -10,6 +10,7 @@
 
 #include "dialogs/Heslo.h"
 #include "dialogs/Rekord.h"
+#include "dialogs/Setup.h"
 #include "dialogs/Synchro.h"
 #include "platform/Panel.h"
 #include "rules/GameClock.h"
@@ -271,6 +272,62 @@ void Tfrm_Dorvanta::pnlPracMouseDown(QObject* sender, Qt::MouseButton button) {
 
 void Tfrm_Dorvanta::mm1_MinimalClick() {
     showMinimized();
+}
+
+// --- the settings dialog -----------------------------------------------------------------
+
+void Tfrm_Dorvanta::copySettingsToDialog() {
+    if (!dialogs_.setup) return;
+    dialogs_.setup->copySettingsToDialog(model_->prepareSetup(), model_->records());
+    // A language is chosen here only where the language commands apply it.
+    dialogs_.setup->setLanguageChoice(runs(Command::Slovak));
+}
+
+void Tfrm_Dorvanta::btnNastavitClick() {
+    if (!dialogs_.setup) return;
+    copySettingsToDialog();
+    if (dialogs_.setup->exec() != QDialog::Accepted) {
+        // Nothing is applied; a list or panel over the board keeps the focus.
+        if (bestScores_->shown()) ui_.liveHSkore->setFocus();
+        return;
+    }
+    // What the dialog was closed with: the window's first activation, which
+    // may come with the close, fills the dialog afresh.
+    const SetupChoices choices = dialogs_.setup->closedChoices();
+    const bool changed = dialogs_.setup->configChanged();
+    if (changed && !prompts_.mayEndRunningGame()) return;
+    applyDialogSettings(choices, changed);
+}
+
+void Tfrm_Dorvanta::applyDialogSettings(const SetupChoices& choices, bool configChanged) {
+    const SetupOutcome out = model_->applySetup(choices, configChanged);
+    if (out.goldTookGreyCubes) prompts_.showMessage(Message::GoldNeedsGreyCubes);
+    // Another language is loaded by its command, which reports a failure.
+    const settings::Settings& s = model_->settings();
+    if (s.chosenLanguage != s.loadedLanguage) {
+        static constexpr std::array<Command, 3> languages = {Command::English, Command::Slovak,
+                                                             Command::Czech};
+        run(languages[static_cast<size_t>(s.chosenLanguage)]);
+    }
+    if (out.boardReset) {
+        showResetBoard();
+        refreshView();
+        ui_.btnNovaP->setFocus();
+    }
+}
+
+void Tfrm_Dorvanta::mm2_KockyAllClick() {
+    if (!dialogs_.setup) return;
+    dialogs_.setup->setSetupMode(Tfrm_Setup::FocusCubes);
+    btnNastavitClick();
+    dialogs_.setup->setSetupMode(Tfrm_Setup::Normal);
+}
+
+void Tfrm_Dorvanta::mm2_PozicAllClick() {
+    if (!dialogs_.setup) return;
+    dialogs_.setup->setSetupMode(Tfrm_Setup::FocusPositions);
+    btnNastavitClick();
+    dialogs_.setup->setSetupMode(Tfrm_Setup::Normal);
 }
 
 // --- the best-scores list --------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -59,6 +60,11 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
     bestScores_ = std::make_unique<BestScoresList>(
         *model_, ui_, board_, prompts_, [this](Command c) { run(c); }, [this] { applyCommands(); });
     archive_ = std::make_unique<ArchiveReplay>(*model_, prompts_);
+    // Hints follow their setting wherever it changes; a window that is gone
+    // no longer decides.
+    platform::HintStyle::setHintsSetting([window = QPointer<Tfrm_Dorvanta>(this)] {
+        return !window || window->model().settings().hintsShown;
+    });
     bindCommands();
     connectEvents();
     runStartUp();
@@ -150,6 +156,9 @@ void Tfrm_Dorvanta::bindCommands() {
         bind(deleteFavouriteCommand(n), Nothing, [this, n] { mm2SetDelHraxClick(n); });
     }
     bind(Command::ClearFavourites, Nothing, &Tfrm_Dorvanta::mm2_ZrusOblubHryClick);
+    bind(Command::Settings, AbortDrag, &Tfrm_Dorvanta::btnNastavitClick);
+    bind(Command::ChooseCubes, AbortDrag, &Tfrm_Dorvanta::mm2_KockyAllClick);
+    bind(Command::ChoosePositions, AbortDrag, &Tfrm_Dorvanta::mm2_PozicAllClick);
     bind(Command::BestScores, Nothing, [this] { bestScores_->toggle(); });
     bind(Command::ActivateGame, Nothing, &Tfrm_Dorvanta::liveHSkoreDblClick);
     bind(Command::ShowArchive, Nothing, &Tfrm_Dorvanta::btnArchivClick);
@@ -294,6 +303,7 @@ void Tfrm_Dorvanta::FormActivate() {
             dialogs_.rekord->cbxSynchro->setEnabled(false);
         }
     }
+    copySettingsToDialog();
     refreshView();
     // A damaged configuration file is reported once, after its defaults.
     if (model_->configDamaged() && !damageReported_) {

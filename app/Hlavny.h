@@ -169,6 +169,13 @@ private:
     void changeSize(Size kind, int value);
     void pnlPracMouseDown(QObject* sender, Qt::MouseButton button);
     void mm1_MinimalClick();
+    // The settings dialog: filled from the model, shown, and on OK handed to
+    // the model; a changed game during a game asks question 0 first.
+    void btnNastavitClick();
+    void mm2_KockyAllClick();
+    void mm2_PozicAllClick();
+    void copySettingsToDialog();
+    void applyDialogSettings(const SetupChoices& choices, bool configChanged);
     // The best-scores list's commands.
     void liveHSkoreDblClick();
     void btnArchivClick();

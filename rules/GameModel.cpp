@@ -892,6 +892,63 @@ void GameModel::chooseEnvironment(settings::Environment environment) {
                                                         : environment);
 }
 
+SetupChoices GameModel::prepareSetup() {
+    const bool running = state_.gameRunning();
+    if (!running && config_.gameType == GameType::Klasika) settings_.rowMarking = false;
+    if (config_.gameType != GameType::Chaos) settings_.chaosMarking = false;
+    return SetupChoices::fill(config_, settings_, running);
+}
+
+SetupOutcome GameModel::applySetup(const SetupChoices& c, bool gameChanged) {
+    settings::Settings& s = settings_;
+    s.aiOption = c.aiOption;
+    s.hintsShown = c.hintsShown;
+    s.rowMarking = c.rowMarking;
+    s.testOption = c.testOption;
+    s.timeMeasured = c.timeMeasured;
+    s.scoreShown = c.scoreShown;
+    s.totalTimeShown = c.totalTimeShown;
+    s.autoSave = c.autoSave;
+    s.exitWarning = c.exitWarning;
+    s.synchroAtStart = c.synchroAtStart;
+    s.chaosMarking = c.chaosMarking;
+    s.environment = c.environmentShown ? static_cast<settings::Environment>(c.environmentItem)
+                                       : settings::Environment::None;
+    s.chosenLanguage = c.language;
+
+    SetupOutcome outcome;
+    GameConfig next = config_;
+    next.positionCount = c.config.positionCount;
+    next.cubeCount = c.config.cubeCount;
+    next.revealHits = c.config.revealHits;
+    next.cubeOnce = c.config.cubeOnce;
+    next.randomNumbers = c.config.randomNumbers;
+    next.cubeBlocking = c.config.cubeBlocking;
+    next.numbersFromZero = c.config.numbersFromZero;
+    next.cubeLook = c.config.cubeLook;
+    if (goldRefusesLook(c)) {
+        outcome.goldTookGreyCubes = true;
+        next.cubeLook = CubeLook::Grey;
+    }
+    next.gameForm = formOfGame(::identify(next).gameNumber);
+    if (next.gameForm == GameForm::Gold) next.cubeLook = CubeLook::Grey;
+
+    // Without a change of the game the cubes keep the look they were
+    // numbered with while a game runs; between games a look the dialog
+    // corrected is numbered afresh.
+    const bool running = state_.gameRunning();
+    const bool renumber = next.cubeLook != config_.cubeLook ||
+                          next.numbersFromZero != config_.numbersFromZero;
+    if (!gameChanged && running) {
+        next.cubeLook = config_.cubeLook;
+        next.numbersFromZero = config_.numbersFromZero;
+    }
+    outcome.boardReset = gameChanged || (!running && renumber);
+    setConfig(next);
+    if (outcome.boardReset) resetBoard();
+    return outcome;
+}
+
 // --- favourite games ------------------------------------------------------------------
 
 void GameModel::storeFavourite(int n, bool on) {

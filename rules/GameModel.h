@@ -15,6 +15,7 @@
 #include "rules/Evaluation.h"
 #include "rules/PlayingAids.h"
 #include "rules/SavedGame.h"
+#include "rules/SetupChoices.h"
 #include "settings/Settings.h"
 #include "system/Services.h"
 
@@ -62,6 +63,15 @@ struct RowOutcome {
     // The score fell below the record just now: "Rekord" "neprekonaný!".
     bool recordOutOfReach = false;
     EndOutcome end; // end.end is Running unless this row ended the game
+};
+
+// What confirming the settings dialog did.
+struct SetupOutcome {
+    // The board was reset for the new configuration, cube look or numbering.
+    bool boardReset = false;
+    // Game 192 was chosen with mixed cubes; it is played with grey ones
+    // (message 8).
+    bool goldTookGreyCubes = false;
 };
 
 // What one second of the game clock did.
@@ -246,6 +256,15 @@ public:
     // A background chosen by its command: the picture shown already is
     // removed, any other shown.
     void chooseEnvironment(settings::Environment environment);
+    // The settings dialog is filled: what its controls show. Row marking goes
+    // off in Klasika between games and Chaos marking outside Chaos, here as
+    // in the dialog.
+    SetupChoices prepareSetup();
+    // The settings dialog confirmed with `choices`. With `gameChanged`
+    // (changesGame against the choices it was filled with) whatever runs
+    // ends and the board is reset for the new configuration; otherwise a
+    // running game goes on as it is. The form follows the game number.
+    SetupOutcome applySetup(const SetupChoices& choices, bool gameChanged);
 
     // --- favourite games -------------------------------------------------------
     // on: the current setup (configuration, type, look, background and four

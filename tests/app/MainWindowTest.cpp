@@ -46,8 +46,8 @@ TEST_F(MainWindow, StartsWithTheDesignCaptionAndNoGame) {
     EXPECT_EQ(w->ui().client->size(), QSize(782, 514));
     EXPECT_TRUE(w->ui().btnNovaP->isEnabled());
     EXPECT_TRUE(w->ui().btnNovaH->isEnabled());
-    // The settings dialog is not offered yet.
-    for (QPushButton* b : {w->ui().btnNastavit, w->ui().btnVzdat, w->ui().btnZrusit, w->ui().btnOk,
+    EXPECT_TRUE(w->ui().btnNastavit->isEnabled());
+    for (QPushButton* b : {w->ui().btnVzdat, w->ui().btnZrusit, w->ui().btnOk,
                            w->ui().btnArchiv})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(w->ui().btnPotvrd->isHidden());
