@@ -796,6 +796,23 @@ void GameModel::setEnvironment(settings::Environment environment) {
     settings_.environment = environment;
 }
 
+void GameModel::applyLanguage(settings::Language language) {
+    settings_.chosenLanguage = language;
+    settings_.loadedLanguage = language;
+}
+
+void GameModel::chooseLanguage(settings::Language language) {
+    settings_.chosenLanguage = language;
+}
+
+void GameModel::languageFileApplied() {
+    settings_.loadedLanguage = settings_.chosenLanguage;
+}
+
+void GameModel::languageFileFailed() {
+    settings_.chosenLanguage = settings_.loadedLanguage;
+}
+
 void GameModel::chooseEnvironment(settings::Environment environment) {
     // Choosing the picture shown again removes it.
     setEnvironment(settings_.environment == environment ? settings::Environment::None
