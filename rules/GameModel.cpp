@@ -778,6 +778,7 @@ void GameModel::prepareRandomArchiveGame() {
 
 void GameModel::applyDefaultSettings(int windowLeft, int windowTop) {
     settings_ = settings::Settings{};
+    settings_.loadedLanguage = settings::Language::Slovak;
     settings_.windowLeft = windowLeft;
     settings_.windowTop = windowTop;
     setConfig(GameConfig{});
