@@ -10,6 +10,7 @@
 
 #include "dialogs/Heslo.h"
 #include "dialogs/Rekord.h"
+#include "dialogs/Synchro.h"
 #include "platform/Panel.h"
 #include "rules/GameClock.h"
 
@@ -157,6 +158,10 @@ void Tfrm_Dorvanta::storeRecord() {
     showStoredRecords();
     if (stored == RecordStore::NotStored) prompts_.showMessage(Message::RecordFileReadOnly);
     if (stored == RecordStore::GameNotStored) prompts_.showMessage(Message::ArchiveReadOnly);
+    // The new record goes to the other users at once when the player wants.
+    if ((stored == RecordStore::Stored || stored == RecordStore::GameNotStored) &&
+        m.settings().synchroNewRecords && m.sharingRecords())
+        synchroniseRecords(game);
     refreshView();
 }
 
@@ -303,4 +308,29 @@ void Tfrm_Dorvanta::mm2_NovaNClick() {
 
 void Tfrm_Dorvanta::pm1_VymazatClick(bool all) {
     if (bestScores_->deleteRecords(all) == BestScoresList::Deleted::GameToEnd) resetBoard();
+}
+
+// --- records of the other users -----------------------------------------------------
+
+void Tfrm_Dorvanta::mm1_SynchroClick() {
+    const GameState& s = model_->state();
+    if (s.gameRunning() || s.playerGame) {
+        if (!prompts_.askQuestion(Question::EndRunningGame)) return;
+        resetBoard();
+    }
+    if (!dialogs_.synchro) return;
+    synchroDialogShown_ = true;
+    dialogs_.synchro->exec();
+    synchroDialogShown_ = false;
+}
+
+bool Tfrm_Dorvanta::synchroniseRecords(int n) {
+    std::function<void(int)> progress;
+    if (synchroDialogShown_ && dialogs_.synchro)
+        progress = [this](int position) { dialogs_.synchro->showProgress(position); };
+    const ExchangeResult result = model_->synchroniseRecords(n, progress);
+    if (result == ExchangeResult::Failed) prompts_.showMessage(Message::SettingsNotSaved);
+    // The list shows the records as the player's files hold them now.
+    showStoredRecords();
+    return exchangeDone(result);
 }

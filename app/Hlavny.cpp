@@ -79,6 +79,7 @@ void Tfrm_Dorvanta::createDialogs() {
     connect(dialogs_.rekord, &Tfrm_Rekord::synchroNewRecordsChanged, this,
             [this](bool on) { model_->setSetting(settings::Flag::SynchroNewRecords, on); });
     savedGames_->setPasswordDialog(dialogs_.heslo);
+    dialogs_.synchro->setExchange([this] { return synchroniseRecords(0); });
 }
 
 QAction* Tfrm_Dorvanta::action(Command c) const {
@@ -139,7 +140,7 @@ void Tfrm_Dorvanta::bindCommands() {
         bind(backgroundCommands[e], Nothing,
              [this, e] { model_->chooseEnvironment(static_cast<settings::Environment>(e)); });
     // The settings the menus switch on and off.
-    for (Command c : {Command::TotalTime, Command::ExitWarning})
+    for (Command c : {Command::TotalTime, Command::ExitWarning, Command::SynchroniseAtStart})
         bind(c, Nothing, [this, c] { model_->toggleSetting(*toggledSetting(c)); });
     bind(Command::BestScores, Nothing, [this] { bestScores_->toggle(); });
     bind(Command::ActivateGame, Nothing, &Tfrm_Dorvanta::liveHSkoreDblClick);
@@ -150,6 +151,7 @@ void Tfrm_Dorvanta::bindCommands() {
          [this] { chooseLanguageFromMenu(settings::Language::English); });
     bind(Command::Slovak, Nothing, [this] { chooseLanguageFromMenu(settings::Language::Slovak); });
     bind(Command::Czech, Nothing, [this] { chooseLanguageFromMenu(settings::Language::Czech); });
+    bind(Command::Synchronise, Nothing, &Tfrm_Dorvanta::mm1_SynchroClick);
 }
 
 void Tfrm_Dorvanta::run(Command c) {
@@ -236,7 +238,12 @@ void Tfrm_Dorvanta::runStartUp() {
     exitConfirmed_ = false;
 
     // 11. The record table, and the archive scan that marks archived games.
-    model_->openRecords({folders_.program, folders_.data});
+    model_->openRecords(
+        {folders_.program, folders_.data, folders_.sharedInUse ? folders_.shared : QString()});
+
+    // 12. The records of the other users, when they are to be exchanged at
+    // every start.
+    if (model_->settings().synchroAtStart && model_->sharingRecords()) synchroniseRecords(0);
 
     // 13.-16. The board, a fresh game state, the cube numbers and the palette.
     appStart_ = services_.clock->now();

@@ -207,6 +207,12 @@ private:
     void btnArchivClick();
     void mm2_NovaNClick();
     void pm1_VymazatClick(bool all);
+    // Records with the other users of the computer.
+    void mm1_SynchroClick();
+    // Exchanges the record of game n (1..192), or of every game (0), with the
+    // shared folder; the progress shows in the dialog while it is open, a
+    // failure as message 12. True when the exchange was carried out.
+    bool synchroniseRecords(int n);
 
     platform::Services services_;
     std::unique_ptr<GameModel> model_;
@@ -241,5 +247,6 @@ private:
     QString baseCaption_;        // design caption, a blank and the version
     bool exitConfirmed_ = false; // question 5 was answered Yes by the close box
     bool activated_ = false;     // the first activation has run
+    bool synchroDialogShown_ = false; // the synchronisation dialog is open
     bool closing_ = false;
 };

@@ -78,6 +78,11 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
          {Command::StatusBarParts, Command::StatusInfo, Command::StatusTime, Command::StatusScore})
         states[static_cast<std::size_t>(c)].enabled = false;
 
+    // Records are exchanged only through a shared folder in use.
+    const bool sharing = model.sharingRecords();
+    set(Command::Synchronise, sharing);
+    set(Command::SynchroniseAtStart, sharing, true, settings.synchroAtStart);
+
     set(Command::BestScores, true, true, facts.bestScoresShown);
     for (Command c : {Command::DeleteFavourite1, Command::DeleteFavourite2,
                       Command::DeleteFavourite3, Command::DeleteFavourite4}) {

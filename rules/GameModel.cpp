@@ -752,6 +752,13 @@ ArchiveRead GameModel::replayArchivedGame(int index) {
     return read.result;
 }
 
+ExchangeResult GameModel::synchroniseRecords(int n, const std::function<void(int)>& progress) {
+    ExchangeProgress shown(progress);
+    const ExchangeResult result = records_.synchronise(n, clock_, shown);
+    identify();
+    return result;
+}
+
 // --- choosing a standard game -------------------------------------------------------------
 
 void GameModel::activateStandardGame(int index) {

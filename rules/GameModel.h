@@ -17,6 +17,7 @@
 #include "settings/Settings.h"
 #include "system/Services.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -277,6 +278,13 @@ public:
     // as a Klasika game, as it stood when it was won. No game runs. The
     // board changes only when the archive holds the game (Loaded).
     ArchiveRead replayArchivedGame(int index);
+    // Records are exchanged with the other users of the computer: the
+    // shared folder is in use.
+    bool sharingRecords() const { return records_.sharing(); }
+    // Exchanges the record of standard game n (1..192), or of all of them
+    // (0), with the shared folder, waiting for another game's exchange on
+    // the clock; `progress` is shown 0..100 when set.
+    ExchangeResult synchroniseRecords(int n, const std::function<void(int)>& progress = {});
 
 private:
     int cubeAt(int cell) const;

@@ -125,7 +125,7 @@ TEST_F(GameModelTest, AWinWithAMoveABlockAndATakeBack) {
     EXPECT_EQ(e.holderName, QStringLiteral("Eva       "));
     // Stored with its game in the record files of a data folder.
     QTemporaryDir folder;
-    model.openRecords({folder.path(), folder.path()});
+    model.openRecords({folder.path(), folder.path(), {}});
     EXPECT_EQ(model.storeRecord(QStringLiteral("Eva")), RecordStore::Stored);
     EXPECT_TRUE(model.records()[0].archived);
     EXPECT_EQ(model.records()[0].bestScore, s.score);
@@ -145,10 +145,10 @@ TEST_F(GameModelTest, AWinInTheFirstSecondIsStoredAsTheHighestRecordAFileHolds) 
     EXPECT_EQ(model.newRecordEntry(QStringLiteral("Eva")).bestScore, maxRecordScore);
 
     QTemporaryDir folder;
-    model.openRecords({folder.path(), folder.path()});
+    model.openRecords({folder.path(), folder.path(), {}});
     ASSERT_EQ(model.storeRecord(QStringLiteral("Eva")), RecordStore::Stored);
     GameModel restarted{clock, random};
-    restarted.openRecords({folder.path(), folder.path()});
+    restarted.openRecords({folder.path(), folder.path(), {}});
     EXPECT_EQ(restarted.records()[0].bestScore, maxRecordScore);
     EXPECT_TRUE(restarted.records()[0].archived);
 
