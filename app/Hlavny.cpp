@@ -12,6 +12,7 @@
 #include "platform/Jpeg.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
+#include "settings/LanguageFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,6 +51,8 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(design::caption);
     buildMainWindow(*this, ui_, commands_);
+    positionsMenuBase_ = action(Command::ChoosePositions)->text();
+    cubesMenuBase_ = action(Command::ChooseCubes)->text();
     // The window keeps the size of its design: nothing may stretch it into
     // an empty band.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -164,6 +167,10 @@ void Tfrm_Dorvanta::bindCommands() {
     bind(Command::ShowArchive, Nothing, &Tfrm_Dorvanta::btnArchivClick);
     bind(Command::DeleteRecord, Nothing, [this] { pm1_VymazatClick(false); });
     bind(Command::DeleteAllRecords, Nothing, [this] { pm1_VymazatClick(true); });
+    bind(Command::English, Nothing,
+         [this] { chooseLanguageFromMenu(settings::Language::English); });
+    bind(Command::Slovak, Nothing, [this] { chooseLanguageFromMenu(settings::Language::Slovak); });
+    bind(Command::Czech, Nothing, [this] { chooseLanguageFromMenu(settings::Language::Czech); });
     bind(Command::Synchronise, Nothing, &Tfrm_Dorvanta::mm1_SynchroClick);
 }
 
@@ -294,6 +301,15 @@ void Tfrm_Dorvanta::changeEvent(QEvent* event) {
 
 void Tfrm_Dorvanta::FormActivate() {
     activated_ = true;
+    // Every window exists now: the texts of the chosen language go to all
+    // of them. A value that names no language keeps the built-in texts.
+    const settings::Language chosen = model_->settings().chosenLanguage;
+    if (!languageFileName(chosen).isEmpty() && loadLanguage(chosen)) {
+        const Command item = chosen == settings::Language::English ? Command::English
+                             : chosen == settings::Language::Czech ? Command::Czech
+                                                                   : Command::Slovak;
+        if (QAction* a = action(item); a && !a->isChecked()) applyLanguageSetting(chosen);
+    }
     // Without the shared folder nothing is synchronised.
     if (!folders_.sharedInUse) {
         model_->setSetting(settings::Flag::SynchroAtStart, false);
@@ -468,16 +484,10 @@ void Tfrm_Dorvanta::showBackground() {
 void Tfrm_Dorvanta::updateSizeMenus() {
     // "Voľba pozícií..." and "Voľba kociek..." carry the current number behind
     // their caption; the caption itself may come from a language file.
-    auto setNumberSuffix = [](QAction* a, int number) {
-        if (!a) return;
-        QString text = a->text();
-        const int cut = text.indexOf(QStringLiteral("     ( "));
-        if (cut >= 0) text.truncate(cut);
-        a->setText(text + QStringLiteral("     ( ") + QString::number(number) +
-                   QStringLiteral(" )"));
-    };
-    setNumberSuffix(action(Command::ChoosePositions), model_->config().positionCount);
-    setNumberSuffix(action(Command::ChooseCubes), model_->config().cubeCount);
+    if (QAction* a = action(Command::ChoosePositions))
+        a->setText(menuCaptionWithCount(positionsMenuBase_, model_->config().positionCount));
+    if (QAction* a = action(Command::ChooseCubes))
+        a->setText(menuCaptionWithCount(cubesMenuBase_, model_->config().cubeCount));
 }
 
 // --- the board reset ------------------------------------------------------------------

@@ -20,6 +20,8 @@
 #include "platform/Services.h"
 #include "rules/Commands.h"
 #include "rules/GameModel.h"
+#include "settings/LanguageTargets.h"
+#include "settings/LanguageTexts.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -73,6 +75,24 @@ public:
     // ends without a question and the board is reset for it.
     void applyConfiguration(const GameConfig& config);
 
+    // --- languages (Languages.cpp) ------------------------------------------------
+    // Reads the language file of `language` from the program folder and
+    // applies every text in it to the windows; true when the whole file was
+    // applied. A file that cannot be read, or a line that names a menu item,
+    // status panel, list column, message or question that does not exist, is
+    // reported in the language shown and in the one requested, and the
+    // chosen language goes back to the one shown.
+    bool loadLanguage(settings::Language language);
+    // The settings dialog was confirmed with `language` selected: its file
+    // is applied when it is not the language shown, and on success it
+    // becomes the language of the program.
+    void confirmLanguage(settings::Language language);
+    // The texts the language files gave the windows' components.
+    const LanguageTexts& languageTexts() const { return languageTexts_; }
+    // Shows them in a window of the program; a dialog that builds
+    // components anew calls it through its owner before it is shown.
+    void showLanguageTextsIn(QWidget& window) const;
+
     // --- handlers bound by the design ---------------------------------------------
     void FormActivate();
     void mm1_KoniecClick();
@@ -118,6 +138,19 @@ private:
     void runStartUp();
     void checkScreen();
     QSize screenSize() const;
+
+    // --- languages (Languages.cpp) ------------------------------------------------
+    // The language commands of the menu: nothing when the language is the
+    // chosen one already.
+    void chooseLanguageFromMenu(settings::Language language);
+    // The language becomes the program's: its menu item checked, the settings
+    // dialog's choice.
+    void applyLanguageSetting(settings::Language language);
+    // One entry of a file; false when it names something that does not exist.
+    bool applyLanguageEntry(const LanguageEntry& entry, ItemListCollector& items);
+    void reportLanguageFailure(LanguageFailure failure, settings::Language requested);
+    // The stored texts, shown in every window of the program.
+    void showLanguageTexts();
 
     // --- what the window shows of the model (Hlavny.cpp) ------------------------------
     // The board, the status bar, the labels, the background, the menus, the
@@ -223,6 +256,11 @@ private:
     std::array<Handler, commandCount> handlers_;
     QString recordAnnouncement_; // the new-record dialog's line about the new record
     QString timePlaceholder_;    // shown instead of the score when time is not measured
+    LanguageTexts languageTexts_;
+    // The captions of "Voľba pozícií..." and "Voľba kociek..." without the
+    // number behind them.
+    QString positionsMenuBase_, cubesMenuBase_;
+    QString languageFileName_; // the file of the last load
 
     ProgramFolders folders_;
 

@@ -825,6 +825,7 @@ bool GameModel::saveSettings(int windowLeft, int windowTop) {
 
 void GameModel::applyDefaultSettings(int windowLeft, int windowTop) {
     settings_ = settings::Settings{};
+    settings_.loadedLanguage = settings::Language::Slovak;
     settings_.windowLeft = windowLeft;
     settings_.windowTop = windowTop;
     setConfig(GameConfig{});
@@ -884,6 +885,23 @@ bool GameModel::toggleSetting(settings::Flag flag) {
 
 void GameModel::setEnvironment(settings::Environment environment) {
     settings_.environment = environment;
+}
+
+void GameModel::applyLanguage(settings::Language language) {
+    settings_.chosenLanguage = language;
+    settings_.loadedLanguage = language;
+}
+
+void GameModel::chooseLanguage(settings::Language language) {
+    settings_.chosenLanguage = language;
+}
+
+void GameModel::languageFileApplied() {
+    settings_.loadedLanguage = settings_.chosenLanguage;
+}
+
+void GameModel::languageFileFailed() {
+    settings_.chosenLanguage = settings_.loadedLanguage;
 }
 
 void GameModel::chooseEnvironment(settings::Environment environment) {

@@ -253,6 +253,22 @@ public:
     bool toggleSetting(settings::Flag flag);
     // The board's background picture.
     void setEnvironment(settings::Environment environment);
+
+    // --- the language ------------------------------------------------------------
+    // chosenLanguage is the language the player asked for, loadedLanguage the
+    // one whose texts the windows show. They differ only while a language
+    // file is being applied.
+    // The language becomes the chosen and the shown one (its menu item is
+    // checked, the settings dialog selects it).
+    void applyLanguage(settings::Language language);
+    // The settings dialog chose a language; its file is still to be applied.
+    void chooseLanguage(settings::Language language);
+    // A language file was applied whole: its texts are those of the chosen
+    // language.
+    void languageFileApplied();
+    // A language file could not be read or applied: the language shown stays
+    // the chosen one.
+    void languageFileFailed();
     // A background chosen by its command: the picture shown already is
     // removed, any other shown.
     void chooseEnvironment(settings::Environment environment);

@@ -67,7 +67,9 @@ struct Settings {
     int windowTop = 0;
     Environment environment = Environment::Photo1;
     Language chosenLanguage = Language::Slovak;
-    Language loadedLanguage = Language::Slovak; // the language whose texts are applied
+    // The language whose file was applied last: none at start, which counts as
+    // English; the defaults make it Slovak, the texts the program is built with.
+    Language loadedLanguage = Language::English;
     bool aiOption = false;                      // stored, but disabled and without effect
     bool hintsShown = true;
     bool testOption = false; // held, never stored

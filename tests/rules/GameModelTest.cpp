@@ -499,3 +499,30 @@ TEST_F(OpeningTest, RestoreAllRunsTheOfferedAidsInTheirOrder) {
 }
 
 } // namespace
+
+namespace {
+
+// The language shown is English until a file or the defaults say otherwise;
+// a failed load takes the choice back to the language shown, and only a
+// whole file makes the chosen language the one shown.
+TEST_F(GameModelTest, TheChosenLanguageFollowsTheLanguageShown) {
+    using settings::Language;
+    EXPECT_EQ(model.settings().loadedLanguage, Language::English);
+    model.applyDefaultSettings(0, 0);
+    EXPECT_EQ(model.settings().chosenLanguage, Language::Slovak);
+    EXPECT_EQ(model.settings().loadedLanguage, Language::Slovak);
+
+    model.chooseLanguage(Language::Czech);
+    model.languageFileFailed();
+    EXPECT_EQ(model.settings().chosenLanguage, Language::Slovak);
+
+    model.chooseLanguage(Language::Czech);
+    model.languageFileApplied();
+    EXPECT_EQ(model.settings().loadedLanguage, Language::Czech);
+
+    model.applyLanguage(Language::English);
+    EXPECT_EQ(model.settings().chosenLanguage, Language::English);
+    EXPECT_EQ(model.settings().loadedLanguage, Language::English);
+}
+
+} // namespace

@@ -6,6 +6,8 @@
 #include "platform/Services.h"
 #include "support/Fakes.h"
 
+#include <QDir>
+#include <QFile>
 #include <QList>
 
 #include <deque>
@@ -37,6 +39,15 @@ struct FakeServices {
     std::shared_ptr<TempFolders> folders = std::make_shared<TempFolders>();
     std::shared_ptr<RecordingAnswerer> answerer = std::make_shared<RecordingAnswerer>();
     QSize screen{1280, 1024};
+
+    // The program folder holds a Slovak language file that changes no text
+    // (a file of comment lines), so that the first activation finds the
+    // chosen language's file; a test of the language files puts its own or
+    // removes it.
+    FakeServices() {
+        QFile f(QDir(folders->executableFolder()).filePath("Dorvanta_SK.lng"));
+        if (f.open(QIODevice::WriteOnly)) f.write(QByteArray("; comment\r\n").repeated(191));
+    }
 
     platform::Services services() const {
         platform::Services s;
