@@ -279,8 +279,6 @@ void Tfrm_Dorvanta::mm1_MinimalClick() {
 void Tfrm_Dorvanta::copySettingsToDialog() {
     if (!dialogs_.setup) return;
     dialogs_.setup->copySettingsToDialog(model_->prepareSetup(), model_->records());
-    // A language is chosen here only where the language commands apply it.
-    dialogs_.setup->setLanguageChoice(runs(Command::Slovak));
 }
 
 void Tfrm_Dorvanta::btnNastavitClick() {
@@ -301,14 +299,10 @@ void Tfrm_Dorvanta::btnNastavitClick() {
 
 void Tfrm_Dorvanta::applyDialogSettings(const SetupChoices& choices, bool configChanged) {
     const SetupOutcome out = model_->applySetup(choices, configChanged);
+    // The language chosen in the dialog is loaded when it is not the one
+    // shown; a failed load is reported and leaves the language shown.
+    confirmLanguage(choices.language);
     if (out.goldTookGreyCubes) prompts_.showMessage(Message::GoldNeedsGreyCubes);
-    // Another language is loaded by its command, which reports a failure.
-    const settings::Settings& s = model_->settings();
-    if (s.chosenLanguage != s.loadedLanguage) {
-        static constexpr std::array<Command, 3> languages = {Command::English, Command::Slovak,
-                                                             Command::Czech};
-        run(languages[static_cast<size_t>(s.chosenLanguage)]);
-    }
     if (out.boardReset) {
         showResetBoard();
         refreshView();

@@ -318,6 +318,7 @@ void Tfrm_Dorvanta::FormActivate() {
             dialogs_.rekord->cbxSynchro->setChecked(false);
             dialogs_.rekord->cbxSynchro->setEnabled(false);
         }
+        if (dialogs_.setup) dialogs_.setup->setSynchroAvailable(false);
     }
     copySettingsToDialog();
     refreshView();

@@ -148,6 +148,8 @@ void Tfrm_Dorvanta::showLanguageTexts() {
                                              dialogs_.heslo, dialogs_.synchro};
     for (QWidget* d : dialogs)
         if (d) showLanguageTextsIn(*d);
+    // The settings dialog sets a text that would be cut off a little smaller.
+    if (dialogs_.setup) dialogs_.setup->fitTexts();
 }
 
 void Tfrm_Dorvanta::showLanguageTextsIn(QWidget& window) const {
@@ -155,7 +157,8 @@ void Tfrm_Dorvanta::showLanguageTextsIn(QWidget& window) const {
 }
 
 void Tfrm_Dorvanta::chooseLanguageFromMenu(settings::Language language) {
-    if (model_->settings().chosenLanguage == language) return;
+    // The checked language is not loaded again.
+    if (model_->settings().markedLanguage == language) return;
     if (loadLanguage(language)) applyLanguageSetting(language);
 }
 

@@ -71,6 +71,11 @@ void Tfrm_Dorvanta::showFavourites() {
     const std::array<QString, 3> typeCaptions = {ui_.pnlHra[1]->caption(), ui_.pnlHra[2]->caption(),
                                                  ui_.pnlHra[3]->caption()};
     const QString numberCaption = ui_.stbrStavRiad->panelText(0);
+    // An empty button's hint is its base hint: the language file's, else
+    // the design's.
+    static constexpr std::array<LanguageComponent, settings::favouriteCount + 1> components = {
+        LanguageComponent::None, LanguageComponent::pnl1, LanguageComponent::pnl2,
+        LanguageComponent::pnl3, LanguageComponent::pnl4};
     for (int n = 1; n <= settings::favouriteCount; ++n) {
         platform::Panel* p = ui_.pnlFavourite[static_cast<size_t>(n)];
         const settings::FavouriteSlot& slot = s.favourite(n);
@@ -85,8 +90,10 @@ void Tfrm_Dorvanta::showFavourites() {
             p->setGeometry(p->x(), p->y() + shift, p->width(), p->height() - shift);
         }
         p->setFontColor(slot.set ? QColor(Qt::black) : emptyFavouriteFont);
-        p->setToolTip(slot.set ? favouriteHint(slot, typeCaptions, numberCaption)
-                               : favouriteBaseHints_[static_cast<size_t>(n)]);
+        const QString baseHint =
+            languageTexts_.of(components[static_cast<size_t>(n)])
+                .hint.value_or(favouriteBaseHints_[static_cast<size_t>(n)]);
+        p->setToolTip(slot.set ? favouriteHint(slot, typeCaptions, numberCaption) : baseHint);
     }
 }
 

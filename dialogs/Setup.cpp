@@ -87,6 +87,11 @@ QLineEdit* infoField(QWidget* parent, const char* name, const QRect& rect) {
 // slightly smaller font: the text's room is the button's width less what its
 // mark and margins take.
 void fitButtonText(QAbstractButton* b) {
+    // Each fitting starts from the design font, so that a shorter text of
+    // another language is shown at full size again.
+    const char* designFont = "setupDesignFont";
+    if (!b->property(designFont).isValid()) b->setProperty(designFont, b->font());
+    b->setFont(b->property(designFont).value<QFont>());
     const int marks = b->sizeHint().width() - b->fontMetrics().horizontalAdvance(b->text());
     platform::fitFontToRoom(b, b->text(), b->width() - marks);
 }
@@ -116,6 +121,8 @@ Tfrm_Setup::Tfrm_Setup(QWidget* parent)
 void Tfrm_Setup::fitTexts() {
     for (QCheckBox* box : findChildren<QCheckBox*>()) fitButtonText(box);
     for (QRadioButton* b : findChildren<QRadioButton*>()) fitButtonText(b);
+    // The Info box's labels take the width of their texts.
+    for (QLabel* l : {lblCislo, lblObtiaz, lblRekord}) l->adjustSize();
 }
 
 void Tfrm_Setup::build() {
@@ -251,7 +258,7 @@ void Tfrm_Setup::connectHandlers() {
         showChoices();
     });
     connect(rgJazyk, &platform::RadioGroup::itemIndexChanged, this, [this](int item) {
-        if (languageChoice_ && item >= 0 && item <= 2)
+        if (item >= 0 && item <= 2)
             choices_.language = static_cast<settings::Language>(item);
         showChoices();
     });
@@ -277,8 +284,9 @@ void Tfrm_Setup::copySettingsToDialog(const SetupChoices& choices, const RecordT
     showChoices();
 }
 
-void Tfrm_Setup::setLanguageChoice(bool available) {
-    languageChoice_ = available;
+void Tfrm_Setup::setSynchroAvailable(bool available) {
+    synchroAvailable_ = available;
+    if (!available) choices_.synchroAtStart = false;
     showChoices();
 }
 
@@ -431,14 +439,16 @@ void Tfrm_Setup::showChoices() {
     cbxAutoUloz->setChecked(c.autoSave);
     cbxUpozExit->setChecked(c.exitWarning);
     cbxSynchroStart->setChecked(c.synchroAtStart);
+    cbxSynchroStart->setEnabled(synchroAvailable_);
     rgJazyk->setItemIndex(static_cast<int>(c.language));
-    rgJazyk->setEnabled(languageChoice_);
 }
 
 // --- showing and closing ------------------------------------------------------------------
 
 void Tfrm_Setup::showEvent(QShowEvent* event) {
     platform::FixedDialog::showEvent(event);
+    // The texts may have changed since the last showing.
+    fitTexts();
     FormActivate();
 }
 

@@ -54,8 +54,9 @@ public:
     // The mode of the next showing; every close sets it back to Normal.
     void setSetupMode(Mode mode) { setupMode_ = mode; }
     Mode setupMode() const { return setupMode_; }
-    // The language can be chosen only where the program can apply it.
-    void setLanguageChoice(bool available);
+    // Records are exchanged at start only where the program shares them
+    // with the other users: otherwise the box stays unticked and disabled.
+    void setSynchroAvailable(bool available);
 
     // --- handlers bound by the design ---------------------------------------------
     void rgKockyClick();
@@ -146,7 +147,7 @@ private:
     SetupChoices closed_;
     const RecordTable* records_ = nullptr;
     bool configChanged_ = false;
-    bool languageChoice_ = false;
+    bool synchroAvailable_ = true;
     Mode setupMode_ = Normal;
 };
 

@@ -93,9 +93,11 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
         set(deleteFavouriteCommand(n), true, stored);
     }
     set(Command::ClearFavourites, model.anyFavourite());
-    set(Command::English, true, true, settings.chosenLanguage == settings::Language::English);
-    set(Command::Slovak, true, true, settings.chosenLanguage == settings::Language::Slovak);
-    set(Command::Czech, true, true, settings.chosenLanguage == settings::Language::Czech);
+    // The check mark stays on the language shown until another becomes the
+    // program's, also after a load that failed.
+    set(Command::English, true, true, settings.markedLanguage == settings::Language::English);
+    set(Command::Slovak, true, true, settings.markedLanguage == settings::Language::Slovak);
+    set(Command::Czech, true, true, settings.markedLanguage == settings::Language::Czech);
 
     const bool selected = facts.bestScoresShown && facts.selectedEntry >= 0 &&
                           facts.selectedEntry < static_cast<int>(model.records().size());

@@ -801,6 +801,7 @@ ConfigLoad GameModel::loadSettings(const QString& dataFolder) {
     settings::Settings loaded = read.stored.settings;
     loaded.testOption = settings_.testOption;
     loaded.loadedLanguage = settings_.loadedLanguage;
+    loaded.markedLanguage = settings_.markedLanguage;
     loaded.setupMode = settings_.setupMode;
     setConfig(read.stored.config);
     // The file's favourites and its current favourite replace what the
@@ -824,8 +825,10 @@ bool GameModel::saveSettings(int windowLeft, int windowTop) {
 }
 
 void GameModel::applyDefaultSettings(int windowLeft, int windowTop) {
+    const settings::Language marked = settings_.markedLanguage;
     settings_ = settings::Settings{};
     settings_.loadedLanguage = settings::Language::Slovak;
+    settings_.markedLanguage = marked;
     settings_.windowLeft = windowLeft;
     settings_.windowTop = windowTop;
     setConfig(GameConfig{});
@@ -846,6 +849,7 @@ void GameModel::applySetting(int selector, int value) {
         if (value >= 0 && value <= 2) {
             settings_.chosenLanguage = static_cast<settings::Language>(value);
             settings_.loadedLanguage = settings_.chosenLanguage;
+            settings_.markedLanguage = settings_.chosenLanguage;
         }
         break;
     case 6:
@@ -890,6 +894,7 @@ void GameModel::setEnvironment(settings::Environment environment) {
 void GameModel::applyLanguage(settings::Language language) {
     settings_.chosenLanguage = language;
     settings_.loadedLanguage = language;
+    settings_.markedLanguage = language;
 }
 
 void GameModel::chooseLanguage(settings::Language language) {

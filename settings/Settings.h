@@ -70,6 +70,10 @@ struct Settings {
     // The language whose file was applied last: none at start, which counts as
     // English; the defaults make it Slovak, the texts the program is built with.
     Language loadedLanguage = Language::English;
+    // The language whose menu item carries the check mark: the one the
+    // windows were built in until a language becomes the program's. Held,
+    // never stored.
+    Language markedLanguage = Language::Slovak;
     bool aiOption = false;                      // stored, but disabled and without effect
     bool hintsShown = true;
     bool testOption = false; // held, never stored

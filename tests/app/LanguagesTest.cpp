@@ -6,6 +6,7 @@
 #include "app/MainDesign.h"
 #include "dialogs/Heslo.h"
 #include "dialogs/Rekord.h"
+#include "dialogs/Setup.h"
 #include "platform/QtTranslation.h"
 #include "platform/RadioGroup.h"
 #include "settings/LanguageFile.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -23,6 +25,8 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -56,7 +60,45 @@ struct Languages : testing_support::GameDriver {
     }
     Language chosen() const { return w->model().settings().chosenLanguage; }
     Language loaded() const { return w->model().settings().loadedLanguage; }
+    Tfrm_Setup* setup() const { return w->findChild<Tfrm_Setup*>(); }
+    // Opens the settings dialog with "Nastaviť"; once it is shown, `edit`
+    // changes it and it is closed with OK or "Storno".
+    void settingsDialog(const std::function<void(Tfrm_Setup*)>& edit, bool ok = true) {
+        fakes.answerer->clear();
+        QTimer::singleShot(0, w.get(), [edit, ok] {
+            auto* d = qobject_cast<Tfrm_Setup*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr) << "the settings dialog is shown";
+            edit(d);
+            (ok ? d->btnOk : d->btnCancel)->click();
+        });
+        w->ui().btnNastavit->click();
+    }
+    // Quits as a player does, saving the settings.
+    void quit() {
+        fakes.answerer->queue(platform::MessageButton::Yes);
+        item(*w, "mm1_Koniec")->trigger();
+        fakes.answerer->dropAnswers();
+        fakes.answerer->clear();
+        ASSERT_TRUE(w->isClosing());
+    }
 };
+
+// The texts of a window that are cut off at their places: check boxes and
+// radio buttons, labels and group captions.
+QStringList cutTexts(const QWidget& window) {
+    QStringList cut;
+    for (const QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+        if (!qobject_cast<const QCheckBox*>(b) && !qobject_cast<const QRadioButton*>(b)) continue;
+        if (b->sizeHint().width() > b->width()) cut << b->objectName() + u'/' + b->text();
+    }
+    for (const QLabel* l : window.findChildren<QLabel*>())
+        if (!l->text().isEmpty() && l->sizeHint().width() > l->width())
+            cut << l->objectName() + u'/' + l->text();
+    for (const QGroupBox* g : window.findChildren<QGroupBox*>())
+        if (g->fontMetrics().horizontalAdvance(g->title()) + 16 > g->width())
+            cut << g->objectName() + u'/' + g->title();
+    return cut;
+}
 
 // Everything a player can read in the windows: captions, hints, menu texts
 // and shortcuts, the status bar, the list's headings, the radio groups'
@@ -84,6 +126,8 @@ QMap<QString, QString> everyText(const Tfrm_Dorvanta& w, WindowProbe& probe) {
         if (auto* r = qobject_cast<const platform::RadioGroup*>(widget))
             texts[at + " items"] = r->items().join(u'|');
         if (auto* p = qobject_cast<const platform::Panel*>(widget)) texts[at] = p->caption();
+        if (auto* t = qobject_cast<const QTabWidget*>(widget))
+            for (int i = 0; i < t->count(); ++i) texts[at + " tab " + QString::number(i)] = t->tabText(i);
     }
     for (const QAction* a : w.findChildren<QAction*>()) {
         if (a->objectName().isEmpty()) continue;
@@ -109,6 +153,7 @@ TEST_F(Languages, TheLanguageMenuSwitchesEveryWindowAndBackToTheBuiltInSlovak) {
     w->FormActivate();
     EXPECT_TRUE(fakes.answerer->shown().isEmpty());
     const QMap<QString, QString> atStart = everyText(*w, *probe);
+    EXPECT_EQ(cutTexts(*setup()), QStringList());
 
     choose("mm2_Ang");
     EXPECT_TRUE(fakes.answerer->shown().isEmpty());
@@ -119,10 +164,24 @@ TEST_F(Languages, TheLanguageMenuSwitchesEveryWindowAndBackToTheBuiltInSlovak) {
     EXPECT_NE(w->ui().btnNovaP->text(), atStart.value("frm_Dorvanta/client/pnlTlacitka/btnNovaP"));
     EXPECT_NE(w->findChild<Tfrm_Rekord*>()->windowTitle(), QStringLiteral("  Zápis nového rekordu"));
     EXPECT_TRUE(item(*w, "mm2_PozicAll")->text().endsWith(QStringLiteral("     ( 7 )")));
+    // The settings dialog, built at start, speaks it too, on both pages, and
+    // every text fits its place.
+    Tfrm_Setup* d = setup();
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("  Settings"));
+    EXPECT_EQ(d->pgctPlocha->tabText(1), QStringLiteral("General settings"));
+    EXPECT_EQ(d->rgJazyk->title(), QStringLiteral("  Language  "));
+    EXPECT_EQ(d->rgJazyk->items(), QStringList({"English", "Slovak", "Czech"}));
+    EXPECT_EQ(d->rgKocky->items().value(0), QStringLiteral("11 cubes"));
+    EXPECT_EQ(d->cbxSynchroStart->toolTip(), QStringLiteral("Share the records with the other users"));
+    EXPECT_EQ(d->rgJazyk->itemIndex(), 0);
+    EXPECT_EQ(cutTexts(*d), QStringList());
 
     choose("mm2_Ces");
     EXPECT_EQ(chosen(), Language::Czech);
     EXPECT_TRUE(item(*w, "mm2_Ces")->isChecked());
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("  Nastavení"));
+    EXPECT_EQ(d->rgJazyk->itemIndex(), 2);
+    EXPECT_EQ(cutTexts(*d), QStringList());
     choose("mm2_Slo");
     EXPECT_TRUE(fakes.answerer->shown().isEmpty());
     EXPECT_EQ(chosen(), Language::Slovak);
@@ -326,6 +385,139 @@ TEST_F(Languages, ArbitraryEntriesNeverBreakTheWindow) {
         newGame();
         probe->tick();
     }
+}
+
+TEST_F(Languages, TheSettingsDialogLoadsTheLanguageChosenInIt) {
+    for (Language l : {Language::English, Language::Slovak, Language::Czech})
+        copyShippedLanguage(l);
+    startProgram();
+    w->FormActivate();
+    const QString slovakButton = w->ui().btnNovaP->text();
+
+    // "Storno" loads nothing.
+    settingsDialog([](Tfrm_Setup* d) { d->rgJazyk->button(0)->click(); }, false);
+    EXPECT_EQ(chosen(), Language::Slovak);
+    EXPECT_EQ(w->ui().btnNovaP->text(), slovakButton);
+
+    settingsDialog([](Tfrm_Setup* d) {
+        EXPECT_TRUE(d->rgJazyk->isEnabled());
+        EXPECT_EQ(d->rgJazyk->itemIndex(), 1);
+        d->rgJazyk->button(0)->click();
+    });
+    EXPECT_TRUE(fakes.answerer->shown().isEmpty());
+    EXPECT_EQ(chosen(), Language::English);
+    EXPECT_EQ(loaded(), Language::English);
+    EXPECT_TRUE(item(*w, "mm2_Ang")->isChecked());
+    EXPECT_FALSE(item(*w, "mm2_Slo")->isChecked());
+    EXPECT_NE(w->ui().btnNovaP->text(), slovakButton);
+    EXPECT_EQ(setup()->windowTitle(), QStringLiteral("  Settings"));
+
+    // A dialog built after the load shows the texts in force, fitted when shown.
+    Tfrm_Setup later(w.get());
+    w->showLanguageTextsIn(later);
+    later.show();
+    EXPECT_EQ(later.rgJazyk->items().value(2), QStringLiteral("Czech"));
+    EXPECT_EQ(cutTexts(later), QStringList());
+    later.hide();
+
+    // A language that cannot be loaded is reported; the rest of the dialog
+    // is applied and the language shown stays.
+    QFile::remove(programFile(Language::Czech));
+    settingsDialog([](Tfrm_Setup* d) {
+        EXPECT_EQ(d->rgJazyk->itemIndex(), 0);
+        d->rgJazyk->button(2)->click();
+        d->cbxKCas->click();
+    });
+    ASSERT_EQ(fakes.answerer->shown().size(), 1);
+    EXPECT_EQ(fakes.answerer->shown()[0].text,
+              languageFailureReport(LanguageFailure::OpenFailed, Language::English,
+                                    Language::Czech, QStringLiteral("Dorvanta_CZ.lng")));
+    EXPECT_EQ(chosen(), Language::English);
+    EXPECT_TRUE(item(*w, "mm2_Ang")->isChecked());
+    EXPECT_TRUE(w->model().settings().totalTimeShown);
+    settingsDialog([](Tfrm_Setup* d) { EXPECT_EQ(d->rgJazyk->itemIndex(), 0); }, false);
+}
+
+// The favourite buttons' hints are rebuilt from the loaded texts: a stored
+// one names its type and game in the new language, an empty one shows the
+// new base hint.
+TEST_F(Languages, FavouriteHintsFollowTheLoadedLanguage) {
+    copyShippedLanguage(Language::English);
+    startProgram();
+    w->FormActivate();
+    rightClick(w->ui().pnlFavourite[1]);
+    rightClick(w->ui().pnlFavourite[3]);
+    ASSERT_TRUE(w->model().settings().favourite(1).set);
+    const int game = w->model().settings().favourite(1).gameNumber;
+    ASSERT_GT(game, 0);
+
+    choose("mm2_Ang");
+    ASSERT_TRUE(fakes.answerer->shown().isEmpty());
+    EXPECT_EQ(w->ui().pnlFavourite[1]->toolTip(),
+              QStringLiteral(" Classic     Game: %1 ").arg(game));
+    EXPECT_EQ(w->ui().pnlFavourite[2]->toolTip(),
+              QStringLiteral("Store favourite game 2  (right click)"));
+    // Emptied after the load: the base hint of the loaded language.
+    rightClick(w->ui().pnlFavourite[3]);
+    EXPECT_EQ(w->ui().pnlFavourite[3]->toolTip(),
+              QStringLiteral("Store favourite game 3  (right click)"));
+    EXPECT_EQ(item(*w, "mm2_SetOblubHra3")->text(), QStringLiteral("Store favourite game 3"));
+}
+
+TEST_F(Languages, TheChosenLanguageSurvivesARestart) {
+    copyShippedLanguage(Language::Czech);
+    startProgram();
+    w->FormActivate();
+    settingsDialog([](Tfrm_Setup* d) { d->rgJazyk->button(2)->click(); });
+    ASSERT_EQ(chosen(), Language::Czech);
+    const QMap<QString, QString> czech = everyText(*w, *probe);
+    quit();
+
+    startProgram();
+    w->FormActivate();
+    EXPECT_EQ(texts(), QStringList());
+    EXPECT_EQ(chosen(), Language::Czech);
+    EXPECT_EQ(loaded(), Language::Czech);
+    EXPECT_TRUE(item(*w, "mm2_Ces")->isChecked());
+    EXPECT_FALSE(item(*w, "mm2_Slo")->isChecked());
+    settingsDialog([](Tfrm_Setup* d) { EXPECT_EQ(d->rgJazyk->itemIndex(), 2); }, false);
+    // Everything but how Qt's own parts of the page control were last laid out.
+    const QMap<QString, QString> restarted = everyText(*w, *probe);
+    for (auto it = czech.cbegin(); it != czech.cend(); ++it)
+        if (!it.key().contains(QStringLiteral("/qt_"))) {
+            EXPECT_EQ(restarted.value(it.key()).toStdString(), it.value().toStdString())
+                << it.key().toStdString();
+        }
+}
+
+// A configuration file names Slovak, whose file is gone: nothing was loaded
+// yet, so the report speaks English first; the windows keep their built-in
+// texts, English becomes the chosen language, and the menu can still load it.
+TEST_F(Languages, AStartWithoutTheSlovakFileItsConfigurationNamesReportsInEnglishFirst) {
+    copyShippedLanguage(Language::English);
+    startProgram();
+    w->FormActivate();
+    quit();
+    QFile::remove(programFile(Language::Slovak));
+
+    startProgram();
+    const QMap<QString, QString> built = everyText(*w, *probe);
+    w->FormActivate();
+    ASSERT_EQ(texts().size(), 1) << texts().join(u'|').toStdString();
+    const QString report = fakes.answerer->shown()[0].text;
+    EXPECT_EQ(report, languageFailureReport(LanguageFailure::OpenFailed, Language::English,
+                                            Language::Slovak, QStringLiteral("Dorvanta_SK.lng")));
+    EXPECT_TRUE(report.startsWith(QStringLiteral("Could not open the file - Dorvanta_SK.lng!")))
+        << report.toStdString();
+    EXPECT_EQ(chosen(), Language::English);
+    EXPECT_EQ(everyText(*w, *probe), built);
+    // The check mark stays on the language the windows show, so that the
+    // English command loads English.
+    EXPECT_TRUE(item(*w, "mm2_Slo")->isChecked());
+    choose("mm2_Ang");
+    EXPECT_TRUE(fakes.answerer->shown().isEmpty());
+    EXPECT_NE(w->ui().btnNovaP->text(), built.value("frm_Dorvanta/client/pnlTlacitka/btnNovaP"));
+    EXPECT_TRUE(item(*w, "mm2_Ang")->isChecked());
 }
 
 // --- Qt's own texts ---------------------------------------------------------------
