@@ -520,6 +520,24 @@ TEST_F(Languages, AStartWithoutTheSlovakFileItsConfigurationNamesReportsInEnglis
     EXPECT_TRUE(item(*w, "mm2_Ang")->isChecked());
 }
 
+// A damaged configuration file and a missing language file at the same
+// first activation: the language is reported first, in the language of the
+// defaults, then the damaged file.
+TEST_F(Languages, TheLanguageReportComesBeforeTheDamagedConfiguration) {
+    const QDir data(QDir(fakes.folders->userDataFolder()).filePath(QStringLiteral("Tolvex/Dorvanta.dat")));
+    QDir().mkpath(data.path());
+    testing_support::writeFile(data.filePath(QStringLiteral("Dorvanta.lcf")), QByteArray(323, '\0'));
+    QFile::remove(programFile(Language::Slovak));
+    startProgram();
+    w->FormActivate();
+    ASSERT_EQ(texts().size(), 2) << texts().join(u'|').toStdString();
+    EXPECT_EQ(texts()[0], languageFailureReport(LanguageFailure::OpenFailed, Language::Slovak,
+                                                Language::Slovak, QStringLiteral("Dorvanta_SK.lng")));
+    EXPECT_EQ(texts()[1], probe->messageTables().messages[static_cast<std::size_t>(
+                              Message::ConfigurationDamaged)]);
+    EXPECT_EQ(chosen(), Language::Slovak);
+}
+
 // --- Qt's own texts ---------------------------------------------------------------
 
 struct DesktopLanguage : Languages {
