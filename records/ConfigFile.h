@@ -59,7 +59,8 @@ inline constexpr int maxWindowTop = 2160;
 
 // What the configuration file holds.
 struct StoredSettings {
-    settings::Settings settings; // testOption, loadedLanguage and setupMode are not stored
+    settings::Settings settings; // testOption, loadedLanguage, markedLanguage and setupMode
+                                 // are not stored
     GameConfig config;
     bool nonStandard = false; // as the writer's identification found it
 };

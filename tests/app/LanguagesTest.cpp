@@ -9,6 +9,7 @@
 #include "dialogs/Setup.h"
 #include "platform/QtTranslation.h"
 #include "platform/RadioGroup.h"
+#include "records/ConfigFile.h"
 #include "settings/LanguageFile.h"
 #include "settings/LanguageTargets.h"
 #include "support/Files.h"
@@ -536,6 +537,30 @@ TEST_F(Languages, TheLanguageReportComesBeforeTheDamagedConfiguration) {
     EXPECT_EQ(texts()[1], probe->messageTables().messages[static_cast<std::size_t>(
                               Message::ConfigurationDamaged)]);
     EXPECT_EQ(chosen(), Language::Slovak);
+}
+
+// The configuration file may name a fourth language, which no file serves:
+// the windows keep their built-in texts without a report, Slovak stays
+// checked, and the settings dialog confirmed without a choice loads nothing.
+TEST_F(Languages, AFourthLanguageKeepsTheBuiltInTexts) {
+    StoredSettings stored;
+    stored.settings.chosenLanguage = static_cast<Language>(3);
+    const QDir data(QDir(fakes.folders->userDataFolder()).filePath(QStringLiteral("Tolvex/Dorvanta.dat")));
+    QDir().mkpath(data.path());
+    testing_support::writeFile(data.filePath(QStringLiteral("Dorvanta.lcf")), encodeConfigFile(stored));
+    copyShippedLanguage(Language::English);
+    startProgram();
+    const QMap<QString, QString> built = everyText(*w, *probe);
+    w->FormActivate();
+    EXPECT_EQ(texts(), QStringList());
+    EXPECT_EQ(everyText(*w, *probe), built);
+    EXPECT_TRUE(item(*w, "mm2_Slo")->isChecked());
+    settingsDialog([](Tfrm_Setup* d) { EXPECT_EQ(d->rgJazyk->itemIndex(), -1); });
+    EXPECT_EQ(texts(), QStringList());
+    EXPECT_TRUE(item(*w, "mm2_Slo")->isChecked());
+    choose("mm2_Ang");
+    EXPECT_EQ(chosen(), Language::English);
+    EXPECT_NE(w->ui().btnNovaP->text(), built.value("frm_Dorvanta/client/pnlTlacitka/btnNovaP"));
 }
 
 // --- Qt's own texts ---------------------------------------------------------------
