@@ -97,7 +97,11 @@ struct Synchro : testing_support::GameDriver {
     };
     Seen runDialog(int starts = 1) {
         Seen seen;
-        QTimer::singleShot(0, w.get(), [&seen, starts] {
+        // A timer of this call only: when no dialog opens, it must not fire
+        // into the next call's dialog after this one has returned.
+        QTimer atOpen;
+        atOpen.setSingleShot(true);
+        QObject::connect(&atOpen, &QTimer::timeout, w.get(), [&seen, starts] {
             auto* d = qobject_cast<Tfrm_Synchro*>(QApplication::activeModalWidget());
             if (!d) return;
             seen.shown = true;
@@ -110,6 +114,7 @@ struct Synchro : testing_support::GameDriver {
             seen.closeFocused = d->focusWidget() == d->btnZavriet;
             d->btnZavriet->click();
         });
+        atOpen.start(0);
         probe->run(Command::Synchronise);
         return seen;
     }
