@@ -66,12 +66,16 @@ struct Languages : testing_support::GameDriver {
     // changes it and it is closed with OK or "Storno".
     void settingsDialog(const std::function<void(Tfrm_Setup*)>& edit, bool ok = true) {
         fakes.answerer->clear();
-        QTimer::singleShot(0, w.get(), [edit, ok] {
+        // A timer of this call only, which no later call's dialog meets.
+        QTimer atOpen;
+        atOpen.setSingleShot(true);
+        QObject::connect(&atOpen, &QTimer::timeout, w.get(), [edit, ok] {
             auto* d = qobject_cast<Tfrm_Setup*>(QApplication::activeModalWidget());
             ASSERT_NE(d, nullptr) << "the settings dialog is shown";
             edit(d);
             (ok ? d->btnOk : d->btnCancel)->click();
         });
+        atOpen.start(0);
         w->ui().btnNastavit->click();
     }
     // Quits as a player does, saving the settings.

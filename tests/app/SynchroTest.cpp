@@ -74,7 +74,9 @@ struct Synchro : testing_support::GameDriver {
             placeCube(s.secretCode[static_cast<size_t>(i)]);
         fakes.answerer->queue(MessageButton::Ok);  // message 0
         fakes.answerer->queue(MessageButton::Yes); // question 1
-        QTimer::singleShot(0, w.get(), [exchange] {
+        QTimer atOpen; // of this call only
+        atOpen.setSingleShot(true);
+        QObject::connect(&atOpen, &QTimer::timeout, w.get(), [exchange] {
             auto* d = qobject_cast<Tfrm_Rekord*>(QApplication::activeModalWidget());
             ASSERT_NE(d, nullptr) << "the new-record dialog is shown";
             EXPECT_TRUE(d->cbxSynchro->isEnabled());
@@ -82,6 +84,7 @@ struct Synchro : testing_support::GameDriver {
             d->edtN_meno->setText(QStringLiteral("Nový"));
             d->btnOk->click();
         });
+        atOpen.start(0);
         w->ui().btnOk->click();
         ASSERT_EQ(w->model().records()[static_cast<size_t>(number - 1)].bestScore, 9500);
     }
