@@ -36,6 +36,7 @@ BestScoresList::BestScoresList(GameModel& model, const MainWidgets& ui, BoardVie
     : model_(model), ui_(ui), board_(board), prompts_(prompts), run_(std::move(run)),
       showCommands_(std::move(showCommands)) {
     QTableWidget* list = ui_.liveHSkore;
+    prepareBestScoresColumns(list);
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
     // The commands follow the selection; a double click activates the game.

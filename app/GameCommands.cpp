@@ -10,6 +10,8 @@
 
 #include "dialogs/Heslo.h"
 #include "dialogs/Rekord.h"
+#include "dialogs/Setup.h"
+#include "dialogs/Synchro.h"
 #include "platform/Panel.h"
 #include "rules/GameClock.h"
 
@@ -157,6 +159,10 @@ void Tfrm_Dorvanta::storeRecord() {
     showStoredRecords();
     if (stored == RecordStore::NotStored) prompts_.showMessage(Message::RecordFileReadOnly);
     if (stored == RecordStore::GameNotStored) prompts_.showMessage(Message::ArchiveReadOnly);
+    // The new record goes to the other users at once when the player wants.
+    if ((stored == RecordStore::Stored || stored == RecordStore::GameNotStored) &&
+        m.settings().synchroNewRecords && m.sharingRecords())
+        synchroniseRecords(game);
     refreshView();
 }
 
@@ -268,6 +274,56 @@ void Tfrm_Dorvanta::mm1_MinimalClick() {
     showMinimized();
 }
 
+// --- the settings dialog -----------------------------------------------------------------
+
+void Tfrm_Dorvanta::copySettingsToDialog() {
+    if (!dialogs_.setup) return;
+    dialogs_.setup->copySettingsToDialog(model_->prepareSetup(), model_->records());
+}
+
+void Tfrm_Dorvanta::btnNastavitClick() {
+    if (!dialogs_.setup) return;
+    copySettingsToDialog();
+    if (dialogs_.setup->exec() != QDialog::Accepted) {
+        // Nothing is applied; a list or panel over the board keeps the focus.
+        if (bestScores_->shown()) ui_.liveHSkore->setFocus();
+        return;
+    }
+    // What the dialog was closed with: the window's first activation, which
+    // may come with the close, fills the dialog afresh.
+    const SetupChoices choices = dialogs_.setup->closedChoices();
+    const bool changed = dialogs_.setup->configChanged();
+    if (changed && !prompts_.mayEndRunningGame()) return;
+    applyDialogSettings(choices, changed);
+}
+
+void Tfrm_Dorvanta::applyDialogSettings(const SetupChoices& choices, bool configChanged) {
+    const SetupOutcome out = model_->applySetup(choices, configChanged);
+    // The language chosen in the dialog is loaded when it is not the one
+    // shown; a failed load is reported and leaves the language shown.
+    confirmLanguage(choices.language);
+    if (out.goldTookGreyCubes) prompts_.showMessage(Message::GoldNeedsGreyCubes);
+    if (out.boardReset) {
+        showResetBoard();
+        refreshView();
+        ui_.btnNovaP->setFocus();
+    }
+}
+
+void Tfrm_Dorvanta::mm2_KockyAllClick() {
+    if (!dialogs_.setup) return;
+    dialogs_.setup->setSetupMode(Tfrm_Setup::FocusCubes);
+    btnNastavitClick();
+    dialogs_.setup->setSetupMode(Tfrm_Setup::Normal);
+}
+
+void Tfrm_Dorvanta::mm2_PozicAllClick() {
+    if (!dialogs_.setup) return;
+    dialogs_.setup->setSetupMode(Tfrm_Setup::FocusPositions);
+    btnNastavitClick();
+    dialogs_.setup->setSetupMode(Tfrm_Setup::Normal);
+}
+
 // --- the best-scores list --------------------------------------------------------------
 
 void Tfrm_Dorvanta::liveHSkoreDblClick() {
@@ -303,4 +359,29 @@ void Tfrm_Dorvanta::mm2_NovaNClick() {
 
 void Tfrm_Dorvanta::pm1_VymazatClick(bool all) {
     if (bestScores_->deleteRecords(all) == BestScoresList::Deleted::GameToEnd) resetBoard();
+}
+
+// --- records of the other users -----------------------------------------------------
+
+void Tfrm_Dorvanta::mm1_SynchroClick() {
+    const GameState& s = model_->state();
+    if (s.gameRunning() || s.playerGame) {
+        if (!prompts_.askQuestion(Question::EndRunningGame)) return;
+        resetBoard();
+    }
+    if (!dialogs_.synchro) return;
+    synchroDialogShown_ = true;
+    dialogs_.synchro->exec();
+    synchroDialogShown_ = false;
+}
+
+bool Tfrm_Dorvanta::synchroniseRecords(int n) {
+    std::function<void(int)> progress;
+    if (synchroDialogShown_ && dialogs_.synchro)
+        progress = [this](int position) { dialogs_.synchro->showProgress(position); };
+    const ExchangeResult result = model_->synchroniseRecords(n, progress);
+    if (result == ExchangeResult::Failed) prompts_.showMessage(Message::SettingsNotSaved);
+    // The list shows the records as the player's files hold them now.
+    showStoredRecords();
+    return exchangeDone(result);
 }

@@ -12,6 +12,7 @@
 #include "platform/Jpeg.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
+#include "settings/LanguageFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,14 +21,12 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
 namespace {
-
-// Design size of the whole window, frame included; used to centre it.
-constexpr QSize designWindowSize{788, 568};
 
 constexpr std::array<std::pair<Command, GameType>, 3> typeCommands = {{
     {Command::TypeKlasika, GameType::Klasika},
@@ -52,14 +51,23 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(design::caption);
     buildMainWindow(*this, ui_, commands_);
+    positionsMenuBase_ = action(Command::ChoosePositions)->text();
+    cubesMenuBase_ = action(Command::ChooseCubes)->text();
     // The window keeps the size of its design: nothing may stretch it into
     // an empty band.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    for (int n = 1; n <= settings::favouriteCount; ++n)
+        favouriteBaseHints_[static_cast<size_t>(n)] = ui_.pnlFavourite[static_cast<size_t>(n)]->toolTip();
     editor_ = std::make_unique<RowEditor>(*model_, board_, ui_,
                                           [this](const EditResult& r) { afterEdit(r); });
     bestScores_ = std::make_unique<BestScoresList>(
         *model_, ui_, board_, prompts_, [this](Command c) { run(c); }, [this] { applyCommands(); });
     archive_ = std::make_unique<ArchiveReplay>(*model_, prompts_);
+    // Hints follow their setting wherever it changes; a window that is gone
+    // no longer decides.
+    platform::HintStyle::setHintsSetting([window = QPointer<Tfrm_Dorvanta>(this)] {
+        return !window || window->model().settings().hintsShown;
+    });
     bindCommands();
     connectEvents();
     runStartUp();
@@ -78,6 +86,7 @@ void Tfrm_Dorvanta::createDialogs() {
     savedGames_->setPasswordDialog(dialogs_.heslo);
     connect(dialogs_.about, &Tfrm_About::webPageRequested, this,
             [this](WebPage page) { openWebPage(page); });
+    dialogs_.synchro->setExchange([this] { return synchroniseRecords(0); });
 }
 
 QAction* Tfrm_Dorvanta::action(Command c) const {
@@ -137,9 +146,24 @@ void Tfrm_Dorvanta::bindCommands() {
     for (size_t e = 0; e < backgroundCommands.size(); ++e)
         bind(backgroundCommands[e], Nothing,
              [this, e] { model_->chooseEnvironment(static_cast<settings::Environment>(e)); });
-    // The settings the menus switch on and off.
-    for (Command c : {Command::TotalTime, Command::ExitWarning})
-        bind(c, Nothing, [this, c] { model_->toggleSetting(*toggledSetting(c)); });
+    // The settings the menus switch on and off, each through its selector.
+    for (const auto& [command, selector] : std::array<std::pair<Command, int>, 3>{
+             {{Command::AutoSaveSettings, 4}, {Command::TotalTime, 6}, {Command::ExitWarning, 7}}})
+        bind(command, Nothing, [this, c = command, selector] {
+            model_->applySetting(selector, model_->settings().isOn(*toggledSetting(c)) ? 0 : 1);
+        });
+    bind(Command::SynchroniseAtStart, Nothing,
+         [this] { model_->toggleSetting(settings::Flag::SynchroAtStart); });
+    bind(Command::SaveSettings, Nothing, &Tfrm_Dorvanta::mm1_UlozNastavenieClick);
+    for (int n = 1; n <= settings::favouriteCount; ++n) {
+        bind(favouriteCommand(n), ClosePanels | AbortDrag, [this, n] { mm2HraxClick(n); });
+        bind(setFavouriteCommand(n), Nothing, [this, n] { mm2SetDelHraxClick(n); });
+        bind(deleteFavouriteCommand(n), Nothing, [this, n] { mm2SetDelHraxClick(n); });
+    }
+    bind(Command::ClearFavourites, Nothing, &Tfrm_Dorvanta::mm2_ZrusOblubHryClick);
+    bind(Command::Settings, AbortDrag, &Tfrm_Dorvanta::btnNastavitClick);
+    bind(Command::ChooseCubes, AbortDrag, &Tfrm_Dorvanta::mm2_KockyAllClick);
+    bind(Command::ChoosePositions, AbortDrag, &Tfrm_Dorvanta::mm2_PozicAllClick);
     bind(Command::BestScores, Nothing, [this] {
         // The list and the information text never stand over the board together.
         if (infoPanelShown_) mm1_InformClick();
@@ -149,6 +173,11 @@ void Tfrm_Dorvanta::bindCommands() {
     bind(Command::ShowArchive, Nothing, &Tfrm_Dorvanta::btnArchivClick);
     bind(Command::DeleteRecord, Nothing, [this] { pm1_VymazatClick(false); });
     bind(Command::DeleteAllRecords, Nothing, [this] { pm1_VymazatClick(true); });
+    bind(Command::English, Nothing,
+         [this] { chooseLanguageFromMenu(settings::Language::English); });
+    bind(Command::Slovak, Nothing, [this] { chooseLanguageFromMenu(settings::Language::Slovak); });
+    bind(Command::Czech, Nothing, [this] { chooseLanguageFromMenu(settings::Language::Czech); });
+    bind(Command::Synchronise, Nothing, &Tfrm_Dorvanta::mm1_SynchroClick);
     bindHelpCommands();
 }
 
@@ -206,6 +235,10 @@ void Tfrm_Dorvanta::connectEvents() {
                 [this](platform::Panel* sender, Qt::MouseButton button) {
                     pnlPracMouseDown(sender, button);
                 });
+    for (int n = 1; n <= settings::favouriteCount; ++n)
+        connect(ui_.pnlFavourite[static_cast<size_t>(n)], &platform::Panel::mouseDown, this,
+                [this, n](platform::Panel*, Qt::MouseButton button,
+                          Qt::KeyboardModifiers modifiers) { pnlxMouseDown(n, button, modifiers); });
     ui_.imgLogo->installEventFilter(this);
     for (QLabel* picture : ui_.backgrounds) picture->installEventFilter(this);
 }
@@ -226,17 +259,18 @@ void Tfrm_Dorvanta::runStartUp() {
     savedGames_ = std::make_unique<SavedGameFiles>(*model_, prompts_, *this, *services_.random,
                                                    folders_.data, baseCaption_);
 
-    // 10. Settings: the configuration file is not read yet, so the defaults
-    // apply, with the window centred on the screen.
-    const QSize screen = screenSize();
-    const QPoint centred(std::max(0, (screen.width() - designWindowSize.width()) / 2),
-                         std::max(0, (screen.height() - designWindowSize.height()) / 2));
-    model_->applyDefaultSettings(centred.x(), centred.y());
-    move(centred);
+    // 10. Settings: the configuration file, or the defaults with the window
+    // centred on the screen.
+    loadSettings();
     exitConfirmed_ = false;
 
     // 11. The record table, and the archive scan that marks archived games.
-    model_->openRecords({folders_.program, folders_.data});
+    model_->openRecords(
+        {folders_.program, folders_.data, folders_.sharedInUse ? folders_.shared : QString()});
+
+    // 12. The records of the other users, when they are to be exchanged at
+    // every start.
+    if (model_->settings().synchroAtStart && model_->sharingRecords()) synchroniseRecords(0);
 
     // 13.-16. The board, a fresh game state, the cube numbers and the palette.
     appStart_ = services_.clock->now();
@@ -274,6 +308,15 @@ void Tfrm_Dorvanta::changeEvent(QEvent* event) {
 
 void Tfrm_Dorvanta::FormActivate() {
     activated_ = true;
+    // Every window exists now: the texts of the chosen language go to all
+    // of them. A value that names no language keeps the built-in texts.
+    const settings::Language chosen = model_->settings().chosenLanguage;
+    if (!languageFileName(chosen).isEmpty() && loadLanguage(chosen)) {
+        const Command item = chosen == settings::Language::English ? Command::English
+                             : chosen == settings::Language::Czech ? Command::Czech
+                                                                   : Command::Slovak;
+        if (QAction* a = action(item); a && !a->isChecked()) applyLanguageSetting(chosen);
+    }
     // Without the shared folder nothing is synchronised.
     if (!folders_.sharedInUse) {
         model_->setSetting(settings::Flag::SynchroAtStart, false);
@@ -282,8 +325,15 @@ void Tfrm_Dorvanta::FormActivate() {
             dialogs_.rekord->cbxSynchro->setChecked(false);
             dialogs_.rekord->cbxSynchro->setEnabled(false);
         }
+        if (dialogs_.setup) dialogs_.setup->setSynchroAvailable(false);
     }
+    copySettingsToDialog();
     refreshView();
+    // A damaged configuration file is reported once, after its defaults.
+    if (model_->configDamaged() && !damageReported_) {
+        damageReported_ = true;
+        prompts_.showMessage(Message::ConfigurationDamaged);
+    }
 }
 
 bool Tfrm_Dorvanta::eventFilter(QObject* watched, QEvent* event) {
@@ -308,6 +358,7 @@ void Tfrm_Dorvanta::mm1_KoniecClick() {
     if (closing_) return;
     hide();
     closing_ = true;
+    if (model_->settings().autoSave) saveSettings();
     // No tick may reach the board once its panels are freed.
     ui_.timeCas->stop();
     ui_.timeKCas->stop();
@@ -344,6 +395,7 @@ void Tfrm_Dorvanta::refreshView() {
     showBackground();
     updateSizeMenus();
     ui_.pnlKCas->setVisible(model_->settings().totalTimeShown);
+    showFavourites();
     applyCommands();
     syncGameClock();
 }
@@ -363,10 +415,10 @@ void Tfrm_Dorvanta::applyCommands() {
             b->setVisible(s.shown);
         }
     }
-    // The favourite slots' "Zrušiť" items show only for a stored favourite.
-    for (Command c : {Command::DeleteFavourite1, Command::DeleteFavourite2,
-                      Command::DeleteFavourite3, Command::DeleteFavourite4})
-        if (QAction* a = action(c)) a->setVisible(stateOf(states, c).shown);
+    // Of each favourite's store and clear items only the one that applies shows.
+    for (int n = 1; n <= settings::favouriteCount; ++n)
+        for (Command c : {setFavouriteCommand(n), deleteFavouriteCommand(n)})
+            if (QAction* a = action(c)) a->setVisible(stateOf(states, c).shown);
 
     // The tabs of the other game types follow the type commands; the current
     // type's tab is never disabled, so it keeps its pressed look.
@@ -440,16 +492,10 @@ void Tfrm_Dorvanta::showBackground() {
 void Tfrm_Dorvanta::updateSizeMenus() {
     // "Voľba pozícií..." and "Voľba kociek..." carry the current number behind
     // their caption; the caption itself may come from a language file.
-    auto setNumberSuffix = [](QAction* a, int number) {
-        if (!a) return;
-        QString text = a->text();
-        const int cut = text.indexOf(QStringLiteral("     ( "));
-        if (cut >= 0) text.truncate(cut);
-        a->setText(text + QStringLiteral("     ( ") + QString::number(number) +
-                   QStringLiteral(" )"));
-    };
-    setNumberSuffix(action(Command::ChoosePositions), model_->config().positionCount);
-    setNumberSuffix(action(Command::ChooseCubes), model_->config().cubeCount);
+    if (QAction* a = action(Command::ChoosePositions))
+        a->setText(menuCaptionWithCount(positionsMenuBase_, model_->config().positionCount));
+    if (QAction* a = action(Command::ChooseCubes))
+        a->setText(menuCaptionWithCount(cubesMenuBase_, model_->config().cubeCount));
 }
 
 // --- the board reset ------------------------------------------------------------------

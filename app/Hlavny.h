@@ -20,6 +20,8 @@
 #include "platform/Services.h"
 #include "rules/Commands.h"
 #include "rules/GameModel.h"
+#include "settings/LanguageTargets.h"
+#include "settings/LanguageTexts.h"
 #include "rules/HelpFiles.h"
 
 #include <QDateTime>
@@ -76,6 +78,24 @@ public:
     // ends without a question and the board is reset for it.
     void applyConfiguration(const GameConfig& config);
 
+    // --- languages (Languages.cpp) ------------------------------------------------
+    // Reads the language file of `language` from the program folder and
+    // applies every text in it to the windows; true when the whole file was
+    // applied. A file that cannot be read, or a line that names a menu item,
+    // status panel, list column, message or question that does not exist, is
+    // reported in the language shown and in the one requested, and the
+    // chosen language goes back to the one shown.
+    bool loadLanguage(settings::Language language);
+    // The settings dialog was confirmed with `language` selected: its file
+    // is applied when it is not the language shown, and on success it
+    // becomes the language of the program.
+    void confirmLanguage(settings::Language language);
+    // The texts the language files gave the windows' components.
+    const LanguageTexts& languageTexts() const { return languageTexts_; }
+    // Shows them in a window of the program; a dialog that builds
+    // components anew calls it through its owner before it is shown.
+    void showLanguageTextsIn(QWidget& window) const;
+
     // --- handlers bound by the design ---------------------------------------------
     void FormActivate();
     void mm1_KoniecClick();
@@ -126,6 +146,19 @@ private:
     void runStartUp();
     void checkScreen();
     QSize screenSize() const;
+
+    // --- languages (Languages.cpp) ------------------------------------------------
+    // The language commands of the menu: nothing when the language is the
+    // chosen one already.
+    void chooseLanguageFromMenu(settings::Language language);
+    // The language becomes the program's: its menu item checked, the settings
+    // dialog's choice.
+    void applyLanguageSetting(settings::Language language);
+    // One entry of a file; false when it names something that does not exist.
+    bool applyLanguageEntry(const LanguageEntry& entry, ItemListCollector& items);
+    void reportLanguageFailure(LanguageFailure failure, settings::Language requested);
+    // The stored texts, shown in every window of the program.
+    void showLanguageTexts();
 
     // --- what the window shows of the model (Hlavny.cpp) ------------------------------
     // The board, the status bar, the labels, the background, the menus, the
@@ -198,11 +231,46 @@ private:
     void changeSize(Size kind, int value);
     void pnlPracMouseDown(QObject* sender, Qt::MouseButton button);
     void mm1_MinimalClick();
+    // The settings dialog: filled from the model, shown, and on OK handed to
+    // the model; a changed game during a game asks question 0 first.
+    void btnNastavitClick();
+    void mm2_KockyAllClick();
+    void mm2_PozicAllClick();
+    void copySettingsToDialog();
+    void applyDialogSettings(const SetupChoices& choices, bool configChanged);
     // The best-scores list's commands.
     void liveHSkoreDblClick();
     void btnArchivClick();
     void mm2_NovaNClick();
     void pm1_VymazatClick(bool all);
+    // Records with the other users of the computer.
+    void mm1_SynchroClick();
+    // Exchanges the record of game n (1..192), or of every game (0), with the
+    // shared folder; the progress shows in the dialog while it is open, a
+    // failure as message 12. True when the exchange was carried out.
+    bool synchroniseRecords(int n);
+
+    // --- settings and favourite games (SettingsCommands.cpp) ----------------------------
+    // The configuration file of the data folder, or the defaults; the window
+    // at its stored place unless that lies off every screen.
+    void loadSettings();
+    // Saves the settings with the window's place: message 11 unless the
+    // program is closing, message 12 when the file could not be written.
+    bool saveSettings();
+    void mm1_UlozNastavenieClick();
+    // The window's place is one a player can reach: its title strip lies on
+    // a screen.
+    bool onSomeScreen(QPoint topLeft) const;
+    // The favourite buttons: empty, stored or current, with their hints.
+    void showFavourites();
+    // A press on favourite button n: the left button recalls a stored
+    // favourite; the right one, or the left with Ctrl or Alt alone, stores
+    // or clears it.
+    void pnlxMouseDown(int n, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    // Recalls favourite n after question 0 when a game runs.
+    void mm2HraxClick(int n);
+    void mm2SetDelHraxClick(int n);
+    void mm2_ZrusOblubHryClick();
 
     platform::Services services_;
     std::unique_ptr<GameModel> model_;
@@ -217,6 +285,11 @@ private:
     std::array<Handler, commandCount> handlers_;
     QString recordAnnouncement_; // the new-record dialog's line about the new record
     QString timePlaceholder_;    // shown instead of the score when time is not measured
+    LanguageTexts languageTexts_;
+    // The captions of "Voľba pozícií..." and "Voľba kociek..." without the
+    // number behind them.
+    QString positionsMenuBase_, cubesMenuBase_;
+    QString languageFileName_; // the file of the last load
 
     ProgramFolders folders_;
 
@@ -232,7 +305,11 @@ private:
     QString baseCaption_;        // design caption, a blank and the version
     bool exitConfirmed_ = false; // question 5 was answered Yes by the close box
     bool activated_ = false;     // the first activation has run
+    bool synchroDialogShown_ = false; // the synchronisation dialog is open
     bool closing_ = false;
+    bool damageReported_ = false; // message 7 has been shown
+    // The hints of the favourite buttons while their slots are empty.
+    std::array<QString, settings::favouriteCount + 1> favouriteBaseHints_;
     bool infoPanelShown_ = false; // the information text stands over the board
     QString infoFileName_;        // the information text loaded last
 };

@@ -40,6 +40,10 @@ void Prompts::showFixedText(FixedText text, const QString& suffix) {
     answerer_.answer(&window_, request(fixedText(text, model_.settings().chosenLanguage) + suffix));
 }
 
+void Prompts::showText(const QString& text) {
+    answerer_.answer(&window_, request(text));
+}
+
 bool Prompts::mayEndRunningGame(bool includingCodeEntry) {
     const GameState& s = model_.state();
     if (!s.gameRunning() && !(includingCodeEntry && s.playerGame)) return true;

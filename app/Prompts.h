@@ -23,6 +23,8 @@ public:
     // Question q; true only when it is answered Yes.
     bool askQuestion(Question q);
     void showFixedText(FixedText text, const QString& suffix = {});
+    // A text that is neither in the tables nor a fixed text, as it stands.
+    void showText(const QString& text);
     // Question 0 before a command ends the running game; false when the
     // player keeps the game. The second player's code entry counts only when
     // asked to.

@@ -5,6 +5,7 @@
 #include "app/Program.h"
 #include "platform/Application.h"
 #include "platform/ProgramIcon.h"
+#include "platform/QtTranslation.h"
 
 #include <cstdio>
 
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Dorvanta"));
     QApplication::setWindowIcon(platform::programIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("example.dorvanta.Dorvanta"));
+    // Standard buttons and dialogs speak the desktop's language.
+    platform::installQtTranslation(platform::desktopMessagesLocale());
 
     auto main = createProgramWindows();
     if (main->isClosing()) return 0; // the screen check ended the program

@@ -39,7 +39,9 @@ void fillRow(QTableWidget* list, int row, const RecordEntry& e) {
     setCell(list, row, 6, e.archived ? QStringLiteral("A") : QString());
 }
 
-void prepareColumns(QTableWidget* list) {
+} // namespace
+
+void prepareBestScoresColumns(QTableWidget* list) {
     if (list->columnCount() == 7) return;
     list->setColumnCount(7);
     QStringList captions;
@@ -54,10 +56,8 @@ void prepareColumns(QTableWidget* list) {
     }
 }
 
-} // namespace
-
 void fillBestScoresList(QTableWidget* list, const RecordTable& records) {
-    prepareColumns(list);
+    prepareBestScoresColumns(list);
     list->clearContents();
     list->setRowCount(static_cast<int>(records.size()));
     for (int i = 0; i < static_cast<int>(records.size()); ++i) {

@@ -9,6 +9,9 @@
 
 class QTableWidget;
 
+// The list's seven columns with their captions and widths, made once; a
+// language file may give them other captions afterwards.
+void prepareBestScoresColumns(QTableWidget* list);
 // Every entry of the table, in game-number order; games 1 and 192 read
 // "EASY" and "GOLD".
 void fillBestScoresList(QTableWidget* list, const RecordTable& records);

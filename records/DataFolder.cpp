@@ -2,22 +2,42 @@
 #include "records/DataFolder.h"
 
 #include "records/FileWriting.h"
+#include "records/SharedFolderFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
-// Folders and files of the shared folder are open to every user of the
-// computer, so that each of them can exchange records through it.
-constexpr QFileDevice::Permissions kSharedFolderPermissions =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+// Files of the shared folder are open to every user of the computer, so
+// that each of them can exchange records through it; its folders let every
+// user make files, and only a file's owner remove or rename one
+// (records/SharedFolderFiles.h).
 constexpr QFileDevice::Permissions kSharedFilePermissions =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
     QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+
+// Gives the folder just made the rights of a shared folder, on the folder
+// opened without following a link. The mode is set as a whole, whatever
+// the process's file-creation mask took away.
+void openSharedFolder(const QString& path) {
+#if defined(Q_OS_UNIX)
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fchmod(fd, kSharedFolderMode);
+    ::close(fd);
+#else
+    Q_UNUSED(path);
+#endif
+}
 
 bool isSharedMode(DataFolderMode mode) {
     return mode == DataFolderMode::Shared || mode == DataFolderMode::ReseedShared;
@@ -28,7 +48,7 @@ bool isSharedMode(DataFolderMode mode) {
 bool ensureFolder(const QString& path, bool shared) {
     if (QFileInfo(path).isDir()) return true;
     if (!QDir().mkdir(path)) return false;
-    if (shared) QFile::setPermissions(path, kSharedFolderPermissions);
+    if (shared) openSharedFolder(path);
     return true;
 }
 
@@ -41,12 +61,15 @@ constexpr qint64 kLargestSeededFile = 1 << 20;
 // receives it whole or not at all.
 void seedFile(const QString& source, const QString& target, bool shared) {
     if (!QFileInfo::exists(source) || QFileInfo::exists(target)) return;
+    // A shared file is open to every user from its first byte on.
+    if (shared) {
+        copyWithoutReplacing(source, target, kLargestSeededFile, kSharedFilePermissions);
+        return;
+    }
     if (!copyWithoutReplacing(source, target, kLargestSeededFile)) return;
     // The copy keeps the source's permissions; an installed program folder
     // may hand out read-only files, which the game must be able to rewrite.
-    const auto permissions =
-        shared ? kSharedFilePermissions : QFile::permissions(target) | QFileDevice::WriteOwner;
-    QFile::setPermissions(target, permissions);
+    QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
 }
 
 bool prepare(DataFolderMode mode, const QString& sourceFolder, const sys::Folders& folders,

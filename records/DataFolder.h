@@ -64,8 +64,10 @@ bool fetchShellFolder(DataFolderMode mode, const sys::Folders& folders, DataFold
 //    but it does not exist yet) and makes it out.dataFolder;
 //  - DataFolderMode::Shared: creates "Tolvex/Dorvanta.dat" in the all-users
 //    folder, which must exist already, and makes it out.sharedFolder; the
-//    folders it creates and the files it copies there are readable and
-//    writable by every user, and a shared folder this user cannot write
+//    files it copies there are readable and writable by every user, the
+//    folders it creates let every user make files and only a file's owner
+//    remove or rename one (the sticky bit), and a shared folder this user
+//    cannot write
 //    counts as one that cannot be set up;
 //  - DataFolderMode::ReseedShared: creates nothing but the "Data" subfolder in the
 //    existing out.sharedFolder.

@@ -70,6 +70,22 @@ bool isBesideName(const QString& name, const QString& targetName) {
     return true;
 }
 
+#if defined(Q_OS_UNIX)
+// The permission bits of Qt's flags of owner, group and others.
+mode_t modeOf(QFileDevice::Permissions permissions) {
+    mode_t mode = 0;
+    const std::pair<QFileDevice::Permission, mode_t> bits[] = {
+        {QFileDevice::ReadOwner, S_IRUSR}, {QFileDevice::WriteOwner, S_IWUSR},
+        {QFileDevice::ExeOwner, S_IXUSR},  {QFileDevice::ReadGroup, S_IRGRP},
+        {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH},
+        {QFileDevice::ExeOther, S_IXOTH}};
+    for (const auto& [flag, bit] : bits)
+        if (permissions.testFlag(flag)) mode |= bit;
+    return mode;
+}
+#endif
+
 // A new file of its own beside a target, created exclusively (never through
 // an existing name or link) and locked while this object lives, so that no
 // clean-up takes it for an abandoned one. Unless it was given its place, it
@@ -126,6 +142,15 @@ public:
 
     QFile& file() { return file_; }
     const QString& name() const { return name_; }
+    // Gives the new file its rights on its descriptor, before anything is
+    // written into it.
+    bool setPermissions(QFileDevice::Permissions permissions) {
+#if defined(Q_OS_UNIX)
+        return ::fchmod(fd_, modeOf(permissions)) == 0;
+#else
+        return QFile::setPermissions(name_, permissions);
+#endif
+    }
     // Its name has been taken over by the target: nothing to remove.
     void placed() { placed_ = true; }
 
@@ -310,12 +335,11 @@ bool createWholeFile(const QString& path, const QByteArray& contents,
     if (named.exists() || named.isSymLink()) return false;
     removeAbandonedWrites(path);
     BesideFile fresh(path);
-    if (!fresh.create()) return false;
+    if (!fresh.create() || !fresh.setPermissions(permissions)) return false;
     QFile& file = fresh.file();
     if (file.write(contents) != contents.size() || !file.flush() || !syncToDisk(file)) return false;
     file.close();
     if (file.error() != QFileDevice::NoError) return false;
-    QFile::setPermissions(fresh.name(), permissions);
 #if defined(Q_OS_UNIX)
     // A second name for the whole file; the name taken already refuses it.
     const QByteArray from = QFile::encodeName(fresh.name());
@@ -335,8 +359,9 @@ bool createWholeFile(const QString& path, const QByteArray& contents,
 #endif
 }
 
-bool copyWithoutReplacing(const QString& source, const QString& target, qint64 limit) {
+bool copyWithoutReplacing(const QString& source, const QString& target, qint64 limit,
+                          std::optional<QFileDevice::Permissions> permissions) {
     const FileContents read = readRegularFile(source, limit);
     if (read.status != FileOpen::Opened || read.larger) return false;
-    return createWholeFile(target, read.bytes, permissionBitsOf(source));
+    return createWholeFile(target, read.bytes, permissions.value_or(permissionBitsOf(source)));
 }

@@ -98,15 +98,18 @@ FileWrite replaceFile(const QString& path, const QByteArray& contents, const Fil
 // runs. Anything else of a similar name stays.
 void removeAbandonedWrites(const QString& target);
 
-// Makes a new file at `path` holding `contents`, with the given permissions,
-// only when nothing stands at that name: it is written beside it and given
-// the name when whole, so that the name never holds a part of it. False when
+// Makes a new file at `path` holding `contents`, with the given permissions
+// (set on the new file before anything is written into it), only when
+// nothing stands at that name: it is written beside it and given the name
+// when whole, so that the name never holds a part of it. False when
 // the name is taken or anything fails; nothing is left behind then.
 bool createWholeFile(const QString& path, const QByteArray& contents,
                      QFileDevice::Permissions permissions);
 
 // Copies the regular file `source` of at most `limit` bytes to `target`
-// unless something stands there (createWholeFile), with the source's
-// permissions. A source that is missing, not a regular file (read without
-// blocking, records/FileReading.h) or larger than `limit` is not copied.
-bool copyWithoutReplacing(const QString& source, const QString& target, qint64 limit);
+// unless something stands there (createWholeFile), with `permissions` or
+// else the source's. A source that is missing, not a regular file (read
+// without blocking, records/FileReading.h) or larger than `limit` is not
+// copied.
+bool copyWithoutReplacing(const QString& source, const QString& target, qint64 limit,
+                          std::optional<QFileDevice::Permissions> permissions = std::nullopt);

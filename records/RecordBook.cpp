@@ -58,3 +58,9 @@ ArchiveReadResult RecordBook::readArchive(int index) {
     if (read.result == ArchiveRead::Loaded) archiveReserved_ = read.game.reserved;
     return read;
 }
+
+ExchangeResult RecordBook::synchronise(int n, sys::Clock& clock, ExchangeProgress& progress) {
+    if (!sharing()) return ExchangeResult::Invalid;
+    return synchroniseRecords(n, {files(), places_.dataFolder, places_.sharedFolder}, table_, clock,
+                              progress);
+}

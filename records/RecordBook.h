@@ -11,6 +11,7 @@
 #include "records/FileWriting.h"
 #include "records/RecordKeeping.h"
 #include "records/RecordTable.h"
+#include "records/Synchronisation.h"
 
 #include <QString>
 
@@ -18,6 +19,9 @@
 struct RecordPlaces {
     QString programFolder; // the program's folder: the archives delivered beside it
     QString dataFolder;    // the player's data folder: the record file and the archive
+    // The folder shared by all users of the computer, through which records
+    // are exchanged; empty when it is not in use.
+    QString sharedFolder;
 };
 
 class RecordBook {
@@ -45,6 +49,12 @@ public:
     // The archived game of entry `index` for its replay; its reserved byte is
     // carried to the next archive record written.
     ArchiveReadResult readArchive(int index);
+    // Records are exchanged with the other users of the computer.
+    bool sharing() const { return !places_.sharedFolder.isEmpty(); }
+    // Exchanges the record of game n (1..192), or of every game (0), with
+    // the shared folder (records/Synchronisation.h); the table then holds
+    // what the player's files hold.
+    ExchangeResult synchronise(int n, sys::Clock& clock, ExchangeProgress& progress);
 
 private:
     RecordFiles files() const;

@@ -78,16 +78,27 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
          {Command::StatusBarParts, Command::StatusInfo, Command::StatusTime, Command::StatusScore})
         states[static_cast<std::size_t>(c)].enabled = false;
 
+    // Records are exchanged only through a shared folder in use.
+    const bool sharing = model.sharingRecords();
+    set(Command::Synchronise, sharing);
+    set(Command::SynchroniseAtStart, sharing, true, settings.synchroAtStart);
+
     set(Command::BestScores, true, true, facts.bestScoresShown);
     set(Command::Information, true, true, facts.informationShown);
-    for (Command c : {Command::DeleteFavourite1, Command::DeleteFavourite2,
-                      Command::DeleteFavourite3, Command::DeleteFavourite4}) {
-        const int slot = static_cast<int>(c) - static_cast<int>(Command::DeleteFavourite1);
-        set(c, true, settings.favourites[static_cast<std::size_t>(slot / 2)].set);
+    // Each favourite: recalled while stored, checked while current; of its
+    // store and clear items only the one that applies shows.
+    for (int n = 1; n <= settings::favouriteCount; ++n) {
+        const bool stored = settings.favourite(n).set;
+        set(favouriteCommand(n), stored, true, stored && settings.currentFavourite == n);
+        set(setFavouriteCommand(n), true, !stored);
+        set(deleteFavouriteCommand(n), true, stored);
     }
-    set(Command::English, true, true, settings.chosenLanguage == settings::Language::English);
-    set(Command::Slovak, true, true, settings.chosenLanguage == settings::Language::Slovak);
-    set(Command::Czech, true, true, settings.chosenLanguage == settings::Language::Czech);
+    set(Command::ClearFavourites, model.anyFavourite());
+    // The check mark stays on the language shown until another becomes the
+    // program's, also after a load that failed.
+    set(Command::English, true, true, settings.markedLanguage == settings::Language::English);
+    set(Command::Slovak, true, true, settings.markedLanguage == settings::Language::Slovak);
+    set(Command::Czech, true, true, settings.markedLanguage == settings::Language::Czech);
 
     const bool selected = facts.bestScoresShown && facts.selectedEntry >= 0 &&
                           facts.selectedEntry < static_cast<int>(model.records().size());

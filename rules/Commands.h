@@ -120,6 +120,17 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts);
 inline constexpr std::array<Command, 4> backgroundCommands = {Command::Texture1, Command::Texture2,
                                                               Command::Photo1, Command::Photo2};
 
+// The commands of favourite n = 1..4: recall, store and clear.
+constexpr Command favouriteCommand(int n) {
+    return static_cast<Command>(static_cast<int>(Command::Favourite1) + n - 1);
+}
+constexpr Command setFavouriteCommand(int n) {
+    return static_cast<Command>(static_cast<int>(Command::SetFavourite1) + 2 * (n - 1));
+}
+constexpr Command deleteFavouriteCommand(int n) {
+    return static_cast<Command>(static_cast<int>(Command::DeleteFavourite1) + 2 * (n - 1));
+}
+
 // The commands that switch a setting on and off; each shows the setting by
 // its check mark.
 struct SettingToggle {

@@ -6,6 +6,8 @@
 #include "rules/GameClock.h"
 #include "rules/PlayingAids.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <cstdlib>
 #include <span>
@@ -19,6 +21,7 @@ void GameModel::setConfig(const GameConfig& config) {
     config_ = config;
     state_.rowLength = config_.positionCount;
     identify();
+    followFavourites();
 }
 
 void GameModel::applyConfiguration(const GameConfig& config) {
@@ -29,9 +32,12 @@ void GameModel::applyConfiguration(const GameConfig& config) {
 void GameModel::setGameType(GameType type) {
     // Another type ends the replay's figures: the status shows the new
     // type's own.
-    if (type != config_.gameType) state_.archiveShown = false;
+    const bool changed = type != config_.gameType;
+    if (changed) state_.archiveShown = false;
     config_.gameType = type;
     if (type == GameType::Klasika) state_.score = startScore;
+    // The favourites remember a game type.
+    if (changed) followFavourites();
 }
 
 void GameModel::identify() {
@@ -752,6 +758,13 @@ ArchiveRead GameModel::replayArchivedGame(int index) {
     return read.result;
 }
 
+ExchangeResult GameModel::synchroniseRecords(int n, const std::function<void(int)>& progress) {
+    ExchangeProgress shown(progress);
+    const ExchangeResult result = records_.synchronise(n, clock_, shown);
+    identify();
+    return result;
+}
+
 // --- choosing a standard game -------------------------------------------------------------
 
 void GameModel::activateStandardGame(int index) {
@@ -776,15 +789,97 @@ void GameModel::prepareRandomArchiveGame() {
 
 // --- settings -------------------------------------------------------------------------------
 
+ConfigLoad GameModel::loadSettings(const QString& dataFolder) {
+    configPath_ = QDir(dataFolder).filePath(QString::fromLatin1(configFileName));
+    configDamaged_ = false;
+    const ConfigFileRead read = readConfigFile(configPath_);
+    if (read.load != ConfigLoad::Loaded) {
+        configDamaged_ = read.load == ConfigLoad::Damaged;
+        return read.load;
+    }
+    // What the file does not keep stays as it is.
+    settings::Settings loaded = read.stored.settings;
+    loaded.testOption = settings_.testOption;
+    loaded.loadedLanguage = settings_.loadedLanguage;
+    loaded.markedLanguage = settings_.markedLanguage;
+    loaded.setupMode = settings_.setupMode;
+    setConfig(read.stored.config);
+    // The file's favourites and its current favourite replace what the
+    // configuration matched before them.
+    settings_ = loaded;
+    // A current favourite whose slot is empty shows no button pressed.
+    if (settings_.currentFavourite != 0 && !settings_.favourite(settings_.currentFavourite).set)
+        settings_.currentFavourite = 0;
+    deriveGameForm();
+    return ConfigLoad::Loaded;
+}
+
+bool GameModel::saveSettings(int windowLeft, int windowTop) {
+    // A position the file cannot hold would make the next start refuse the
+    // whole file.
+    settings_.windowLeft = std::clamp(windowLeft, 0, maxWindowLeft);
+    settings_.windowTop = std::clamp(windowTop, 0, maxWindowTop);
+    if (configPath_.isEmpty()) return false;
+    const StoredSettings stored{settings_, config_, identity_.nonStandard};
+    return writeConfigFile(configPath_, stored) == FileWrite::Written;
+}
+
 void GameModel::applyDefaultSettings(int windowLeft, int windowTop) {
+    const settings::Language marked = settings_.markedLanguage;
     settings_ = settings::Settings{};
+    settings_.loadedLanguage = settings::Language::Slovak;
+    settings_.markedLanguage = marked;
     settings_.windowLeft = windowLeft;
     settings_.windowTop = windowTop;
     setConfig(GameConfig{});
 }
 
+void GameModel::applySetting(int selector, int value) {
+    const bool on = value != 0;
+    switch (selector) {
+    case 3:
+        settings_.environment = value >= 0 && value <= 3
+                                    ? static_cast<settings::Environment>(value)
+                                    : settings::Environment::None;
+        break;
+    case 4:
+        settings_.autoSave = on;
+        break;
+    case 5:
+        if (value >= 0 && value <= 2) {
+            settings_.chosenLanguage = static_cast<settings::Language>(value);
+            settings_.loadedLanguage = settings_.chosenLanguage;
+            settings_.markedLanguage = settings_.chosenLanguage;
+        }
+        break;
+    case 6:
+        settings_.totalTimeShown = on;
+        break;
+    case 7:
+        settings_.exitWarning = on;
+        break;
+    case 8:
+        settings_.synchroAtStart = on;
+        break;
+    default: // 1 and 2: the size menus show the configuration as it is
+        break;
+    }
+    deriveGameForm();
+}
+
+void GameModel::deriveGameForm() {
+    config_.gameForm = GameForm::Standard;
+    if (identity_.gameNumber == 1) config_.gameForm = GameForm::Easy;
+    if (identity_.gameNumber == standardGameCount) {
+        config_.gameForm = GameForm::Gold;
+        config_.cubeLook = CubeLook::Grey;
+    }
+}
+
 void GameModel::setSetting(settings::Flag flag, bool on) {
     settings_.set(flag, on);
+    // The favourites remember the row marking.
+    if (flag == settings::Flag::RowMarking) followFavourites();
 }
 
 bool GameModel::toggleSetting(settings::Flag flag) {
@@ -796,8 +891,161 @@ void GameModel::setEnvironment(settings::Environment environment) {
     settings_.environment = environment;
 }
 
+void GameModel::applyLanguage(settings::Language language) {
+    settings_.chosenLanguage = language;
+    settings_.loadedLanguage = language;
+    settings_.markedLanguage = language;
+}
+
+void GameModel::chooseLanguage(settings::Language language) {
+    settings_.chosenLanguage = language;
+}
+
+void GameModel::languageFileApplied() {
+    settings_.loadedLanguage = settings_.chosenLanguage;
+}
+
+void GameModel::languageFileFailed() {
+    settings_.chosenLanguage = settings_.loadedLanguage;
+}
+
 void GameModel::chooseEnvironment(settings::Environment environment) {
     // Choosing the picture shown again removes it.
     setEnvironment(settings_.environment == environment ? settings::Environment::None
                                                         : environment);
+}
+
+SetupChoices GameModel::prepareSetup() {
+    const bool running = state_.gameRunning();
+    if (!running && config_.gameType == GameType::Klasika) settings_.rowMarking = false;
+    if (config_.gameType != GameType::Chaos) settings_.chaosMarking = false;
+    return SetupChoices::fill(config_, settings_, running);
+}
+
+SetupOutcome GameModel::applySetup(const SetupChoices& c, bool gameChanged) {
+    settings::Settings& s = settings_;
+    s.aiOption = c.aiOption;
+    s.hintsShown = c.hintsShown;
+    s.rowMarking = c.rowMarking;
+    s.testOption = c.testOption;
+    s.timeMeasured = c.timeMeasured;
+    s.scoreShown = c.scoreShown;
+    s.totalTimeShown = c.totalTimeShown;
+    s.autoSave = c.autoSave;
+    s.exitWarning = c.exitWarning;
+    s.synchroAtStart = c.synchroAtStart;
+    s.chaosMarking = c.chaosMarking;
+    s.environment = c.environmentShown ? static_cast<settings::Environment>(c.environmentItem)
+                                       : settings::Environment::None;
+    s.chosenLanguage = c.language;
+
+    SetupOutcome outcome;
+    GameConfig next = config_;
+    next.positionCount = c.config.positionCount;
+    next.cubeCount = c.config.cubeCount;
+    next.revealHits = c.config.revealHits;
+    next.cubeOnce = c.config.cubeOnce;
+    next.randomNumbers = c.config.randomNumbers;
+    next.cubeBlocking = c.config.cubeBlocking;
+    next.numbersFromZero = c.config.numbersFromZero;
+    next.cubeLook = c.config.cubeLook;
+    if (goldRefusesLook(c)) {
+        outcome.goldTookGreyCubes = true;
+        next.cubeLook = CubeLook::Grey;
+    }
+    next.gameForm = formOfGame(::identify(next).gameNumber);
+    if (next.gameForm == GameForm::Gold) next.cubeLook = CubeLook::Grey;
+
+    // Without a change of the game the cubes keep the look they were
+    // numbered with while a game runs; between games a look the dialog
+    // corrected is numbered afresh.
+    const bool running = state_.gameRunning();
+    const bool renumber = next.cubeLook != config_.cubeLook ||
+                          next.numbersFromZero != config_.numbersFromZero;
+    if (!gameChanged && running) {
+        next.cubeLook = config_.cubeLook;
+        next.numbersFromZero = config_.numbersFromZero;
+    }
+    outcome.boardReset = gameChanged || (!running && renumber);
+    setConfig(next);
+    if (outcome.boardReset) resetBoard();
+    return outcome;
+}
+
+// --- favourite games ------------------------------------------------------------------
+
+void GameModel::storeFavourite(int n, bool on) {
+    if (n < 0 || n > settings::favouriteCount || (on && n == 0)) return;
+    if (on)
+        markCurrentFavourite(n);
+    else if (n == settings_.currentFavourite || n == 0)
+        markCurrentFavourite(0);
+    if (on) identify();
+    for (int k = 1; k <= settings::favouriteCount; ++k) {
+        if (n != 0 && k != n) continue;
+        settings::FavouriteSlot& slot = settings_.favourites[static_cast<size_t>(k - 1)];
+        slot = settings::FavouriteSlot{};
+        if (!on) continue;
+        slot.set = true;
+        slot.combinationNumber = identity_.combinationNumber;
+        slot.gameNumber = identity_.gameNumber;
+        slot.gameNumberText = identity_.gameNumberText;
+        slot.gameType = static_cast<int>(config_.gameType);
+        slot.cubeLook = static_cast<int>(config_.cubeLook);
+        slot.environment = static_cast<int>(settings_.environment);
+        slot.timeMeasured = settings_.timeMeasured;
+        slot.rowMarking = settings_.rowMarking;
+        slot.numbersFromZero = config_.numbersFromZero;
+        slot.chaosMarking = settings_.chaosMarking;
+    }
+}
+
+bool GameModel::toggleFavourite(int n) {
+    if (n < 1 || n > settings::favouriteCount) return false;
+    const bool store = !settings_.favourite(n).set;
+    storeFavourite(n, store);
+    return store;
+}
+
+void GameModel::activateFavourite(int n) {
+    if (n < 1 || n > settings::favouriteCount || !settings_.favourite(n).set) return;
+    const settings::FavouriteSlot slot = settings_.favourite(n);
+    if (slot.gameType >= 1 && slot.gameType <= 3) setGameType(static_cast<GameType>(slot.gameType));
+    GameConfig config = config_;
+    decodeCombination(slot.combinationNumber, config);
+    // A look the file held out of range leaves the current one.
+    if (slot.cubeLook >= 0 && slot.cubeLook <= 2) config.cubeLook = static_cast<CubeLook>(slot.cubeLook);
+    config.numbersFromZero = slot.numbersFromZero;
+    settings_.timeMeasured = slot.timeMeasured;
+    settings_.rowMarking = slot.rowMarking;
+    settings_.chaosMarking = slot.chaosMarking;
+    settings_.environment = slot.environment >= 0 && slot.environment <= 3
+                                ? static_cast<settings::Environment>(slot.environment)
+                                : settings::Environment::None;
+    setConfig(config);
+    // The recalled slot is pressed, even when a lower one holds the same setup.
+    markCurrentFavourite(n);
+    resetBoard();
+}
+
+void GameModel::markCurrentFavourite(int n) {
+    settings_.currentFavourite = n >= 1 && n <= settings::favouriteCount ? n : 0;
+}
+
+int GameModel::findFavourite() const {
+    for (int n = 1; n <= settings::favouriteCount; ++n) {
+        const settings::FavouriteSlot& slot = settings_.favourite(n);
+        if (slot.set && slot.combinationNumber == identity_.combinationNumber &&
+            slot.gameType == static_cast<int>(config_.gameType) &&
+            slot.cubeLook == static_cast<int>(config_.cubeLook) &&
+            slot.rowMarking == settings_.rowMarking &&
+            slot.numbersFromZero == config_.numbersFromZero)
+            return n;
+    }
+    return 0;
+}
+
+bool GameModel::anyFavourite() const {
+    return std::any_of(settings_.favourites.begin(), settings_.favourites.end(),
+                       [](const settings::FavouriteSlot& slot) { return slot.set; });
 }

@@ -8,15 +8,18 @@
 
 #include "game/GameConfig.h"
 #include "game/GameState.h"
+#include "records/ConfigFile.h"
 #include "records/RecordBook.h"
 #include "rules/Chaos.h"
 #include "rules/ComputerRows.h"
 #include "rules/Evaluation.h"
 #include "rules/PlayingAids.h"
 #include "rules/SavedGame.h"
+#include "rules/SetupChoices.h"
 #include "settings/Settings.h"
 #include "system/Services.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -60,6 +63,15 @@ struct RowOutcome {
     // The score fell below the record just now: "Rekord" "neprekonaný!".
     bool recordOutOfReach = false;
     EndOutcome end; // end.end is Running unless this row ended the game
+};
+
+// What confirming the settings dialog did.
+struct SetupOutcome {
+    // The board was reset for the new configuration, cube look or numbering.
+    bool boardReset = false;
+    // Game 192 was chosen with mixed cubes; it is played with grey ones
+    // (message 8).
+    bool goldTookGreyCubes = false;
 };
 
 // What one second of the game clock did.
@@ -211,21 +223,87 @@ public:
     void notePress();
 
     // --- settings -------------------------------------------------------------
+    // Start-up: the configuration file of the data folder, where the settings
+    // are saved later. Loaded: every setting, the configuration and the
+    // favourites are those of the file. Damaged or Missing: nothing changes,
+    // and the caller applies the defaults; Damaged also sets configDamaged.
+    ConfigLoad loadSettings(const QString& dataFolder);
+    // The configuration file read at start-up was damaged (message 7 at the
+    // first activation).
+    bool configDamaged() const { return configDamaged_; }
+    // Writes the configuration file with the window at `windowLeft`,
+    // `windowTop` (kept within what the file holds). True when the file holds
+    // the settings; otherwise the file stays as it was.
+    bool saveSettings(int windowLeft, int windowTop);
     // No configuration file was read: every setting and the configuration
-    // take their defaults, with the window at `windowLeft`, `windowTop`.
+    // take their defaults, with the window at `windowLeft`, `windowTop`, and
+    // the favourite slots are empty.
     void applyDefaultSettings(int windowLeft, int windowTop);
+    // The one way the menus, the dialogs and the start-up switch a setting
+    // that several places show. selector: 1 positions and 2 cubes (the value
+    // is the index of the menu item or -1; they change no setting), 3
+    // environment (0..3, anything else none), 4 auto-save, 5 language (0..2),
+    // 6 total time, 7 exit warning, 8 synchronisation at start (0 off, other
+    // values on). Afterwards the game form follows the game number: EASY for
+    // game 1, GOLD with grey cubes for game 192, standard for any other.
+    void applySetting(int selector, int value);
     // A setting switched on or off (the menus, the dialogs).
     void setSetting(settings::Flag flag, bool on);
     // The setting switched to its other value, which is returned.
     bool toggleSetting(settings::Flag flag);
-    // The language the program speaks: the fixed texts, the information
-    // text, the help documents and the web pages follow it.
-    void setChosenLanguage(settings::Language language) { settings_.chosenLanguage = language; }
     // The board's background picture.
     void setEnvironment(settings::Environment environment);
+
+    // --- the language ------------------------------------------------------------
+    // chosenLanguage is the language the player asked for, loadedLanguage the
+    // one whose texts the windows show. They differ only while a language
+    // file is being applied.
+    // The language becomes the chosen and the shown one (its menu item is
+    // checked, the settings dialog selects it).
+    void applyLanguage(settings::Language language);
+    // The settings dialog chose a language; its file is still to be applied.
+    void chooseLanguage(settings::Language language);
+    // A language file was applied whole: its texts are those of the chosen
+    // language.
+    void languageFileApplied();
+    // A language file could not be read or applied: the language shown stays
+    // the chosen one.
+    void languageFileFailed();
     // A background chosen by its command: the picture shown already is
     // removed, any other shown.
     void chooseEnvironment(settings::Environment environment);
+    // The settings dialog is filled: what its controls show. Row marking goes
+    // off in Klasika between games and Chaos marking outside Chaos, here as
+    // in the dialog.
+    SetupChoices prepareSetup();
+    // The settings dialog confirmed with `choices`. With `gameChanged`
+    // (changesGame against the choices it was filled with) whatever runs
+    // ends and the board is reset for the new configuration; otherwise a
+    // running game goes on as it is. The form follows the game number.
+    SetupOutcome applySetup(const SetupChoices& choices, bool gameChanged);
+
+    // --- favourite games -------------------------------------------------------
+    // on: the current setup (configuration, type, look, background and four
+    // display settings) into slot n = 1..4, which becomes the current
+    // favourite. off: slot n emptied, or all four for n = 0; the current
+    // favourite is none when it was n.
+    void storeFavourite(int n, bool on);
+    // The store gesture of slot n: an empty slot stores the current setup, a
+    // stored one is emptied. Returns whether the slot is stored now.
+    bool toggleFavourite(int n);
+    // Slot n's setup becomes the current one: its game type (when valid),
+    // configuration, cube look, background and display settings; the board
+    // is reset for it and no game runs. The caller has asked question 0. A
+    // slot that is not stored changes nothing.
+    void activateFavourite(int n);
+    // The favourite shown pressed: 0 none, 1..4.
+    void markCurrentFavourite(int n);
+    // The first stored slot whose configuration, game type, cube look, row
+    // marking and numbers from zero are the current ones; 0 when none is.
+    // The background and the other two display settings are not compared.
+    int findFavourite() const;
+    // Some slot is stored.
+    bool anyFavourite() const;
 
     // --- the clock ----------------------------------------------------------
     // One second of the game clock, read from the clock service.
@@ -264,6 +342,13 @@ public:
     // as a Klasika game, as it stood when it was won. No game runs. The
     // board changes only when the archive holds the game (Loaded).
     ArchiveRead replayArchivedGame(int index);
+    // Records are exchanged with the other users of the computer: the
+    // shared folder is in use.
+    bool sharingRecords() const { return records_.sharing(); }
+    // Exchanges the record of standard game n (1..192), or of all of them
+    // (0), with the shared folder, waiting for another game's exchange on
+    // the clock; `progress` is shown 0..100 when set.
+    ExchangeResult synchroniseRecords(int n, const std::function<void(int)>& progress = {});
 
 private:
     int cubeAt(int cell) const;
@@ -300,6 +385,11 @@ private:
     // The archived game put on the board: its configuration, cubes, code and
     // rows, with its background.
     void showArchivedGame(const ArchivedGame& game, int index);
+    // After the configuration or the game type changed: the favourite that
+    // matches it is shown pressed, or none.
+    void followFavourites() { markCurrentFavourite(findFavourite()); }
+    // The form shown follows the game number.
+    void deriveGameForm();
 
     sys::Clock& clock_;
     sys::RandomSource& random_;
@@ -312,4 +402,6 @@ private:
     ChaosPlaces chaosPlaces_;
     std::vector<ChaosSlot> chaosSlots_;
     std::optional<ChaosVerdict> chaosVerdict_;
+    QString configPath_; // the configuration file, known once it was looked for
+    bool configDamaged_ = false;
 };

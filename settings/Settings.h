@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 
 namespace settings {
 
@@ -20,14 +21,28 @@ enum class Environment { None = -1, Texture1 = 0, Texture2 = 1, Photo1 = 2, Phot
 // stores.
 enum class Language { English = 0, Slovak = 1, Czech = 2 };
 
-// One of the four favourite-game slots.
+// The favourite-game slots, numbered 1..4.
+inline constexpr int favouriteCount = 4;
+// The label of an empty slot.
+inline constexpr char emptyFavouriteLabel[] = "      ";
+
+// One of the four favourite-game slots: a whole game setup. The game type,
+// cube look and environment hold what the configuration file held, which
+// need not be a valid value; recalling a favourite applies only valid ones.
 struct FavouriteSlot {
     bool set = false;
-    int combinationNumber = 0; // 0 for an empty slot
-    int gameNumber = 0;
-    QString gameNumberText;
-    GameType gameType = GameType::Klasika;
-    CubeLook cubeLook = CubeLook::Coloured;
+    int combinationNumber = 0; // 1..2688; 0 for an empty slot
+    int gameNumber = 0;        // 1..192, 0 for a configuration outside the standard games
+    QString gameNumberText = QString::fromLatin1(emptyFavouriteLabel); // at most 6 characters
+    int gameType = 0;    // GameType; 0 for an empty slot
+    int cubeLook = 0;    // CubeLook
+    int environment = 0; // Environment
+    bool timeMeasured = false;
+    bool rowMarking = false;
+    bool numbersFromZero = false;
+    bool chaosMarking = false;
+
+    bool operator==(const FavouriteSlot&) const = default;
 };
 
 // The settings that are on or off, by which the commands, the settings
@@ -52,7 +67,13 @@ struct Settings {
     int windowTop = 0;
     Environment environment = Environment::Photo1;
     Language chosenLanguage = Language::Slovak;
-    Language loadedLanguage = Language::Slovak; // the language whose texts are applied
+    // The language whose file was applied last: none at start, which counts as
+    // English; the defaults make it Slovak, the texts the program is built with.
+    Language loadedLanguage = Language::English;
+    // The language whose menu item carries the check mark: the one the
+    // windows were built in until a language becomes the program's. Held,
+    // never stored.
+    Language markedLanguage = Language::Slovak;
     bool aiOption = false;                      // stored, but disabled and without effect
     bool hintsShown = true;
     bool testOption = false; // held, never stored
@@ -66,9 +87,12 @@ struct Settings {
     bool synchroAtStart = false;
     bool synchroNewRecords = false;
     bool chaosMarking = false;
-    int currentFavourite = 0; // 0 none, 1..4
+    int currentFavourite = 0; // 0 none, 1..4: the favourite shown pressed
     int setupMode = 0;        // page selector of the settings dialog
-    std::array<FavouriteSlot, 4> favourites{};
+    std::array<FavouriteSlot, favouriteCount> favourites{};
+
+    // Slot n = 1..4.
+    const FavouriteSlot& favourite(int n) const { return favourites[static_cast<std::size_t>(n - 1)]; }
 
     bool isOn(Flag flag) const { return this->*member(flag); }
     void set(Flag flag, bool on) { this->*member(flag) = on; }

@@ -6,9 +6,10 @@
 
 # Building and playing. Qt's platform plugins for X11, Wayland through
 # XWayland and the offscreen platform come with qt6-base-dev's libraries;
-# the window is designed in Liberation Sans.
+# the window is designed in Liberation Sans; Qt's own texts (standard
+# buttons, file dialogs) follow the desktop's language with Qt's translations.
 DORVANTA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config ccache qt6-base-dev
-    libjpeg-dev fonts-liberation2 fontconfig)
+    libjpeg-dev fonts-liberation2 fontconfig qt6-translations-l10n)
 # Testing, on top: the test framework, the benchmark library of the
 # benchmarks the test command builds, and the validators of the menu entry
 # and the AppStream data.

@@ -26,7 +26,13 @@ using testing_support::item;
 namespace {
 
 struct Help : testing_support::GameDriver {
-    void SetUp() override { startProgram(); }
+    // The first activation, which applies the language file, is over before
+    // a test chooses another language.
+    void SetUp() override {
+        startProgram();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
 
     void placeDocument(const QString& name) {
         testing_support::writeFile(QDir(w->programFolder()).filePath(name), "%PDF-1.4\n");
@@ -68,7 +74,7 @@ TEST_F(Help, DocumentsOpenInTheChosenLanguage) {
     for (const Case& c : {Case{Language::English, "Quick_EN.pdf", "Mastermind_structure_EN.pdf"},
                           Case{Language::Slovak, "Quick_SK.pdf", "Mastermind_struktura_SK.pdf"},
                           Case{Language::Czech, "Quick_SK.pdf", "Mastermind_struktura_SK.pdf"}}) {
-        probe->model().setChosenLanguage(c.language);
+        probe->model().chooseLanguage(c.language);
         item(*w, "mm1_Refer")->trigger();
         item(*w, "mm1_KombinacieHier")->trigger();
         // The best-scores list's pop-up item opens the same document.
@@ -86,7 +92,7 @@ TEST_F(Help, DocumentsOpenInTheChosenLanguage) {
 TEST_F(Help, AMissingDocumentIsReportedAndNothingOpens) {
     // Only the Slovak guide is there; English needs the English files.
     placeDocument("Quick_SK.pdf");
-    probe->model().setChosenLanguage(Language::English);
+    probe->model().chooseLanguage(Language::English);
     item(*w, "mm1_Refer")->trigger();
     item(*w, "mm1_KombinacieHier")->trigger();
     EXPECT_TRUE(fakes.shell->opened().isEmpty());
@@ -128,7 +134,7 @@ TEST_F(Help, TheAboutBoxShowsTheMakersLinesInTheirPlaces) {
     for (const Case& c : {Case{Language::English, 76, "Thank you for your support"},
                           Case{Language::Slovak, 70, "Vďaka za podporu"},
                           Case{Language::Czech, 68, "Díky za podporu"}}) {
-        probe->model().setChosenLanguage(c.language);
+        probe->model().chooseLanguage(c.language);
         withAboutBox([&c, this](Tfrm_About* about) {
             EXPECT_EQ(about->size(), QSize(183, 357));
             EXPECT_EQ(about->pos(), w->frameGeometry().topLeft() + QPoint(144, 116));
@@ -153,7 +159,7 @@ TEST_F(Help, TheAboutBoxShowsTheMakersLinesInTheirPlaces) {
 
 TEST_F(Help, TheAboutBoxOpensTheMakersPages) {
     for (Language language : {Language::English, Language::Slovak, Language::Czech}) {
-        probe->model().setChosenLanguage(language);
+        probe->model().chooseLanguage(language);
         withAboutBox([](Tfrm_About* about) {
             leftClick(about->lblHttp);
             leftClick(about->imgDonate);

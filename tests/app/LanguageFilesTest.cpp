@@ -8,6 +8,8 @@
 #include "app/MainDesign.h"
 #include "dialogs/Heslo.h"
 #include "dialogs/Rekord.h"
+#include "platform/RadioGroup.h"
+#include "settings/LanguageTexts.h"
 #include "settings/LanguageFile.h"
 #include "settings/LanguageTargets.h"
 #include "support/GameDriver.h"
@@ -24,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <string>
@@ -77,7 +80,7 @@ struct LanguageFiles : testing_support::GameDriver {
     }
 
     // The widgets a component names in the windows that are built; none for
-    // the windows still to come (settings, about, synchronisation).
+    // the about box, which is still to come.
     QList<QWidget*> widgetsOf(C c) const {
         const MainWidgets& u = w->ui();
         switch (c) {
@@ -166,12 +169,27 @@ struct LanguageFiles : testing_support::GameDriver {
         case C::Heslo_edtHSL:
             return {heslo->edtHSL};
         default:
-            return {};
+            break;
         }
+        // The settings and synchronisation dialogs: by the names of their
+        // design.
+        const ComponentPlace place = componentPlace(c);
+        if (place.window != QLatin1String("frm_Setup") && place.window != QLatin1String("frm_Synchro"))
+            return {};
+        QWidget* dialog = w->findChild<QWidget*>(place.window, Qt::FindDirectChildrenOnly);
+        if (!dialog) return {};
+        if (place.widgets.isEmpty()) return {dialog};
+        QList<QWidget*> found;
+        for (const QString& name : place.widgets) found << dialog->findChild<QWidget*>(name);
+        return found;
     }
 
     static QString shownText(const QWidget* widget) {
         if (widget->isWindow()) return widget->windowTitle();
+        // A page of a page control shows its caption on its tab.
+        if (const QWidget* stack = widget->parentWidget())
+            if (auto* tabs = qobject_cast<const QTabWidget*>(stack->parentWidget()))
+                return tabs->tabText(tabs->indexOf(const_cast<QWidget*>(widget)));
         if (auto* b = qobject_cast<const QAbstractButton*>(widget)) return b->text();
         if (auto* l = qobject_cast<const QLabel*>(widget)) return l->text();
         if (auto* g = qobject_cast<const QGroupBox*>(widget)) return g->title();
@@ -243,16 +261,29 @@ TEST_F(LanguageFiles, SlovakFileGivesBackTheBuiltInTexts) {
     // The status-bar panels that carry a label: the others show values.
     QSet<int> labelPanels = {0, 8, 10, 12};
     QSet<int> columns = {0, 1, 2, 3, 4, 5, 6};
+    ItemListCollector items;
 
     for (const LanguageEntry& e : entriesOf(Language::Slovak)) {
         const LanguageTarget t = languageTarget(e.key);
         const QString stored = decoratedText(t, e.text);
         const std::string key = keyText(e.key);
+        // The item lists of the settings dialog's radio groups.
+        if (const auto committed = items.take(t, e.text)) {
+            const QList<QWidget*> groups = widgetsOf(t.commitsTo);
+            ASSERT_EQ(groups.size(), 1) << key;
+            auto* group = qobject_cast<platform::RadioGroup*>(groups[0]);
+            ASSERT_NE(group, nullptr) << key;
+            EXPECT_EQ(group->items(), *committed) << key;
+        }
         switch (t.kind) {
         case TargetKind::Caption:
         case TargetKind::EditHint: {
             const QList<QWidget*> widgets = widgetsOf(t.component);
+            if (componentPlace(t.component).window != QLatin1String("frm_About")) {
+                EXPECT_FALSE(widgets.isEmpty()) << key << " names no component";
+            }
             for (QWidget* widget : widgets) {
+                ASSERT_NE(widget, nullptr) << key << " names a component that is not there";
                 if (t.kind == TargetKind::EditHint) {
                     EXPECT_EQ(utf8(e.text), utf8(widget->toolTip())) << key;
                     continue;

@@ -6,6 +6,7 @@
 #include "app/MainDesign.h"
 #include "app/Program.h"
 #include "dialogs/Rekord.h"
+#include "dialogs/Setup.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
 #include "support/WindowFakes.h"
@@ -46,8 +47,8 @@ TEST_F(MainWindow, StartsWithTheDesignCaptionAndNoGame) {
     EXPECT_EQ(w->ui().client->size(), QSize(782, 514));
     EXPECT_TRUE(w->ui().btnNovaP->isEnabled());
     EXPECT_TRUE(w->ui().btnNovaH->isEnabled());
-    // The settings dialog is not offered yet.
-    for (QPushButton* b : {w->ui().btnNastavit, w->ui().btnVzdat, w->ui().btnZrusit, w->ui().btnOk,
+    EXPECT_TRUE(w->ui().btnNastavit->isEnabled());
+    for (QPushButton* b : {w->ui().btnVzdat, w->ui().btnZrusit, w->ui().btnOk,
                            w->ui().btnArchiv})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(w->ui().btnPotvrd->isHidden());
@@ -433,17 +434,22 @@ TEST_F(MainWindow, HostileMessageTextsAreShownLiterally) {
 }
 
 // Without the shared folder the first activation switches synchronisation
-// off, the new-record dialog's choice included.
+// off, the new-record dialog's and the settings dialog's choices included.
 TEST_F(MainWindow, ActivationWithoutASharedFolderSwitchesSynchronisationOff) {
     fakes.folders->withoutSharedFolder();
     start();
     WindowProbe(*w).model().setSetting(settings::Flag::SynchroNewRecords, true);
+    WindowProbe(*w).model().setSetting(settings::Flag::SynchroAtStart, true);
     w->FormActivate();
     EXPECT_EQ(shownCount(), 0);
     EXPECT_FALSE(w->model().settings().synchroNewRecords);
     EXPECT_FALSE(w->findChild<Tfrm_Rekord*>()->cbxSynchro->isEnabled());
     EXPECT_FALSE(item(*w, "mm1_SynchroStart")->isEnabled());
     EXPECT_FALSE(item(*w, "pm1_Synchro")->isEnabled());
+    EXPECT_FALSE(w->model().settings().synchroAtStart);
+    const Tfrm_Setup* setup = w->findChild<Tfrm_Setup*>();
+    EXPECT_FALSE(setup->cbxSynchroStart->isChecked());
+    EXPECT_FALSE(setup->cbxSynchroStart->isEnabled());
 }
 
 TEST_F(MainWindow, DataFoldersAreSetUpAtStart) {

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -28,7 +29,13 @@ using testing_support::item;
 namespace {
 
 struct PictureExport : testing_support::GameDriver {
-    void SetUp() override { startProgram(); }
+    // The first activation, which applies the language file, is over before
+    // a test chooses another language.
+    void SetUp() override {
+        startProgram();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    }
 
     // Answers the save dialog: notes the folder and the name it offers, then
     // accepts `path`, or the offered name when `path` is empty, or cancels
@@ -98,7 +105,7 @@ TEST_F(PictureExport, TheOfferedNameIsSavedAsAJpegOfTheWindow) {
 TEST_F(PictureExport, EachLanguageOffersItsName) {
     for (auto [language, name] : {std::pair{Language::English, "_Picture.jpg"},
                                   std::pair{Language::Czech, "_Obrazek.jpg"}}) {
-        probe->model().setChosenLanguage(language);
+        probe->model().chooseLanguage(language);
         EXPECT_EQ(QFileInfo(save({}, true).name).fileName(), name);
     }
     // Without a "Data" folder the dialog opens in the data folder itself.
@@ -106,7 +113,7 @@ TEST_F(PictureExport, EachLanguageOffersItsName) {
     if (QFileInfo(QDir(w->dataFolder()).filePath("Data")).isDir())
         QDir(QDir(w->dataFolder()).filePath("Data")).removeRecursively();
     EXPECT_EQ(save({}, true).folder, QDir(w->dataFolder()).absolutePath());
-    EXPECT_TRUE(fakes.answerer->shown().isEmpty()) << "a cancelled dialog writes nothing";
+    EXPECT_EQ(texts(), QStringList()) << "a cancelled dialog writes nothing";
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull()) << "the clipboard keeps it";
 }
 

@@ -77,11 +77,11 @@ zcat "$stage/usr/share/doc/dorvanta/changelog.gz" | head -n 1 | grep -qF "dorvan
 grep -qF "<release version=\"$version\"" "$metainfo" ||
     fail "the AppStream data's releases do not name version $version"
 
-# The folder shared by all users: open to every user, without the sticky bit.
+# The folder shared by all users: open to every user, with the sticky bit.
 shared=$stage/var/games/Tolvex/Dorvanta.dat
 [ "$(stat -c %a "$stage/var/games/Tolvex")" = 755 ] || fail "Tolvex is not 0755"
-[ "$(stat -c %a "$shared")" = 777 ] || fail "the shared folder is not 0777"
-[ "$(stat -c %a "$shared/Data")" = 777 ] || fail "the shared Data folder is not 0777"
+[ "$(stat -c %a "$shared")" = 1777 ] || fail "the shared folder is not 1777"
+[ "$(stat -c %a "$shared/Data")" = 1777 ] || fail "the shared Data folder is not 1777"
 
 # Start the game as a player would: through the launcher, from a folder of
 # the player's own that even holds a file named like the executable, with a

@@ -17,6 +17,9 @@ TEST(ProgramIcon, HoldsEveryDrawnSize) {
         ASSERT_EQ(drawn.size(), QSize(size, size));
         EXPECT_EQ(qAlpha(drawn.pixel(size / 2, size / 2)), 255);
         EXPECT_LT(qAlpha(drawn.pixel(0, 0)), 128);
-        EXPECT_EQ(icon.pixmap(size, size).toImage().convertToFormat(drawn.format()), drawn);
+        // Compared in the pixmap's own format: converting it back would round
+        // the translucent corners differently on different processors.
+        const QImage shown = icon.pixmap(size, size).toImage();
+        EXPECT_EQ(shown, drawn.convertToFormat(shown.format()));
     }
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -107,15 +108,19 @@ TEST(DataFolder, SharedFolderIsOpenToEveryUser) {
     DataFolders out;
     ASSERT_TRUE(startUp(folders, out).sharedReady);
 
-    const auto allRead = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    const auto allWrite =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    // Every user makes files in the folders, and only a file's owner removes
+    // or renames one; every user reads and writes the files. The mode is
+    // exact, whatever the file-creation mask.
+    const auto modeOf = [](const QString& path) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0u;
+    };
     for (const QString& path :
-         {join(folders.sharedFolder(), "Tolvex"), out.sharedFolder, join(out.sharedFolder, "Data"),
-          join(out.sharedFolder, "Dorvanta.ldt"), savedGame(out.sharedFolder, kSampleGames[0])}) {
-        const auto p = QFile::permissions(path);
-        EXPECT_EQ(p & (allRead | allWrite), allRead | allWrite) << path.toStdString();
-    }
+         {join(folders.sharedFolder(), "Tolvex"), out.sharedFolder, join(out.sharedFolder, "Data")})
+        EXPECT_EQ(modeOf(path), 01777u) << path.toStdString();
+    for (const QString& path :
+         {join(out.sharedFolder, "Dorvanta.ldt"), savedGame(out.sharedFolder, kSampleGames[0])})
+        EXPECT_EQ(modeOf(path), 0666u) << path.toStdString();
     // The user's own copy of a read-only seed can still be rewritten by its owner.
     EXPECT_TRUE(QFile::permissions(join(out.dataFolder, "Dorvanta.ldt")) & QFileDevice::WriteOwner);
 }

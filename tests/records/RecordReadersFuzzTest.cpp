@@ -10,6 +10,7 @@
 // found by the next start.
 
 #include "records/ArchiveFile.h"
+#include "records/ConfigFile.h"
 #include "records/RecordFile.h"
 #include "records/RecordKeeping.h"
 #include "system/SeededRandom.h"
@@ -119,6 +120,50 @@ TEST(RecordReadersFuzz, RecordFile) {
         }
     }
     EXPECT_GT(accepted, 0); // the mutations do reach the accepting path
+}
+
+TEST(RecordReadersFuzz, ConfigurationFile) {
+    Inputs in(324);
+    StoredSettings sample;
+    sample.settings.favourites[1].set = true;
+    sample.settings.favourites[1].combinationNumber = 2688;
+    sample.settings.favourites[1].gameNumberText = QStringLiteral("25 (8)");
+    const QByteArray valid = encodeConfigFile(sample);
+    int accepted = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes;
+        switch (round % 3) {
+        case 0:
+            bytes = in.random(in.below(700));
+            break;
+        case 1:
+            bytes = in.random(324);
+            break;
+        default:
+            bytes = in.mutated(valid);
+            break;
+        }
+        const ExactBuffer buffer(bytes);
+        const ConfigRead read = decodeConfigFile(buffer.view());
+        if (read.damaged) continue;
+        ++accepted;
+        const StoredSettings& s = read.stored;
+        EXPECT_GE(s.config.positionCount, 2);
+        EXPECT_LE(s.config.cubeCount, 25);
+        EXPECT_LE(s.settings.currentFavourite, 4);
+        for (const settings::FavouriteSlot& slot : s.settings.favourites) {
+            EXPECT_LE(slot.gameNumberText.size(), 6);
+            EXPECT_LE(slot.combinationNumber, 2688);
+            if (slot.set) {
+                EXPECT_GT(slot.combinationNumber, 0);
+            }
+        }
+        // What was accepted is written so that it reads back the same.
+        const ConfigRead again = decodeConfigFile(encodeConfigFile(s));
+        ASSERT_FALSE(again.damaged);
+        EXPECT_EQ(encodeConfigFile(again.stored), encodeConfigFile(s));
+    }
+    EXPECT_GT(accepted, 0);
 }
 
 TEST(RecordReadersFuzz, ArchiveRecordAndScan) {

@@ -109,7 +109,7 @@ const Situation situations[] = {
      [](GameModel& m) {
          // Game 1 won, stored with its game and replayed from the archive.
          static QTemporaryDir folder;
-         m.openRecords({folder.path(), folder.path()});
+         m.openRecords({folder.path(), folder.path(), {}});
          GameConfig c = m.config();
          c.revealHits = true;
          m.setConfig(c);

@@ -125,7 +125,7 @@ TEST_F(GameModelTest, AWinWithAMoveABlockAndATakeBack) {
     EXPECT_EQ(e.holderName, QStringLiteral("Eva       "));
     // Stored with its game in the record files of a data folder.
     QTemporaryDir folder;
-    model.openRecords({folder.path(), folder.path()});
+    model.openRecords({folder.path(), folder.path(), {}});
     EXPECT_EQ(model.storeRecord(QStringLiteral("Eva")), RecordStore::Stored);
     EXPECT_TRUE(model.records()[0].archived);
     EXPECT_EQ(model.records()[0].bestScore, s.score);
@@ -145,10 +145,10 @@ TEST_F(GameModelTest, AWinInTheFirstSecondIsStoredAsTheHighestRecordAFileHolds) 
     EXPECT_EQ(model.newRecordEntry(QStringLiteral("Eva")).bestScore, maxRecordScore);
 
     QTemporaryDir folder;
-    model.openRecords({folder.path(), folder.path()});
+    model.openRecords({folder.path(), folder.path(), {}});
     ASSERT_EQ(model.storeRecord(QStringLiteral("Eva")), RecordStore::Stored);
     GameModel restarted{clock, random};
-    restarted.openRecords({folder.path(), folder.path()});
+    restarted.openRecords({folder.path(), folder.path(), {}});
     EXPECT_EQ(restarted.records()[0].bestScore, maxRecordScore);
     EXPECT_TRUE(restarted.records()[0].archived);
 
@@ -496,6 +496,33 @@ TEST_F(OpeningTest, RestoreAllRunsTheOfferedAidsInTheirOrder) {
     EXPECT_FALSE(s.restoreOffered);
     restoreAll(model); // not offered: nothing happens
     EXPECT_EQ(s.placedCount, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The language shown is English until a file or the defaults say otherwise;
+// a failed load takes the choice back to the language shown, and only a
+// whole file makes the chosen language the one shown.
+TEST_F(GameModelTest, TheChosenLanguageFollowsTheLanguageShown) {
+    using settings::Language;
+    EXPECT_EQ(model.settings().loadedLanguage, Language::English);
+    model.applyDefaultSettings(0, 0);
+    EXPECT_EQ(model.settings().chosenLanguage, Language::Slovak);
+    EXPECT_EQ(model.settings().loadedLanguage, Language::Slovak);
+
+    model.chooseLanguage(Language::Czech);
+    model.languageFileFailed();
+    EXPECT_EQ(model.settings().chosenLanguage, Language::Slovak);
+
+    model.chooseLanguage(Language::Czech);
+    model.languageFileApplied();
+    EXPECT_EQ(model.settings().loadedLanguage, Language::Czech);
+
+    model.applyLanguage(Language::English);
+    EXPECT_EQ(model.settings().chosenLanguage, Language::English);
+    EXPECT_EQ(model.settings().loadedLanguage, Language::English);
 }
 
 } // namespace

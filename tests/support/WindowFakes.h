@@ -6,6 +6,8 @@
 #include "platform/Services.h"
 #include "support/Fakes.h"
 
+#include <QDir>
+#include <QFile>
 #include <QList>
 #include <QStringList>
 #include <QUrl>
@@ -72,6 +74,15 @@ struct FakeServices {
     std::shared_ptr<RecordingShell> shell = std::make_shared<RecordingShell>();
     std::shared_ptr<FilePrinters> printers = std::make_shared<FilePrinters>();
     QSize screen{1280, 1024};
+
+    // The program folder holds a Slovak language file that changes no text
+    // (a file of comment lines), so that the first activation finds the
+    // chosen language's file; a test of the language files puts its own or
+    // removes it.
+    FakeServices() {
+        QFile f(QDir(folders->executableFolder()).filePath("Dorvanta_SK.lng"));
+        if (f.open(QIODevice::WriteOnly)) f.write(QByteArray("; comment\r\n").repeated(191));
+    }
 
     platform::Services services() const {
         platform::Services s;

@@ -1,0 +1,317 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "records/Synchronisation.h"
+
+#include "records/ArchiveFile.h"
+#include "records/DataFolder.h"
+#include "records/FileReading.h"
+#include "records/FileWriting.h"
+#include "records/RecordFile.h"
+#include "records/SharedFolderFiles.h"
+
+#include <QDir>
+
+#include <cstdint>
+
+namespace {
+
+// Where the score of a record lies within it.
+constexpr qsizetype scoreOffset = 14;
+
+qint64 recordOffset(int i) {
+    return qint64{i} * recordBytes;
+}
+
+qint64 gameOffset(int i) {
+    return qint64{i} * archiveRecordBytes;
+}
+
+int signedWordAt(QByteArrayView bytes, qsizetype at) {
+    const auto low = static_cast<std::uint8_t>(bytes[at]);
+    const auto high = static_cast<std::uint8_t>(bytes[at + 1]);
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
+}
+
+QString sharedFile(const ExchangePlaces& places, const char* name) {
+    return QDir(places.sharedFolder).filePath(QString::fromLatin1(name));
+}
+
+// The shared record of game index i is one the player may take: it is a
+// record (rows 1..15, a score) of the same standard game as the player's
+// entry.
+bool fetchable(const RecordEntry& shared, const RecordEntry& own, int i) {
+    return shared.gameNumber == i + 1 && shared.gameNumber == own.gameNumber &&
+           shared.difficulty == own.difficulty && shared.gameCode == own.gameCode &&
+           static_cast<std::int16_t>(shared.bestRows) >= 1 && shared.bestScore > 0;
+}
+
+enum class Check { Fetch, Skip, Damage };
+
+// The second pass for one game to fetch.
+Check checkFetch(int i, const RecordTable& table, QByteArrayView record, QByteArrayView game) {
+    const auto shared = decodeRecord(record);
+    if (!shared) return Check::Damage;
+    if (!fetchable(*shared, table[static_cast<size_t>(i)], i)) return Check::Skip;
+    switch (matchArchiveRecord(game, *shared)) {
+    case ArchiveMatch::Matches:
+        return Check::Fetch;
+    case ArchiveMatch::Damaged:
+        return Check::Damage;
+    case ArchiveMatch::Empty:
+    case ArchiveMatch::Differs:
+        break;
+    }
+    return Check::Skip;
+}
+
+// The player's own record and game of index i, read from the player's files
+// now, when they are the record the table holds and its archived game.
+struct OwnRecord {
+    QByteArray record;
+    QByteArray game;
+};
+std::optional<OwnRecord> ownRecord(const RecordFiles& files, const RecordTable& table, int i) {
+    const FileContents records = readRegularFile(files.records, recordFileBytes);
+    const FileContents archive = readRegularFile(files.archive, archiveFileBytes);
+    if (records.status != FileOpen::Opened || records.bytes.size() != recordFileBytes ||
+        records.larger || archive.status != FileOpen::Opened ||
+        archive.bytes.size() != archiveFileBytes || archive.larger)
+        return std::nullopt;
+    OwnRecord own{records.bytes.sliced(recordOffset(i), recordBytes),
+                  archive.bytes.sliced(gameOffset(i), archiveRecordBytes)};
+    RecordEntry expected = table[static_cast<size_t>(i)];
+    expected.archived = false;
+    const auto entry = decodeRecord(own.record);
+    if (!entry || *entry != expected ||
+        matchArchiveRecord(own.game, *entry) != ArchiveMatch::Matches)
+        return std::nullopt;
+    return own;
+}
+
+// Writes `bytes` at `offset` of the player's file `path` when it is a
+// regular file of `size` bytes. Nothing happens otherwise, and false is
+// returned.
+enum class OwnWrite { Written, NotSound, Failed };
+OwnWrite writeOwn(const QString& path, qint64 size, qint64 offset, QByteArrayView bytes) {
+    FileUpdate file(path, {});
+    if (!file.open() || !file.isRegular() || file.size() != size) return OwnWrite::NotSound;
+    if (!file.writeAt(offset, bytes) || !file.finish()) return OwnWrite::Failed;
+    return OwnWrite::Written;
+}
+
+// Takes the checked shared record and game of index i into the player's
+// files: byte for byte into sound files; a missing or damaged file of the
+// player is first made again from the table, as every writer of it does.
+bool fetchRecord(const RecordFiles& files, RecordTable& table, int i, const QByteArray& record,
+                 const QByteArray& game) {
+    RecordTable updated = table;
+    RecordEntry& entry = updated[static_cast<size_t>(i)];
+    entry = *decodeRecord(record);
+    switch (writeOwn(files.records, recordFileBytes, recordOffset(i), record)) {
+    case OwnWrite::Written:
+        break;
+    case OwnWrite::Failed:
+        return false;
+    case OwnWrite::NotSound:
+        if (writeRecord(files.records, updated, i) != FileWrite::Written) return false;
+        break;
+    }
+    table = updated;
+    switch (writeOwn(files.archive, archiveFileBytes, gameOffset(i), game)) {
+    case OwnWrite::Written:
+        return true;
+    case OwnWrite::Failed:
+        return false;
+    case OwnWrite::NotSound:
+        break;
+    }
+    const auto decoded = decodeArchivedGame(game);
+    return decoded &&
+           writeArchiveRecord(files.archive, table, *decoded, files.seedArchives) ==
+               FileWrite::Written;
+}
+
+// The shared files as the player's own make them: the player's record file
+// when it is sound, else the table; the player's archive when it has its
+// size, else the table's records without games.
+QByteArray seedRecords(const RecordFiles& files, const RecordTable& table) {
+    const FileContents read = readRegularFile(files.records, recordFileBytes);
+    if (read.status == FileOpen::Opened && !read.larger && decodeRecordFile(read.bytes))
+        return read.bytes;
+    return encodeRecordFile(table);
+}
+
+QByteArray seedArchive(const RecordFiles& files, const RecordTable& table) {
+    const FileContents read = readRegularFile(files.archive, archiveFileBytes);
+    if (read.status == FileOpen::Opened && !read.larger && read.bytes.size() == archiveFileBytes)
+        return read.bytes;
+    QByteArray bytes;
+    for (const RecordEntry& entry : table) bytes.append(emptyArchiveRecord(entry));
+    return bytes;
+}
+
+// Puts `bytes` in the shared file at `path`: over the file that stands there
+// when it is a regular file this user may write, else in a new file once
+// what stands there could be removed.
+bool rebuildSharedFile(const QString& path, const QByteArray& bytes) {
+    SharedFile file;
+    switch (file.open(path, true)) {
+    case SharedFile::Open::Opened:
+        return file.replaceContents(bytes);
+    case SharedFile::Open::Unusable:
+        if (!removeSharedEntry(path)) return false;
+        break;
+    case SharedFile::Open::Missing:
+        break;
+    }
+    return file.create(path) && file.writeAt(0, bytes) && file.sync();
+}
+
+// The system folders play no part in seeding the shared folder again.
+class NoSystemFolders final : public sys::Folders {
+public:
+    QString startDirectory() const override { return {}; }
+    QString executableFolder() const override { return {}; }
+    QString userDataFolder() const override { return {}; }
+    QString sharedFolder() const override { return {}; }
+};
+
+// Damaged shared files: both made again from the player's, then whatever
+// else the shared folder lacks seeded from the data folder.
+ExchangeResult rebuildShared(const ExchangePlaces& places, const RecordTable& table) {
+    if (!rebuildSharedFile(sharedFile(places, kRecordFileName), seedRecords(places.data, table)) ||
+        !rebuildSharedFile(sharedFile(places, kArchiveFileName), seedArchive(places.data, table)))
+        return ExchangeResult::NotRebuilt;
+    DataFolders folders{places.dataFolder, places.sharedFolder};
+    const NoSystemFolders none;
+    if (!prepareDataFolder(DataFolderMode::ReseedShared, places.dataFolder, none, folders))
+        return ExchangeResult::NotRebuilt;
+    return ExchangeResult::Rebuilt;
+}
+
+// Copies the planned records and games. The shared files are opened once,
+// as the plan found them; a shared file that is no longer of its size is
+// not written.
+ExchangeResult transferRecords(GameRange range, const ExchangePlan& plan,
+                               const ExchangePlaces& places, RecordTable& table,
+                               ExchangeProgress& progress) {
+    SharedFile sharedRecords;
+    SharedFile sharedArchive;
+    const bool sharedSound =
+        sharedRecords.open(sharedFile(places, kRecordFileName), true) == SharedFile::Open::Opened &&
+        sharedArchive.open(sharedFile(places, kArchiveFileName), true) ==
+            SharedFile::Open::Opened &&
+        sharedRecords.size() == recordFileBytes && sharedArchive.size() == archiveFileBytes;
+    bool sent = false;
+    for (int i = range.first; i <= range.last; ++i) {
+        progress.at(i, 30);
+        switch (plan.directions[static_cast<size_t>(i)]) {
+        case Exchange::None:
+            break;
+        case Exchange::Send: {
+            if (!sharedSound) break;
+            const auto own = ownRecord(places.data, table, i);
+            if (!own) break;
+            if (!sharedRecords.writeAt(recordOffset(i), own->record) ||
+                !sharedArchive.writeAt(gameOffset(i), own->game))
+                return ExchangeResult::Failed;
+            sent = true;
+            break;
+        }
+        case Exchange::Fetch:
+            if (!fetchRecord(places.data, table, i, plan.records[static_cast<size_t>(i)],
+                             plan.games[static_cast<size_t>(i)]))
+                return ExchangeResult::Failed;
+            break;
+        }
+    }
+    if (sent && (!sharedRecords.sync() || !sharedArchive.sync())) return ExchangeResult::Failed;
+    return ExchangeResult::Exchanged;
+}
+
+} // namespace
+
+void ExchangeProgress::at(int index, int span) {
+    position_ = base_ + index * span / standardGameCount;
+    if (show_) show_(position_);
+}
+
+void ExchangeProgress::finish() {
+    position_ = 100;
+    if (show_) show_(position_);
+}
+
+std::optional<GameRange> exchangeRange(int n) {
+    if (n == 0) return GameRange{0, standardGameCount - 1};
+    if (n >= 1 && n <= standardGameCount) return GameRange{n - 1, n - 1};
+    return std::nullopt;
+}
+
+std::optional<ExchangePlan> planExchange(GameRange range, const RecordTable& table,
+                                         QByteArrayView sharedRecords,
+                                         QByteArrayView sharedArchive,
+                                         ExchangeProgress& progress) {
+    if (sharedRecords.size() != recordFileBytes || sharedArchive.size() != archiveFileBytes)
+        return std::nullopt;
+    ExchangePlan plan;
+    // First pass: the scores, both read as the files hold them.
+    for (int i = range.first; i <= range.last; ++i) {
+        progress.at(i, 10);
+        Exchange& direction = plan.directions[static_cast<size_t>(i)];
+        direction = Exchange::None;
+        const int shared = signedWordAt(sharedRecords, recordOffset(i) + scoreOffset);
+        // A score the game never stores: below 0 it would beat every
+        // record for good.
+        if (shared < 0 || shared > maxRecordScore) return std::nullopt;
+        const RecordEntry& own = table[static_cast<size_t>(i)];
+        if (own.bestScore > shared && own.bestScore <= maxRecordScore && own.archived)
+            direction = Exchange::Send;
+        else if (shared > own.bestScore)
+            direction = Exchange::Fetch;
+    }
+    progress.endPhase();
+    // Second pass: only a whole record with its own archived game is fetched.
+    for (int i = range.first; i <= range.last; ++i) {
+        progress.at(i, 60);
+        const size_t at = static_cast<size_t>(i);
+        if (plan.directions[at] != Exchange::Fetch) continue;
+        const QByteArrayView record = sharedRecords.sliced(recordOffset(i), recordBytes);
+        const QByteArrayView game = sharedArchive.sliced(gameOffset(i), archiveRecordBytes);
+        switch (checkFetch(i, table, record, game)) {
+        case Check::Damage:
+            return std::nullopt;
+        case Check::Skip:
+            plan.directions[at] = Exchange::None;
+            break;
+        case Check::Fetch:
+            plan.records[at] = record.toByteArray();
+            plan.games[at] = game.toByteArray();
+            break;
+        }
+    }
+    progress.endPhase();
+    return plan;
+}
+
+ExchangeResult synchroniseRecords(int n, const ExchangePlaces& places, RecordTable& table,
+                                  sys::Clock& clock, ExchangeProgress& progress) {
+    const auto range = exchangeRange(n);
+    if (!range || places.sharedFolder.isEmpty()) return ExchangeResult::Invalid;
+    auto lock = ExchangeLock::take(places.sharedFolder, clock, kLockAttempts, kLockPauseMs);
+    if (!lock) return ExchangeResult::Busy;
+
+    const auto records = readSharedFile(sharedFile(places, kRecordFileName), recordFileBytes);
+    const auto archive = readSharedFile(sharedFile(places, kArchiveFileName), archiveFileBytes);
+    std::optional<ExchangePlan> plan;
+    if (records && archive) plan = planExchange(*range, table, *records, *archive, progress);
+
+    ExchangeResult result = ExchangeResult::Exchanged;
+    if (!plan)
+        result = rebuildShared(places, table);
+    else
+        result = transferRecords(*range, *plan, places, table, progress);
+    // The table as the player's files hold it now.
+    reloadRecordTable(places.data, table);
+    lock->release();
+    progress.finish();
+    return result;
+}
