@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTimer>
 
 // --- starting a game --------------------------------------------------------------------
@@ -287,6 +288,7 @@ void Tfrm_Dorvanta::btnNastavitClick() {
     if (dialogs_.setup->exec() != QDialog::Accepted) {
         // Nothing is applied; a list or panel over the board keeps the focus.
         if (bestScores_->shown()) ui_.liveHSkore->setFocus();
+        if (infoPanelShown_) ui_.reInform->setFocus();
         return;
     }
     // What the dialog was closed with: the window's first activation, which

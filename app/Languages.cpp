@@ -174,5 +174,7 @@ void Tfrm_Dorvanta::applyLanguageSetting(settings::Language language) {
     if (dialogs_.setup)
         if (auto* rg = dialogs_.setup->findChild<platform::RadioGroup*>(QStringLiteral("rgJazyk")))
             rg->setItemIndex(static_cast<int>(language));
+    // The information text shown is read again in the new language.
+    if (infoPanelShown_) loadInfoText();
     refreshView();
 }

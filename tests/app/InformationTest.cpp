@@ -75,6 +75,17 @@ TEST_F(Information, TheTextFollowsTheChosenLanguage) {
     }
 }
 
+TEST_F(Information, AnotherLanguageReadsTheShownTextAgain) {
+    QFile::copy(sourceDir + "/programfolder/Dorvanta_EN.lng",
+                QDir(w->programFolder()).filePath("Dorvanta_EN.lng"));
+    pressF1();
+    ASSERT_TRUE(text().contains(QStringLiteral("Ako hrať")));
+    item(*w, "mm2_Ang")->trigger();
+    EXPECT_TRUE(panelShown());
+    EXPECT_TRUE(text().contains(QStringLiteral("How to play"))) << text().left(200).toStdString();
+    EXPECT_TRUE(fakes.answerer->shown().isEmpty());
+}
+
 TEST_F(Information, TheShippedTextKeepsItsLooks) {
     pressF1();
     // The heading is bold, larger than the body and coloured; the body text
