@@ -150,24 +150,24 @@ void Tfrm_Dorvanta::Tlac(Command which) {
     case platform::PrinterChoice::Chosen:
         break;
     }
+    bool printed = true;
     if (information) {
         if (!loadInfoText()) return;
         printer.setDocName(infoFileName_);
         printInformation(printer);
     } else {
         printer.setDocName(job);
-        printWindow(printer);
+        printed = printWindow(printer);
     }
-    if (printer.printerState() == QPrinter::Error) prompts_.showFixedText(FixedText::NoPrinter);
+    // A printer that refuses the job counts as none.
+    if (!printed || printer.printerState() == QPrinter::Error)
+        prompts_.showFixedText(FixedText::NoPrinter);
 }
 
-void Tfrm_Dorvanta::printWindow(QPrinter& printer) {
+bool Tfrm_Dorvanta::printWindow(QPrinter& printer) {
     const QImage picture = windowPicture();
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        prompts_.showFixedText(FixedText::NoPrinter);
-        return;
-    }
+    if (!painter.begin(&printer)) return false;
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     const double scale = printer.resolution() / kScreenDotsPerInch;
     QSizeF size(picture.width() * scale, picture.height() * scale);
@@ -175,7 +175,7 @@ void Tfrm_Dorvanta::printWindow(QPrinter& printer) {
         size.scale(page.size(), Qt::KeepAspectRatio);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(QPointF(0, 0), size), picture);
-    painter.end();
+    return painter.end();
 }
 
 void Tfrm_Dorvanta::printInformation(QPrinter& printer) {

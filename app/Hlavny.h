@@ -190,7 +190,7 @@ private:
     // "Prostredie..." (the window's picture) and "Informácie..." (the
     // information text) to the printer the player chooses.
     void Tlac(Command which);
-    void printWindow(QPrinter& printer);
+    bool printWindow(QPrinter& printer);
     void printInformation(QPrinter& printer);
     // "O programe": the about box.
     void mm1_OprogrameClick();

@@ -246,6 +246,14 @@ TEST_F(Printing, WithoutAPrinterTheLanguagesTextIsShownAndTheGameGoesOn) {
     EXPECT_TRUE(QFileInfo(QDir(w->dataFolder()).filePath("Dorvanta.ldt")).isFile());
 }
 
+TEST_F(Printing, APrinterThatRefusesTheJobCountsAsNone) {
+    // The printer writes into a folder that is not there.
+    fakes.printers->printInto(out.filePath("no-such-folder/printout.pdf"));
+    item(*w, "mm2_Prostredie")->trigger();
+    item(*w, "mm2_Informacie")->trigger();
+    EXPECT_EQ(texts(), QStringList(2, QStringLiteral("Tlačiareň nie je k dispozícii.")));
+}
+
 TEST_F(Printing, AMissingInformationTextPrintsNothing) {
     QFile::remove(QDir(w->programFolder()).filePath("Dorvanta_SK.rtf"));
     fakes.printers->printInto(pdf());
