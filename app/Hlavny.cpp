@@ -77,6 +77,8 @@ Tfrm_Dorvanta::~Tfrm_Dorvanta() = default;
 
 void Tfrm_Dorvanta::createDialogs() {
     dialogs_.setup = new Tfrm_Setup(this);
+    connect(dialogs_.setup, &Tfrm_Setup::structureDocumentRequested, this,
+            [this] { openDocument(HelpDocument::StructureDocument); });
     dialogs_.about = new Tfrm_About(this);
     dialogs_.rekord = new Tfrm_Rekord(this);
     dialogs_.heslo = new Tfrm_Heslo(this);

@@ -166,8 +166,6 @@ void Tfrm_Setup::build() {
     cbxUI = checkBox(p1, "cbxUI", "Umelá inteligencia", {338, 123, 119, 17});
     btnPDF = place(new QPushButton(QStringLiteral("Info"), p1), "btnPDF", {418, 163, 50, 20});
     btnPDF->setToolTip(QStringLiteral("Otvoriť súbor - Mastermind_struktura_SK.pdf"));
-    // The structure document is not delivered yet.
-    btnPDF->setEnabled(false);
     rgFarbyK = radioGroup(p1, "rgFarbyK", "  Farby kociek  ",
                           utf8({"Sivé kocky s číslami", "Farebné kocky", "Mix"}),
                           {212, 185, 257, 81});
@@ -231,6 +229,11 @@ void Tfrm_Setup::build() {
 
 void Tfrm_Setup::connectHandlers() {
     connect(btnOk, &QPushButton::clicked, this, [this] { done(Accepted); });
+    // The document opens beside the dialog, which then waits for its OK.
+    connect(btnPDF, &QPushButton::clicked, this, [this] {
+        emit structureDocumentRequested();
+        btnOk->setFocus();
+    });
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(Rejected); });
 
     connect(rgKocky, &platform::RadioGroup::itemIndexChanged, this, [this] { rgKockyClick(); });

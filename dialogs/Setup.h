@@ -133,6 +133,10 @@ public slots:
     // goes back to Normal.
     void done(int result) override;
 
+signals:
+    // "Info": the player asks for the document of the game combinations.
+    void structureDocumentRequested();
+
 protected:
     void showEvent(QShowEvent* event) override;
 

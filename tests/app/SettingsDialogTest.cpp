@@ -5,11 +5,14 @@
 
 #include "dialogs/Setup.h"
 #include "platform/RadioGroup.h"
+#include "support/Files.h"
 #include "support/GameDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -200,6 +203,24 @@ TEST_F(SettingsDialog, ChoosingPositionsOpensTheFirstPageOnTheirList) {
     item(*w, "mm2_PozicAll")->trigger();
     whenShown([](Tfrm_Setup* d) { EXPECT_EQ(d->focusWidget(), d->cobxKockyAll); });
     item(*w, "mm2_KockyAll")->trigger();
+}
+
+
+TEST_F(SettingsDialog, InfoOpensTheStructureDocumentAndWaitsForOk) {
+    testing_support::writeFile(QDir(w->programFolder()).filePath("Mastermind_struktura_SK.pdf"),
+                               "%PDF-1.4\n");
+    bool okFocused = false;
+    whenShown([&okFocused](Tfrm_Setup* d) {
+        ASSERT_TRUE(d->btnPDF->isEnabled());
+        click(d->btnPDF);
+        okFocused = d->focusWidget() == d->btnOk;
+    }, false);
+    w->ui().btnNastavit->click();
+    ASSERT_EQ(fakes.shell->opened().size(), 1);
+    EXPECT_EQ(QFileInfo(fakes.shell->opened().front().toLocalFile()).fileName(),
+              QStringLiteral("Mastermind_struktura_SK.pdf"));
+    EXPECT_TRUE(okFocused);
+    EXPECT_TRUE(fakes.answerer->shown().isEmpty());
 }
 
 } // namespace
