@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <set>
+
 using platform::MessageButton;
 using testing_support::FakeServices;
 using testing_support::item;
@@ -472,3 +474,18 @@ TEST_F(MainWindow, DataFoldersAreSetUpAtStart) {
 }
 
 } // namespace
+
+// No command waits for a part of the program: every one has its handler, so
+// each is offered exactly when the model makes it available. Only the items
+// the design never enables ("Späť", "Otestovať riadok" and the status-bar
+// submenu, whose settings the settings dialog switches) have none.
+TEST_F(MainWindow, EveryCommandHasItsHandler) {
+    start();
+    const std::set<Command> neverEnabled = {Command::Undo,           Command::TestRow,
+                                            Command::StatusBarParts, Command::StatusInfo,
+                                            Command::StatusTime,     Command::StatusScore};
+    for (std::size_t i = 0; i < commandCount; ++i) {
+        const auto c = static_cast<Command>(i);
+        EXPECT_EQ(w->runs(c), !neverEnabled.contains(c)) << "command " << i;
+    }
+}

@@ -205,16 +205,17 @@ TEST_F(SettingsDialog, ChoosingPositionsOpensTheFirstPageOnTheirList) {
     item(*w, "mm2_KockyAll")->trigger();
 }
 
-
 TEST_F(SettingsDialog, InfoOpensTheStructureDocumentAndWaitsForOk) {
     testing_support::writeFile(QDir(w->programFolder()).filePath("Mastermind_struktura_SK.pdf"),
                                "%PDF-1.4\n");
     bool okFocused = false;
-    whenShown([&okFocused](Tfrm_Setup* d) {
-        ASSERT_TRUE(d->btnPDF->isEnabled());
-        click(d->btnPDF);
-        okFocused = d->focusWidget() == d->btnOk;
-    }, false);
+    whenShown(
+        [&okFocused](Tfrm_Setup* d) {
+            ASSERT_TRUE(d->btnPDF->isEnabled());
+            click(d->btnPDF);
+            okFocused = d->focusWidget() == d->btnOk;
+        },
+        false);
     w->ui().btnNastavit->click();
     ASSERT_EQ(fakes.shell->opened().size(), 1);
     EXPECT_EQ(QFileInfo(fakes.shell->opened().front().toLocalFile()).fileName(),
