@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -378,6 +379,10 @@ void Tfrm_Dorvanta::mm1_SynchroClick() {
 }
 
 bool Tfrm_Dorvanta::synchroniseRecords(int n) {
+    // The window handles the player's commands while an exchange waits for
+    // the lock; one asked for then would only wait as long again.
+    if (exchanging_) return false;
+    const QScopedValueRollback running(exchanging_, true);
     std::function<void(int)> progress;
     if (synchroDialogShown_ && dialogs_.synchro)
         progress = [this](int position) { dialogs_.synchro->showProgress(position); };

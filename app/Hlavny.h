@@ -306,6 +306,7 @@ private:
     bool exitConfirmed_ = false; // question 5 was answered Yes by the close box
     bool activated_ = false;     // the first activation has run
     bool synchroDialogShown_ = false; // the synchronisation dialog is open
+    bool exchanging_ = false;         // an exchange of records runs (or waits for the lock)
     bool closing_ = false;
     bool damageReported_ = false; // message 7 has been shown
     // The hints of the favourite buttons while their slots are empty.

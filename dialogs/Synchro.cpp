@@ -100,9 +100,14 @@ void Tfrm_Synchro::FormActivate() {
 }
 
 void Tfrm_Synchro::btnStartClick() {
+    // The window handles clicks while the exchange waits for the lock; a
+    // click then is part of the run already going.
+    if (running_) return;
+    running_ = true;
     // Every run moves the bar from its start.
     psbrSynchro->setValue(0);
     const bool done = exchange_ && exchange_();
+    running_ = false;
     if (done) btnZavriet->setFocus(Qt::OtherFocusReason);
     lblOk->show();
 }

@@ -64,4 +64,5 @@ private:
     void centreLabels();
 
     std::function<bool()> exchange_;
+    bool running_ = false; // "Štart" is being carried out
 };

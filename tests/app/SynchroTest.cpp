@@ -7,6 +7,7 @@
 #include "dialogs/Rekord.h"
 #include "dialogs/Synchro.h"
 #include "game/Identity.h"
+#include "records/SharedFolderFiles.h"
 #include "support/Exchange.h"
 #include "support/Files.h"
 #include "support/GameDriver.h"
@@ -158,6 +159,28 @@ TEST_F(Synchro, ASecondRunInTheOpenDialogMovesTheBarAgainToAHundred) {
     const Seen seen = runDialog(2);
     EXPECT_EQ(seen.barAfter, 100);
     EXPECT_TRUE(seen.okAfter);
+}
+
+// While another game holds the lock, the window goes on handling the
+// player's clicks: "Štart" clicked again during the wait starts no second
+// exchange, so the run gives up after its own 20 tries (about 6 seconds).
+TEST_F(Synchro, StartClickedDuringTheWaitForTheLockStartsNoSecondRun) {
+    startProgram();
+    w->FormActivate();
+    auto held = ExchangeLock::tryTake(sharedFolder());
+    ASSERT_TRUE(held) << "another game holds the lock";
+    int sleeps = 0;
+    fakes.clock->whileAsleep = [&sleeps] {
+        ++sleeps;
+        auto* d = qobject_cast<Tfrm_Synchro*>(QApplication::activeModalWidget());
+        if (d && sleeps == 1) d->btnStart->click();
+    };
+    const Seen seen = runDialog();
+    fakes.clock->whileAsleep = {};
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(sleeps, kLockAttempts);
+    EXPECT_TRUE(seen.okAfter);
+    EXPECT_TRUE(fakes.answerer->shown().isEmpty());
 }
 
 TEST_F(Synchro, ARunningGameIsEndedOnlyAfterTheQuestion) {
