@@ -1023,6 +1023,9 @@ void GameModel::activateFavourite(int n) {
                                 ? static_cast<settings::Environment>(slot.environment)
                                 : settings::Environment::None;
     setConfig(config);
+    // The form follows the recalled game; the hardest game is played with
+    // grey cubes, whatever look its slot holds.
+    deriveGameForm();
     // The recalled slot is pressed, even when a lower one holds the same setup.
     markCurrentFavourite(n);
     resetBoard();

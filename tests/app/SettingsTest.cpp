@@ -5,6 +5,7 @@
 
 #include "app/Hlavny.h"
 #include "app/Program.h"
+#include "game/Identity.h"
 #include "platform/Panel.h"
 #include "support/Files.h"
 #include "support/Mouse.h"
@@ -335,6 +336,44 @@ TEST_F(Settings, TheHintNamesTypeAndGame) {
     EXPECT_TRUE(button(1)->toolTip().endsWith(
         QString::number(w->model().settings().favourite(1).gameNumber) + QLatin1Char(' ')));
     EXPECT_EQ(button(2)->toolTip(), QStringLiteral(" Klasika     Číslo hry:  12 (4) "));
+}
+
+// A recalled favourite of the easiest or the hardest game is that game's
+// form, and the hardest is played with grey cubes even when a hand-edited
+// file gives its slot coloured ones.
+TEST_F(Settings, ARecalledFavouriteTakesTheFormOfItsGame) {
+    struct Case {
+        int game;
+        CubeLook storedLook;
+        GameForm form;
+        CubeLook look;
+    };
+    for (const Case& c : {Case{1, CubeLook::Coloured, GameForm::Easy, CubeLook::Coloured},
+                          Case{192, CubeLook::Grey, GameForm::Gold, CubeLook::Grey},
+                          Case{192, CubeLook::Coloured, GameForm::Gold, CubeLook::Grey}}) {
+        GameConfig game;
+        applyGameCode(c.game - 1, game);
+        StoredSettings stored;
+        settings::FavouriteSlot& slot = stored.settings.favourites[0];
+        slot.set = true;
+        slot.combinationNumber = identify(game).combinationNumber;
+        slot.gameNumber = c.game;
+        slot.gameType = 1;
+        slot.cubeLook = static_cast<int>(c.storedLook);
+        slot.environment = 2;
+        slot.timeMeasured = true;
+        seed(encodeConfigFile(stored));
+        start();
+        w->FormActivate();
+        ASSERT_TRUE(fakes.answerer->shown().isEmpty()) << c.game;
+        ASSERT_EQ(w->model().config().gameForm, GameForm::Standard);
+        press(1, Qt::LeftButton);
+        EXPECT_EQ(w->model().identity().gameNumber, c.game);
+        EXPECT_EQ(w->model().config().gameForm, c.form) << c.game;
+        EXPECT_EQ(w->model().config().cubeLook, c.look) << c.game;
+        // Grey cubes carry their numbers.
+        EXPECT_EQ(w->ui().pnlK[1]->caption().isEmpty(), c.look == CubeLook::Coloured) << c.game;
+    }
 }
 
 } // namespace
