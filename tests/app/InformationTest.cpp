@@ -6,6 +6,7 @@
 #include "platform/RtfReader.h"
 #include "support/Files.h"
 #include "support/GameDriver.h"
+#include "support/Pictures.h"
 
 #include <QAction>
 #include <QDir>
@@ -25,6 +26,7 @@
 using platform::MessageButton;
 using settings::Language;
 using testing_support::item;
+using testing_support::meanDifference;
 
 namespace {
 
@@ -170,20 +172,6 @@ struct Printing : Information {
         return QString::fromUtf8(p.readAllStandardOutput());
     }
 };
-
-// The mean difference of the colour channels of two pictures of one size.
-double meanDifference(const QImage& a, const QImage& b) {
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col) {
-            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * x.width() * x.height());
-}
 
 TEST_F(Printing, TheWindowIsPrintedAsThePlayerSeesIt) {
     newGame({1, 2, 3, 4, 5, 6, 7});
