@@ -19,6 +19,10 @@ user=65534 # nobody
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 chmod 755 "$root"
+if findmnt -no OPTIONS -T "$root" 2>/dev/null | tr ',' '\n' | grep -qx noexec; then
+    echo "skipped: the temporary folder $root cannot hold programs (noexec)"
+    exit 77
+fi
 cp "$program" "$root/tests" && chmod 755 "$root/tests"
 install -d -m 700 -o $user -g $user "$root/home" "$root/tmp"
 options=${LSAN_OPTIONS:-}

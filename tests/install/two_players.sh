@@ -18,6 +18,10 @@ fail() { echo "FAIL: $*"; exit 1; }
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 chmod 755 "$root"
+if findmnt -no OPTIONS -T "$root" 2>/dev/null | tr ',' '\n' | grep -qx noexec; then
+    echo "skipped: the temporary folder $root cannot hold programs (noexec)"
+    exit 77
+fi
 cp "$helper" "$root/helper" && chmod 755 "$root/helper"
 shared=$root/shared
 install -d -m 1777 "$shared"
