@@ -27,6 +27,7 @@
 using platform::MessageButton;
 using testing_support::FakeServices;
 using testing_support::item;
+using testing_support::setWord32;
 
 namespace {
 
@@ -73,19 +74,15 @@ struct Settings : ::testing::Test {
     }
 };
 
-void setWord(QByteArray& bytes, qsizetype offset, int value) {
-    for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
 TEST_F(Settings, ADamagedFileGivesTheDefaultsAndMessage7Once) {
     StoredSettings changed;
     changed.config.positionCount = 5;
     changed.settings.exitWarning = false;
     const QByteArray valid = encodeConfigFile(changed);
     QByteArray type0 = valid;
-    setWord(type0, 32, 0);
+    setWord32(type0, 32, 0);
     QByteArray favourite5 = valid;
-    setWord(favourite5, 136, 5);
+    setWord32(favourite5, 136, 5);
     for (const QByteArray& bytes : {valid.left(323), valid + QByteArray(1, '\0'), type0, favourite5}) {
         seed(bytes);
         start();

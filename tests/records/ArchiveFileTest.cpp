@@ -25,12 +25,8 @@
 namespace {
 
 using testing_support::readFile;
+using testing_support::setWord16;
 using testing_support::writeFile;
-
-void setWord(QByteArray& bytes, qsizetype offset, int value) {
-    bytes[offset] = static_cast<char>(value & 0xFF);
-    bytes[offset + 1] = static_cast<char>((value >> 8) & 0xFF);
-}
 
 // The game of a table entry: the record fields from the entry, and a board
 // with every kind of value the record holds (negated labels, displaced
@@ -131,7 +127,7 @@ TEST(ArchiveScan, EachRecordIsComparedOnItsOwnAndDamageStopsTheScan) {
              b.replace(at(12, 27), 8, shiftedField(QStringLiteral("825_AknX"), 8, codeShift));
          },
          {12}},
-        {"score differs", 18, [&](QByteArray& b) { setWord(b, at(18, 15), 8124); }, {18}},
+        {"score differs", 18, [&](QByteArray& b) { setWord16(b, at(18, 15), 8124); }, {18}},
         {"not present", 25, [&](QByteArray& b) { b[at(25, 0)] = 0; }, {25}},
         {"present flag 2 counts as present", 25, [&](QByteArray& b) { b[at(25, 0)] = 2; }, {}},
         // A valid but different game number decides before the damaged
@@ -139,26 +135,27 @@ TEST(ArchiveScan, EachRecordIsComparedOnItsOwnAndDamageStopsTheScan) {
         {"other game number, then damage",
          49,
          [&](QByteArray& b) {
-             setWord(b, at(49, 1), 50);
-             setWord(b, at(49, 3), 99);
+             setWord16(b, at(49, 1), 50);
+             setWord16(b, at(49, 3), 99);
          },
          {49}},
         {"difficulty 14 stops the scan",
          87,
-         [&](QByteArray& b) { setWord(b, at(87, 3), 14); },
+         [&](QByteArray& b) { setWord16(b, at(87, 3), 14); },
          {87, 97, 98, 104, 109, 142, 169, 192}},
         {"game number 0 stops the scan",
          142,
-         [&](QByteArray& b) { setWord(b, at(142, 1), 0); },
+         [&](QByteArray& b) { setWord16(b, at(142, 1), 0); },
          {142, 169, 192}},
-        {"rows 16 stop the scan", 1, [&](QByteArray& b) { setWord(b, at(1, 5), 16); }, recordGames},
+        {"rows 16 stop the scan", 1, [&](QByteArray& b) { setWord16(b, at(1, 5), 16); },
+         recordGames},
         {"score 10000 stops the scan",
          192,
-         [&](QByteArray& b) { setWord(b, at(192, 15), 10000); },
+         [&](QByteArray& b) { setWord16(b, at(192, 15), 10000); },
          {192}},
         {"damage in an empty record is never read",
          2,
-         [&](QByteArray& b) { setWord(b, at(2, 3), 99); },
+         [&](QByteArray& b) { setWord16(b, at(2, 3), 99); },
          {}},
     };
     for (const Case& c : cases) {
@@ -390,7 +387,7 @@ TEST(FirstStart, RejectedRecordFileMeansNoScan) {
     writeFile(lar, archiveOf(builtInRecords()));
 
     QByteArray records = encodeRecordFile(builtInRecords());
-    setWord(records, 191 * 34 + 2, 14);
+    setWord16(records, 191 * 34 + 2, 14);
     writeFile(ldt, records);
     RecordTable table = builtInRecords();
     loadRecordTable(ldt, lar, none, none, table);

@@ -18,11 +18,8 @@
 namespace {
 
 using testing_support::readFile;
+using testing_support::setWord32;
 using testing_support::writeFile;
-
-void setWord(QByteArray& bytes, qsizetype offset, int value) {
-    for (int i = 0; i < 4; ++i) bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
 
 int wordAt(const QByteArray& bytes, qsizetype offset) {
     unsigned v = 0;
@@ -152,7 +149,7 @@ TEST(ConfigFile, ChecksEveryField) {
     };
     for (const Case& c : cases) {
         QByteArray bytes = valid;
-        setWord(bytes, c.offset, c.value);
+        setWord32(bytes, c.offset, c.value);
         EXPECT_EQ(decodeConfigFile(bytes).damaged, c.damaged) << c.what;
     }
     for (qsizetype size : {0, 323, 325})
@@ -162,8 +159,8 @@ TEST(ConfigFile, ChecksEveryField) {
 
 TEST(ConfigFile, StoresEachFieldAsItReadsIt) {
     QByteArray bytes = encodeConfigFile(sample());
-    setWord(bytes, 32, 0);              // game type 0: damage
-    setWord(bytes, slotAt(2) + 4, 9999); // combination out of range: read as 0
+    setWord32(bytes, 32, 0);              // game type 0: damage
+    setWord32(bytes, slotAt(2) + 4, 9999); // combination out of range: read as 0
     const ConfigRead read = decodeConfigFile(bytes);
     EXPECT_TRUE(read.damaged);
     EXPECT_EQ(static_cast<int>(read.stored.config.gameType), 0);

@@ -23,6 +23,7 @@
 namespace {
 
 using testing_support::readFile;
+using testing_support::setWord16;
 using testing_support::writeFile;
 
 auto fields(const RecordEntry& e) {
@@ -33,11 +34,6 @@ auto fields(const RecordEntry& e) {
 void expectSameTable(const RecordTable& a, const RecordTable& b) {
     for (size_t i = 0; i < a.size(); ++i)
         EXPECT_TRUE(fields(a[i]) == fields(b[i])) << "entry " << i;
-}
-
-void setWord(QByteArray& bytes, qsizetype offset, int value) {
-    bytes[offset] = static_cast<char>(value & 0xFF);
-    bytes[offset + 1] = static_cast<char>((value >> 8) & 0xFF);
 }
 
 // A table that differs from the built-in one in game 7: a new record with a
@@ -128,7 +124,7 @@ TEST(RecordCodec, ChecksRejectTheWholeFile) {
     };
     for (const Case& c : cases) {
         QByteArray bad = good;
-        setWord(bad, c.record * 34 + c.offset, c.value);
+        setWord16(bad, c.record * 34 + c.offset, c.value);
         EXPECT_FALSE(decodeRecordFile(bad).has_value()) << c.what;
     }
     EXPECT_FALSE(decodeRecordFile(good.first(6527)).has_value());
@@ -138,10 +134,10 @@ TEST(RecordCodec, ChecksRejectTheWholeFile) {
 
 TEST(RecordCodec, LimitsApplyToSignedValuesAndTheEntryKeepsThe16Bits) {
     QByteArray bytes = encodeRecordFile(builtInRecords());
-    setWord(bytes, 4, 15);        // rows 15: the highest row
-    setWord(bytes, 14, 9999);     // the highest score
-    setWord(bytes, 34 + 4, -1);   // read as signed: not above 15
-    setWord(bytes, 34 + 14, -20); // read as signed: not above 9999
+    setWord16(bytes, 4, 15);        // rows 15: the highest row
+    setWord16(bytes, 14, 9999);     // the highest score
+    setWord16(bytes, 34 + 4, -1);   // read as signed: not above 15
+    setWord16(bytes, 34 + 14, -20); // read as signed: not above 9999
     const auto table = decodeRecordFile(bytes);
     ASSERT_TRUE(table.has_value());
     EXPECT_EQ((*table)[0].bestRows, 15);
@@ -163,7 +159,7 @@ TEST_F(RecordFileTest, LoadTakesAValidFileAndLeavesTheTableOtherwise) {
     // before the bad one.
     const RecordTable before = table;
     QByteArray bad = encodeRecordFile(builtInRecords());
-    setWord(bad, 150 * 34 + 2, 14);
+    setWord16(bad, 150 * 34 + 2, 14);
     writeFile(path, bad);
     EXPECT_EQ(loadRecordFile(path, table), RecordFileLoad::Rejected);
     expectSameTable(table, before);

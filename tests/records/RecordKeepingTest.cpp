@@ -8,6 +8,7 @@
 #include "records/RecordKeeping.h"
 #include "records/RecordFile.h"
 
+#include "support/ArchivedGames.h"
 #include "support/Fifos.h"
 #include "support/Files.h"
 
@@ -22,31 +23,16 @@
 
 namespace {
 
+using testing_support::markedGameOf;
 using testing_support::readFile;
+using testing_support::setWord16;
 using testing_support::writeFile;
-
-void setWord(QByteArray& bytes, qsizetype offset, int value) {
-    bytes[offset] = static_cast<char>(value & 0xFF);
-    bytes[offset + 1] = static_cast<char>((value >> 8) & 0xFF);
-}
-
-// A game for the record of `entry`, with a board that tells it apart.
-ArchivedGame gameOf(const RecordEntry& entry, int mark) {
-    ArchivedGame g = archivedGameOf(entry);
-    for (int k = 1; k <= 25; ++k) g.cubeLabels[k] = (k * mark) % 999 + 1;
-    g.secretCode = {mark % 5 + 1, 2, 3, 4, 5, 0, 0, 0};
-    for (int r = 0; r < entry.bestRows && r < maxRows; ++r) {
-        g.rowCubes[r] = {r + 1, mark % 7 + 1, 3, 4, 5, 0, 0, 0};
-        g.rowPegs[r] = {1, -1, 0, 0, 0, 0, 0, 0};
-    }
-    return g;
-}
 
 // The archive of the built-in table: the games of its 16 records.
 QByteArray builtInArchive() {
     QByteArray bytes;
     for (const RecordEntry& e : builtInRecords())
-        bytes.append(e.bestScore != 0 ? encodeArchivedGame(gameOf(e, e.gameNumber))
+        bytes.append(e.bestScore != 0 ? encodeArchivedGame(markedGameOf(e, e.gameNumber))
                                       : emptyArchiveRecord(e));
     return bytes;
 }
@@ -58,7 +44,7 @@ ArchivedGame wonGame(int game, int score, const QString& holder, int mark) {
     e.bestTime = QStringLiteral(" 0:01:40");
     e.bestScore = score;
     e.holderName = holder;
-    ArchivedGame g = gameOf(e, mark);
+    ArchivedGame g = markedGameOf(e, mark);
     g.record.holderName = holder; // padded when stored
     return g;
 }
@@ -104,12 +90,12 @@ TEST(DamagedFiles, ANewRecordAndEverythingShownSurviveARestart) {
     };
     const auto damagedRecordFile = [](DataFolder& f, auto&) {
         QByteArray bytes = encodeRecordFile(builtInRecords());
-        setWord(bytes, 49 * 34 + 14, 10000); // the score of game 50
+        setWord16(bytes, 49 * 34 + 14, 10000); // the score of game 50
         writeFile(f.ldt, bytes);
     };
     const auto damagedArchive = [](DataFolder& f, auto&) {
         QByteArray bytes = builtInArchive();
-        setWord(bytes, 48 * 592 + 15, 10000); // the score of game 49's game
+        setWord16(bytes, 48 * 592 + 15, 10000); // the score of game 49's game
         writeFile(f.lar, bytes);
     };
     const Case cases[] = {

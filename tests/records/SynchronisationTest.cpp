@@ -48,11 +48,6 @@ QByteArray withoutSlot(QByteArray file, int game, int slotBytes) {
     return file.remove(qsizetype{game - 1} * slotBytes, slotBytes);
 }
 
-void setWord(QByteArray& bytes, qsizetype offset, int value) {
-    bytes[offset] = static_cast<char>(value & 0xFF);
-    bytes[offset + 1] = static_cast<char>((value >> 8) & 0xFF);
-}
-
 // --- which records travel ------------------------------------------------------------
 
 TEST(Synchronisation, TheBetterRecordTravelsWithItsGameFromOnePlayerToTheOther) {
@@ -143,9 +138,9 @@ TEST(Synchronisation, PlanFollowsScoresArchivedGamesAndDamage) {
             archive.replace(29 * archiveRecordBytes, archiveRecordBytes,
                             encodeArchivedGame(exchangeGameOf(recordOf(30, c.sharedScore, "X"))));
         QByteArray records = encodeRecordFile(shared);
-        setWord(records, 29 * recordBytes + 14, c.sharedScore);
-        setWord(records, 29 * recordBytes, c.sharedGameNumber);
-        if (c.sharedDifficulty != 0) setWord(records, 29 * recordBytes + 2, c.sharedDifficulty);
+        setWord16(records, 29 * recordBytes + 14, c.sharedScore);
+        setWord16(records, 29 * recordBytes, c.sharedGameNumber);
+        if (c.sharedDifficulty != 0) setWord16(records, 29 * recordBytes + 2, c.sharedDifficulty);
 
         ExchangeProgress progress;
         const auto plan = planExchange(*exchangeRange(0), own, records, archive, progress);
@@ -226,7 +221,7 @@ TEST(Synchronisation, DamagedSharedFilesAreMadeAgainFromThePlayersOwn) {
         {"a score of 10000",
          [](const SharedFolder& s) {
              QByteArray bytes = readFile(s.records());
-             setWord(bytes, 49 * recordBytes + 14, 10000);
+             setWord16(bytes, 49 * recordBytes + 14, 10000);
              writeFile(s.records(), bytes);
          }},
         {"no record file", [](const SharedFolder& s) { QFile::remove(s.records()); }},

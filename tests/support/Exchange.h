@@ -9,6 +9,7 @@
 #include "records/RecordFile.h"
 #include "records/RecordKeeping.h"
 #include "records/Synchronisation.h"
+#include "support/ArchivedGames.h"
 #include "support/Files.h"
 
 #include <QDir>
@@ -21,15 +22,7 @@ namespace testing_support {
 
 // A game for the record of `entry`, with a board that tells it apart.
 inline ArchivedGame exchangeGameOf(const RecordEntry& entry) {
-    ArchivedGame g = archivedGameOf(entry);
-    const int mark = entry.bestScore + entry.holderName.size();
-    for (int k = 1; k <= 25; ++k) g.cubeLabels[k] = (k * mark) % 999 + 1;
-    g.secretCode = {mark % 5 + 1, 2, 3, 4, 5, 0, 0, 0};
-    for (int r = 0; r < entry.bestRows && r < maxRows; ++r) {
-        g.rowCubes[r] = {r + 1, mark % 7 + 1, 3, 4, 5, 0, 0, 0};
-        g.rowPegs[r] = {1, -1, 0, 0, 0, 0, 0, 0};
-    }
-    return g;
+    return markedGameOf(entry, entry.bestScore + static_cast<int>(entry.holderName.size()));
 }
 
 // The archive of a table: the game of every archived entry.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Small helpers for tests of files: whole files read and written, and bytes
-// in a heap block of exactly their size, so that the sanitizers see every
-// read beyond the end.
+// Small helpers for tests of files: whole files read and written, stored
+// numbers changed in place, and bytes in a heap block of exactly their size,
+// so that the sanitizers see every read beyond the end.
 #pragma once
 
 #include <QByteArray>
@@ -24,6 +24,20 @@ inline void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// Stores `value` at `offset` as a little-endian number of `width` bytes, as
+// the data files store their numbers: 2 bytes in the record file and the
+// archive, 4 in the configuration file.
+inline void setLittleEndian(QByteArray& bytes, qsizetype offset, int value, int width) {
+    for (int i = 0; i < width; ++i)
+        bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+inline void setWord16(QByteArray& bytes, qsizetype offset, int value) {
+    setLittleEndian(bytes, offset, value, 2);
+}
+inline void setWord32(QByteArray& bytes, qsizetype offset, int value) {
+    setLittleEndian(bytes, offset, value, 4);
 }
 
 class ExactBuffer {
