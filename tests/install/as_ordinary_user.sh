@@ -11,19 +11,10 @@
 set -u
 program=$1
 filter=$2
-if [ "$(id -u)" != 0 ] || ! command -v setpriv >/dev/null; then
-    echo "skipped: the tests run directly as this ordinary user"
-    exit 77
-fi
+# shellcheck source=tests/install/other_users.sh
+. "$(dirname "$0")/other_users.sh"
+other_users_root "$program" tests
 user=65534 # nobody
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-chmod 755 "$root"
-if findmnt -no OPTIONS -T "$root" 2>/dev/null | tr ',' '\n' | grep -qx noexec; then
-    echo "skipped: the temporary folder $root cannot hold programs (noexec)"
-    exit 77
-fi
-cp "$program" "$root/tests" && chmod 755 "$root/tests"
 install -d -m 700 -o $user -g $user "$root/home" "$root/tmp"
 options=${LSAN_OPTIONS:-}
 if [[ $options =~ suppressions=([^:]*) ]]; then

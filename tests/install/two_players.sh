@@ -9,20 +9,11 @@
 #     two_players.sh EXCHANGE_HELPER
 set -u
 helper=$1
-if [ "$(id -u)" != 0 ] || ! command -v setpriv >/dev/null; then
-    echo "skipped: acting as two users needs root and setpriv"
-    exit 77
-fi
+# shellcheck source=tests/install/other_users.sh
+. "$(dirname "$0")/other_users.sh"
+other_users_root "$helper" helper
 fail() { echo "FAIL: $*"; exit 1; }
 
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-chmod 755 "$root"
-if findmnt -no OPTIONS -T "$root" 2>/dev/null | tr ',' '\n' | grep -qx noexec; then
-    echo "skipped: the temporary folder $root cannot hold programs (noexec)"
-    exit 77
-fi
-cp "$helper" "$root/helper" && chmod 755 "$root/helper"
 shared=$root/shared
 install -d -m 1777 "$shared"
 one=61001
