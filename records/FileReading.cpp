@@ -10,27 +10,38 @@
 #include <unistd.h>
 #endif
 
-FileOpen openRegularFile(const QString& path, QFile& file, FileLinks links) {
-    file.close();
 #if defined(Q_OS_UNIX)
+int openRegularDescriptor(const QString& path, int access, FileLinks links, FileOpen& status) {
     // Without O_NONBLOCK, opening a named pipe would wait for a writer.
-    int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    int flags = access | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
     if (links == FileLinks::Refuse) flags |= O_NOFOLLOW;
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), flags);
+    const int fd = ::open(QFile::encodeName(path).constData(), flags);
     if (fd < 0) {
-        if (errno == ENOENT) return FileOpen::Missing;
         // O_NOFOLLOW on a link gives ELOOP.
-        if (errno == ELOOP) return FileOpen::NotRegular;
-        return FileOpen::Unreadable;
+        status = errno == ENOENT  ? FileOpen::Missing
+                 : errno == ELOOP ? FileOpen::NotRegular
+                                  : FileOpen::Unreadable;
+        return -1;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return FileOpen::NotRegular;
+        status = FileOpen::NotRegular;
+        return -1;
     }
     // A regular file never blocks; reads behave as usual without the flag.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    status = FileOpen::Opened;
+    return fd;
+}
+#endif
+
+FileOpen openRegularFile(const QString& path, QFile& file, FileLinks links) {
+    file.close();
+#if defined(Q_OS_UNIX)
+    FileOpen status = FileOpen::Missing;
+    const int fd = openRegularDescriptor(path, O_RDONLY, links, status);
+    if (fd < 0) return status;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return FileOpen::Unreadable;

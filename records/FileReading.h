@@ -29,6 +29,13 @@ enum class FileOpen {
 // a regular file; otherwise `file` stays closed.
 FileOpen openRegularFile(const QString& path, QFile& file, FileLinks links = FileLinks::Follow);
 
+#if defined(Q_OS_UNIX)
+// The descriptor of the regular file at `path`, opened with `access`
+// (O_RDONLY or O_RDWR) without waiting on a pipe and set back to blocking
+// reads and writes; -1 otherwise, with `status` telling why.
+int openRegularDescriptor(const QString& path, int access, FileLinks links, FileOpen& status);
+#endif
+
 // The first bytes of a regular file, read as openRegularFile opens it.
 struct FileContents {
     FileOpen status = FileOpen::Missing;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/SharedFolderFiles.h"
 
+#include "records/FileReading.h"
 #include "system/Services.h"
 
 #include <QDir>
@@ -18,33 +19,20 @@ QByteArray nativeName(const QString& path) {
     return QFile::encodeName(path);
 }
 
-// Opens `path` without following a link and without waiting on a pipe; the
-// descriptor is put back to blocking reads and writes for a regular file.
+// Opens `path` without following a link and without waiting on a pipe.
 int openNoFollow(const QString& path, int access) {
     return ::open(nativeName(path).constData(),
                   access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-}
-
-bool isRegular(int fd) {
-    struct stat st {};
-    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-}
-
-void blockingAgain(int fd) {
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 }
 
 } // namespace
 
 SharedFile::Open SharedFile::open(const QString& path, bool writable) {
     close();
-    const int fd = openNoFollow(path, writable ? O_RDWR : O_RDONLY);
-    if (fd < 0) return errno == ENOENT ? Open::Missing : Open::Unusable;
-    if (!isRegular(fd)) {
-        ::close(fd);
-        return Open::Unusable;
-    }
-    blockingAgain(fd);
+    FileOpen status = FileOpen::Missing;
+    const int fd =
+        openRegularDescriptor(path, writable ? O_RDWR : O_RDONLY, FileLinks::Refuse, status);
+    if (fd < 0) return status == FileOpen::Missing ? Open::Missing : Open::Unusable;
     fd_ = fd;
     return Open::Opened;
 }
