@@ -207,3 +207,14 @@ void applyGameCode(int k, GameConfig& config) {
         }
     }
 }
+
+GameForm formOfGame(int gameNumber) {
+    if (gameNumber == 1) return GameForm::Easy;
+    if (gameNumber == standardGameCount) return GameForm::Gold;
+    return GameForm::Standard;
+}
+
+void giveFormOfGame(GameConfig& config, int gameNumber) {
+    config.gameForm = formOfGame(gameNumber);
+    if (config.gameForm == GameForm::Gold) config.cubeLook = CubeLook::Grey;
+}

@@ -41,6 +41,13 @@ GameIdentity identify(int positions, int cubes, bool revealHits, bool cubeOnce, 
                       bool cubeBlocking);
 GameIdentity identify(const GameConfig& config);
 
+// The form a game is played in: EASY for game 1, GOLD for game 192,
+// standard for every other.
+GameForm formOfGame(int gameNumber);
+// Gives `config` the form of game `gameNumber`; the hardest game is played
+// with grey cubes.
+void giveFormOfGame(GameConfig& config, int gameNumber);
+
 // Sets positionCount, cubeCount and the four options from a combination number
 // 1..2688; any other n leaves the configuration unchanged.
 void decodeCombination(int n, GameConfig& config);

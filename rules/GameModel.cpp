@@ -838,9 +838,8 @@ void GameModel::applySetting(int selector, int value) {
     const bool on = value != 0;
     switch (selector) {
     case 3:
-        settings_.environment = value >= 0 && value <= 3
-                                    ? static_cast<settings::Environment>(value)
-                                    : settings::Environment::None;
+        settings_.environment = value >= 0 && value <= 3 ? static_cast<settings::Environment>(value)
+                                                         : settings::Environment::None;
         break;
     case 4:
         settings_.autoSave = on;
@@ -868,12 +867,7 @@ void GameModel::applySetting(int selector, int value) {
 }
 
 void GameModel::deriveGameForm() {
-    config_.gameForm = GameForm::Standard;
-    if (identity_.gameNumber == 1) config_.gameForm = GameForm::Easy;
-    if (identity_.gameNumber == standardGameCount) {
-        config_.gameForm = GameForm::Gold;
-        config_.cubeLook = CubeLook::Grey;
-    }
+    giveFormOfGame(config_, identity_.gameNumber);
 }
 
 void GameModel::setSetting(settings::Flag flag, bool on) {
@@ -953,15 +947,14 @@ SetupOutcome GameModel::applySetup(const SetupChoices& c, bool gameChanged) {
         outcome.goldTookGreyCubes = true;
         next.cubeLook = CubeLook::Grey;
     }
-    next.gameForm = formOfGame(::identify(next).gameNumber);
-    if (next.gameForm == GameForm::Gold) next.cubeLook = CubeLook::Grey;
+    giveFormOfGame(next, ::identify(next).gameNumber);
 
     // Without a change of the game the cubes keep the look they were
     // numbered with while a game runs; between games a look the dialog
     // corrected is numbered afresh.
     const bool running = state_.gameRunning();
-    const bool renumber = next.cubeLook != config_.cubeLook ||
-                          next.numbersFromZero != config_.numbersFromZero;
+    const bool renumber =
+        next.cubeLook != config_.cubeLook || next.numbersFromZero != config_.numbersFromZero;
     if (!gameChanged && running) {
         next.cubeLook = config_.cubeLook;
         next.numbersFromZero = config_.numbersFromZero;
@@ -1014,7 +1007,8 @@ void GameModel::activateFavourite(int n) {
     GameConfig config = config_;
     decodeCombination(slot.combinationNumber, config);
     // A look the file held out of range leaves the current one.
-    if (slot.cubeLook >= 0 && slot.cubeLook <= 2) config.cubeLook = static_cast<CubeLook>(slot.cubeLook);
+    if (slot.cubeLook >= 0 && slot.cubeLook <= 2)
+        config.cubeLook = static_cast<CubeLook>(slot.cubeLook);
     config.numbersFromZero = slot.numbersFromZero;
     settings_.timeMeasured = slot.timeMeasured;
     settings_.rowMarking = slot.rowMarking;

@@ -1,19 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/SetupChoices.h"
 
-namespace {
-
-constexpr int easyGame = 1;
-constexpr int goldGame = standardGameCount;
-
-} // namespace
-
-GameForm formOfGame(int gameNumber) {
-    if (gameNumber == easyGame) return GameForm::Easy;
-    if (gameNumber == goldGame) return GameForm::Gold;
-    return GameForm::Standard;
-}
-
 int recordScoreOf(const RecordTable& table, int gameNumber) {
     if (gameNumber < 1 || gameNumber > standardGameCount) return 0;
     return table[static_cast<size_t>(gameNumber - 1)].bestScore;
@@ -24,11 +11,10 @@ SetupChoices SetupChoices::fill(const GameConfig& config, const settings::Settin
     SetupChoices c;
     c.config = config;
     c.gameRunning = gameRunning;
-    c.config.gameForm = formOfGame(c.identity().gameNumber);
-    // Random numbers need numbered cubes; game 192 is played with grey ones.
+    giveFormOfGame(c.config, c.identity().gameNumber);
+    // Random numbers need numbered cubes.
     if (c.config.randomNumbers && c.config.cubeLook == CubeLook::Coloured)
         c.config.cubeLook = CubeLook::Grey;
-    if (c.config.gameForm == GameForm::Gold) c.config.cubeLook = CubeLook::Grey;
     if (c.config.cubeLook == CubeLook::Coloured) {
         c.config.numbersFromZero = false;
         c.config.randomNumbers = false;
@@ -240,5 +226,6 @@ bool changesGame(const SetupChoices& opening, const SetupChoices& now) {
 }
 
 bool goldRefusesLook(const SetupChoices& choices) {
-    return choices.identity().gameNumber == goldGame && choices.config.cubeLook == CubeLook::Mix;
+    return formOfGame(choices.identity().gameNumber) == GameForm::Gold &&
+           choices.config.cubeLook == CubeLook::Mix;
 }

@@ -59,10 +59,6 @@ struct SetupInfo {
     bool letterB = false;
 };
 
-// The form a configuration is played in: EASY for game 1, GOLD for game 192,
-// standard for every other.
-GameForm formOfGame(int gameNumber);
-
 // The score of the record of standard game `gameNumber` in the table; 0 when
 // the game has no record or is no standard game.
 int recordScoreOf(const RecordTable& table, int gameNumber);
