@@ -171,9 +171,7 @@ void Tfrm_Dorvanta::confirmLanguage(settings::Language language) {
 void Tfrm_Dorvanta::applyLanguageSetting(settings::Language language) {
     model_->applyLanguage(language);
     // The settings dialog shows the choice.
-    if (dialogs_.setup)
-        if (auto* rg = dialogs_.setup->findChild<platform::RadioGroup*>(QStringLiteral("rgJazyk")))
-            rg->setItemIndex(static_cast<int>(language));
+    if (dialogs_.setup) dialogs_.setup->rgJazyk->setItemIndex(static_cast<int>(language));
     // The information text shown is read again in the new language.
     if (infoPanelShown_) loadInfoText();
     refreshView();

@@ -22,6 +22,9 @@ namespace design {
 
 constexpr int clientWidth = 782;
 constexpr int clientHeight = 514;
+// The whole window, frame and menu included, as the design sizes it.
+constexpr int windowWidth = 788;
+constexpr int windowHeight = 568;
 constexpr const char* caption = "  Mastermind Dorvanta";
 constexpr const char* version = "2.1";
 constexpr const char* build = "2.1.3.4";

@@ -5,6 +5,7 @@
 // show the outcome.
 #include "app/Hlavny.h"
 
+#include "app/MainDesign.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
 #include "rules/Favourites.h"
@@ -15,13 +16,13 @@
 
 namespace {
 
-// Design size of the whole window, frame included; used to centre it.
-constexpr QSize windowSize{788, 568};
-
 // The font of an empty favourite button.
 const QColor emptyFavouriteFont(160, 160, 164);
 // The pressed look of the current favourite.
 const QColor pressedFavouriteColour(0xBE, 0xC8, 0xD4);
+
+// The whole window, frame included: what is centred and what must show.
+constexpr QSize windowSize{design::windowWidth, design::windowHeight};
 
 } // namespace
 
