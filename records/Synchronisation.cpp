@@ -2,6 +2,7 @@
 #include "records/Synchronisation.h"
 
 #include "records/ArchiveFile.h"
+#include "records/BinaryFields.h"
 #include "records/DataFolder.h"
 #include "records/FileReading.h"
 #include "records/FileWriting.h"
@@ -23,12 +24,6 @@ qint64 recordOffset(int i) {
 
 qint64 gameOffset(int i) {
     return qint64{i} * archiveRecordBytes;
-}
-
-int signedWordAt(QByteArrayView bytes, qsizetype at) {
-    const auto low = static_cast<std::uint8_t>(bytes[at]);
-    const auto high = static_cast<std::uint8_t>(bytes[at + 1]);
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
 }
 
 QString sharedFile(const ExchangePlaces& places, const char* name) {
@@ -258,7 +253,7 @@ std::optional<ExchangePlan> planExchange(GameRange range, const RecordTable& tab
         progress.at(i, 10);
         Exchange& direction = plan.directions[static_cast<size_t>(i)];
         direction = Exchange::None;
-        const int shared = signedWordAt(sharedRecords, recordOffset(i) + scoreOffset);
+        const int shared = FieldReader(sharedRecords, recordOffset(i) + scoreOffset).signedWord();
         // A score the game never stores: below 0 it would beat every
         // record for good.
         if (shared < 0 || shared > maxRecordScore) return std::nullopt;
