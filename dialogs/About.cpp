@@ -20,25 +20,6 @@ const QColor kNavy(0, 0, 128);
 const QColor kMaroon(128, 0, 0);
 const QColor kGrey(128, 128, 128);
 
-QLabel* makeLabel(QWidget* parent, const char* name, QPoint at, const QColor& colour = {},
-                  bool bold = false) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    if (colour.isValid()) {
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, colour);
-        label->setPalette(p);
-    }
-    if (bold) {
-        QFont f = label->font();
-        f.setBold(true);
-        label->setFont(f);
-    }
-    label->move(at);
-    return label;
-}
-
 void setText(QLabel* label, const QString& text) {
     label->setText(text);
     label->adjustSize();
@@ -69,17 +50,17 @@ Tfrm_About::Tfrm_About(QWidget* parent)
     pnlRamcek->setBevelInner(platform::Panel::Bevel::Raised);
     pnlRamcek->setBevelOuter(platform::Panel::Bevel::Lowered);
 
-    lblNazov = makeLabel(pnlRamcek, "lblNazov", {23, 10}, {}, true);
+    lblNazov = platform::designLabel(pnlRamcek, "lblNazov", {}, {23, 10}, true);
     setText(lblNazov, QStringLiteral("Mastermind Dorvanta"));
     Image1 = new QLabel(pnlRamcek);
     Image1->setObjectName("Image1");
     Image1->setGeometry(15, 39, 32, 32);
     Image1->setPixmap(platform::programIcon().pixmap(32, 32));
-    lblVerzia = makeLabel(pnlRamcek, "lblVerzia", {63, 36});
-    lblBuild = makeLabel(pnlRamcek, "lblBuild", {70, 51}, kGrey);
-    lblCopy1 = makeLabel(pnlRamcek, "lblCopy1", {63, 72});
-    lblCopy2 = makeLabel(pnlRamcek, "lblCopy2", {63, 89});
-    lblHttp = makeLabel(pnlRamcek, "lblHttp", {63, 110}, kNavy);
+    lblVerzia = platform::designLabel(pnlRamcek, "lblVerzia", {}, {63, 36});
+    lblBuild = platform::designLabel(pnlRamcek, "lblBuild", {}, {70, 51}, false, kGrey);
+    lblCopy1 = platform::designLabel(pnlRamcek, "lblCopy1", {}, {63, 72});
+    lblCopy2 = platform::designLabel(pnlRamcek, "lblCopy2", {}, {63, 89});
+    lblHttp = platform::designLabel(pnlRamcek, "lblHttp", {}, {63, 110}, false, kNavy);
     QFont underlined = lblHttp->font();
     underlined.setUnderline(true);
     lblHttp->setFont(underlined);
@@ -91,11 +72,11 @@ Tfrm_About::Tfrm_About(QWidget* parent)
     pnlMark->setGeometry(8, 153, 169, 88);
     pnlMark->setBevelInner(platform::Panel::Bevel::None);
     pnlMark->setBevelOuter(platform::Panel::Bevel::Lowered);
-    lblMark03 = makeLabel(pnlMark, "lblMark03", {0, 12}, kMaroon, true);
+    lblMark03 = platform::designLabel(pnlMark, "lblMark03", {}, {0, 12}, true, kMaroon);
     setText(lblMark03, QStringLiteral("Mastermind"));
-    lblMark04 = makeLabel(pnlMark, "lblMark04", {0, 29});
-    lblMark05 = makeLabel(pnlMark, "lblMark05", {0, 46});
-    lblMark06 = makeLabel(pnlMark, "lblMark06", {0, 63}, kMaroon, true);
+    lblMark04 = platform::designLabel(pnlMark, "lblMark04", {}, {0, 29});
+    lblMark05 = platform::designLabel(pnlMark, "lblMark05", {}, {0, 46});
+    lblMark06 = platform::designLabel(pnlMark, "lblMark06", {}, {0, 63}, true, kMaroon);
 
     imgDonate = new QLabel(this);
     imgDonate->setObjectName("imgDonate");

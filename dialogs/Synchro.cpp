@@ -17,26 +17,6 @@ constexpr QSize kClientSize{245, 251};
 const QColor kNavy(0, 0, 128);
 const QColor kMaroon(128, 0, 0);
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint at,
-                  bool bold = false, const QColor& colour = {}) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    if (bold) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
-    if (colour.isValid()) {
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, colour);
-        label->setPalette(p);
-    }
-    label->move(at);
-    label->adjustSize();
-    return label;
-}
-
 } // namespace
 
 QPoint synchroDialogPosition(const QRect& mainWindow) {
@@ -46,8 +26,9 @@ QPoint synchroDialogPosition(const QRect& mainWindow) {
 Tfrm_Synchro::Tfrm_Synchro(QWidget* parent)
     : platform::FixedDialog(QStringLiteral("frm_Synchro"),
                             QStringLiteral("  Synchronizácia rekordov"), kClientSize, parent) {
-    lblUvod = makeLabel(this, "lblUvod", QStringLiteral("Synchronizácia rekordov s centrálou"),
-                        {0, 11}, true, kNavy);
+    lblUvod = platform::designLabel(this, "lblUvod",
+                                    QStringLiteral("Synchronizácia rekordov s centrálou"), {0, 11},
+                                    true, kNavy);
 
     rgPriebeh = new QGroupBox(QStringLiteral("  Priebeh  "), this);
     rgPriebeh->setObjectName("rgPriebeh");
@@ -61,19 +42,22 @@ Tfrm_Synchro::Tfrm_Synchro(QWidget* parent)
     btnStart = new QPushButton(QStringLiteral("Štart"), rgPriebeh);
     btnStart->setObjectName("btnStart");
     btnStart->setGeometry(17, 44, 57, 20);
-    lblOk = makeLabel(rgPriebeh, "lblOk", QStringLiteral("OK"), {192, 47}, true, kMaroon);
+    lblOk =
+        platform::designLabel(rgPriebeh, "lblOk", QStringLiteral("OK"), {192, 47}, true, kMaroon);
     lblOk->hide();
 
     pnlOblast01 = new platform::Panel(this);
     pnlOblast01->setObjectName("pnlOblast01");
     pnlOblast01->setGeometry(10, 117, 226, 89);
-    lblText01 = makeLabel(pnlOblast01, "lblText01",
-                          QStringLiteral("Táto funkcia umožní zdieľať rekordy hier"), {0, 10});
-    lblText02 = makeLabel(pnlOblast01, "lblText02", QStringLiteral("s ostatnými užívateľmi."),
-                          {0, 27});
-    lblText03 = makeLabel(pnlOblast01, "lblText03", QStringLiteral("Zdieľané budú len rekordy"),
-                          {0, 50}, true);
-    lblText04 = makeLabel(pnlOblast01, "lblText04", QStringLiteral("s archívom!"), {0, 67}, true);
+    lblText01 =
+        platform::designLabel(pnlOblast01, "lblText01",
+                              QStringLiteral("Táto funkcia umožní zdieľať rekordy hier"), {0, 10});
+    lblText02 = platform::designLabel(pnlOblast01, "lblText02",
+                                      QStringLiteral("s ostatnými užívateľmi."), {0, 27});
+    lblText03 = platform::designLabel(pnlOblast01, "lblText03",
+                                      QStringLiteral("Zdieľané budú len rekordy"), {0, 50}, true);
+    lblText04 = platform::designLabel(pnlOblast01, "lblText04", QStringLiteral("s archívom!"),
+                                      {0, 67}, true);
 
     btnZavriet = new QPushButton(QStringLiteral("Zavrieť"), this);
     btnZavriet->setObjectName("btnZavriet");
@@ -92,7 +76,8 @@ void Tfrm_Synchro::showProgress(int position) {
 }
 
 void Tfrm_Synchro::FormActivate() {
-    if (QWidget* main = parentWidget()) move(synchroDialogPosition(main->window()->frameGeometry()));
+    if (QWidget* main = parentWidget())
+        move(synchroDialogPosition(main->window()->frameGeometry()));
     centreLabels();
     psbrSynchro->setValue(0);
     lblOk->hide();
