@@ -312,14 +312,12 @@ bool seedArchiveFromShipped(const QString& shippedPath, const QString& archivePa
     return true;
 }
 
-void loadRecordTable(const QString& recordPath, const QString& dataArchivePath,
-                     const QString& shippedPath, const QString& programArchivePath,
-                     RecordTable& table) {
+void loadRecordTable(const QString& recordPath, const QString& archivePath,
+                     const QString& shippedPath, RecordTable& table) {
     // What writes killed before their end left beside the files goes first.
-    for (const QString& path : {recordPath, dataArchivePath, programArchivePath})
-        removeAbandonedWrites(path);
+    for (const QString& path : {recordPath, archivePath}) removeAbandonedWrites(path);
     const RecordFileLoad load = loadRecordFile(recordPath, table);
-    const bool fromProgramFolder = seedArchiveFromShipped(shippedPath, programArchivePath);
+    seedArchiveFromShipped(shippedPath, archivePath);
     if (load == RecordFileLoad::Rejected) return;
-    scanArchiveFile(fromProgramFolder ? programArchivePath : dataArchivePath, table);
+    scanArchiveFile(archivePath, table);
 }

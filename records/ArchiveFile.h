@@ -148,20 +148,20 @@ RestoredCubes restoredCubes(const std::array<int, maxCubes + 1>& archivedLabels,
 // numbered). Blocked cubes count as their unblocked selves.
 int archivedCubeLook(const std::array<int, maxCubes + 1>& cubeLabels);
 
-// The first-start rule: when no archive stands at `archivePath` but the
-// shipped one does at `shippedPath`, copies it there (never overwriting, and
-// only a regular file of at most an archive's size, copyWithoutReplacing) and
-// answers true: the start-up scan then reads `archivePath` (even if the
-// copy failed). Otherwise answers false and copies nothing: the scan reads
-// the data folder's archive.
+// The first-start rule: when no archive stands at `archivePath` (the data
+// folder's) but the shipped one does at `shippedPath`, copies it there (never
+// overwriting, and only a regular file of at most an archive's size,
+// copyWithoutReplacing) and answers true. Otherwise answers false and copies
+// nothing. The shipped archive is only read: the folder beside it is never
+// written.
 bool seedArchiveFromShipped(const QString& shippedPath, const QString& archivePath);
 
 // The whole start-up reading of records: the record file of the data folder
-// into the table, then the archive scan, from the program folder's archive
-// when seedArchiveFromShipped has just made it, else from the data folder's.
-// A record file rejected by its checks means no scan at all. First the
-// files that rewrites killed before their end left beside the record file
-// and the two archives are removed (removeAbandonedWrites).
-void loadRecordTable(const QString& recordPath, const QString& dataArchivePath,
-                     const QString& shippedPath, const QString& programArchivePath,
-                     RecordTable& table);
+// into the table, then the archive scan of the data folder's archive, which
+// the shipped archive seeds when it is missing (seedArchiveFromShipped), so
+// that on a first start the shipped games are marked at once. A record file
+// rejected by its checks means no scan at all. First the files that rewrites
+// killed before their end left beside the record file and the archive are
+// removed (removeAbandonedWrites).
+void loadRecordTable(const QString& recordPath, const QString& archivePath,
+                     const QString& shippedPath, RecordTable& table);

@@ -5,7 +5,6 @@
 #include "records/RecordFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 QString RecordBook::dataFile(const char* name) const {
     return QDir(places_.dataFolder).filePath(QString::fromLatin1(name));
@@ -17,19 +16,8 @@ QString RecordBook::programFile(const char* name) const {
 
 void RecordBook::open(const RecordPlaces& places) {
     places_ = places;
-    const QString shipped = programFile(kShippedArchiveName);
-    const QString archive = dataFile(kArchiveFileName);
-    QString firstArchive = programFile(kArchiveFileName);
-    // An installed program folder is usually not writable: the seed then goes
-    // straight into the data folder.
-    if (!QFileInfo(places_.programFolder).isWritable() && !QFileInfo::exists(firstArchive) &&
-        QFileInfo::exists(shipped)) {
-        seedArchiveFromShipped(shipped, archive);
-        firstArchive = archive;
-    }
-    loadRecordTable(dataFile(kRecordFileName), archive, shipped, firstArchive, table_);
-    if (firstArchive != archive && !QFileInfo::exists(archive))
-        copyWithoutReplacing(firstArchive, archive, archiveFileBytes);
+    loadRecordTable(dataFile(kRecordFileName), dataFile(kArchiveFileName),
+                    programFile(kShippedArchiveName), table_);
 }
 
 RecordFiles RecordBook::files() const {

@@ -29,11 +29,10 @@ public:
     const RecordTable& table() const { return table_; }
 
     // Start-up: the record file of the data folder, then the archive scan that
-    // marks the archived games. On the first start the shipped archive
-    // seeds an archive beside itself, or, when the program folder is not
-    // writable, straight in the data folder; the data folder's archive then
-    // takes the one made beside the program, so that the games the list marks
-    // archived replay at once.
+    // marks the archived games. On the first start the shipped archive seeds
+    // the data folder's archive, so that the games the list marks archived
+    // replay at once. The program folder is only read, whoever runs the game
+    // and whether or not its folder is writable.
     void open(const RecordPlaces& places);
 
     // The table as the files hold it now (records/RecordKeeping.h).

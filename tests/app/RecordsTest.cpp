@@ -280,12 +280,21 @@ TEST_F(Records, ActivatingAGameFromTheListDuringAGameAsksFirst) {
     EXPECT_TRUE(w->ui().pnlHSkore->isVisible()) << "the list stays shown";
 }
 
+// The shipped archive seeds the player's archive, whose games are marked at
+// once; the program folder, writable here as a build tree or an installed
+// folder run by root is, is only read.
 TEST_F(Records, TheShippedArchiveMarksItsGamesOnTheFirstStart) {
     const QString program = fakes.folders->startDirectory();
     const QString shipped = QStringLiteral(DORVANTA_SOURCE_DIR "/programfolder/Dorvanta.zar");
     ASSERT_TRUE(QFile::copy(shipped, QDir(program).filePath("Dorvanta.zar")));
+    const auto programFiles = [&] {
+        return QDir(program).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                       QDir::System);
+    };
+    const QStringList before = programFiles();
     start();
-    EXPECT_TRUE(QFileInfo::exists(QDir(program).filePath("Dorvanta.lar")));
+    EXPECT_EQ(testing_support::readFile(dataFile("Dorvanta.lar")), testing_support::readFile(shipped));
+    EXPECT_EQ(programFiles(), before) << "the program folder is never written";
     int archived = 0;
     for (const RecordEntry& e : w->model().records()) archived += e.archived;
     EXPECT_EQ(archived, 16);
@@ -298,7 +307,7 @@ TEST_F(Records, AReplayAfterAPlayedRowShowsItsMarkers) {
     const QString program = fakes.folders->startDirectory();
     ASSERT_TRUE(QFile::copy(QStringLiteral(DORVANTA_SOURCE_DIR "/programfolder/Dorvanta.zar"),
                             QDir(program).filePath("Dorvanta.zar")));
-    start(); // the first start: the archive is made beside the program
+    start(); // the first start: the shipped archive seeds the player's
     ASSERT_TRUE(w->model().records()[0].archived);
     w->ui().btnNovaP->click();
     for (int k = 1; k <= w->model().config().positionCount; ++k) placeCube(k);
@@ -325,10 +334,9 @@ TEST_F(Records, AReplayAfterAPlayedRowShowsItsMarkers) {
     EXPECT_GT(seen, 0);
 }
 
-// With a writable program folder the first start reads the archive made
-// beside the program from the shipped one; the first stored record then
-// makes the data folder's archive, which must carry the shipped games whole:
-// after the next start each still replays its own cubes and rows.
+// The first stored record rewrites the archive the shipped one seeded, which
+// must carry the shipped games whole: after the next start each still
+// replays its own cubes and rows.
 TEST_F(Records, TheShippedGamesStayWholeAfterTheFirstStoredRecord) {
     const QString program = fakes.folders->startDirectory();
     const QString shipped = QStringLiteral(DORVANTA_SOURCE_DIR "/programfolder/Dorvanta.zar");

@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The installed game: installs the build into a staging folder as the Debian
 # package lays it out (prefix /usr), checks the layout and its metadata, and
-# starts the installed launcher from an unrelated folder as an ordinary user
-# with a fresh home, on the offscreen platform. The game must find its
-# program folder there: its first start seeds the player's archive from the
-# installed Dorvanta.zar.
+# starts the installed launcher from an unrelated folder with a fresh home,
+# on the offscreen platform: once by whoever runs the test with a program
+# folder they can write, which must stay as installed, and once by an
+# ordinary user who cannot write it. The game must find its program folder
+# each time: its first start seeds the player's archive from the installed
+# Dorvanta.zar.
 #
 #   installed_layout.sh <build folder> <source folder> <version> [cmake]
 set -euo pipefail
@@ -83,45 +85,91 @@ shared=$stage/var/games/Tolvex/Dorvanta.dat
 [ "$(stat -c %a "$shared")" = 1777 ] || fail "the shared folder is not 1777"
 [ "$(stat -c %a "$shared/Data")" = 1777 ] || fail "the shared Data folder is not 1777"
 
-# Start the game as a player would: through the launcher, from a folder of
-# the player's own that even holds a file named like the executable, with a
-# fresh home, and with a program folder the player cannot write. Root runs
-# it as nobody, since root could write the program folder anyway.
-chmod -R a-w "$programs"
-home=$work/home
-elsewhere=$work/elsewhere
-runtime=$work/runtime
-mkdir -p "$home" "$elsewhere" "$runtime"
-touch "$elsewhere/Dorvanta"
-chmod 0700 "$runtime"
-as_player=()
-if [ "$(id -u)" -eq 0 ]; then
-    chown -R nobody "$home" "$elsewhere" "$runtime"
-    as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
-fi
-(
-    cd "$elsewhere"
-    exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u DISPLAY -u WAYLAND_DISPLAY \
-        HOME="$home" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen \
-        "${as_player[@]}" "$launcher"
-) >"$work/game.log" 2>&1 &
-game=$!
+# What the program folder holds, to the byte, with every mode and owner and
+# the folders' times, which any file made or removed there would change.
+program_folder_state() {
+    (
+        cd "$programs"
+        find . -printf '%y %m %u %g %s %p\n' | sort
+        find . -type d -printf '%T@ %p\n' | sort
+        find . -type f -exec sha256sum {} + | sort
+    )
+}
 
-seeded=$home/.local/share/Tolvex/Dorvanta.dat/Dorvanta.lar
-for _ in $(seq 1 300); do
-    [ -f "$seeded" ] && break
-    if ! kill -0 "$game" 2>/dev/null; then
-        cat "$work/game.log"
-        fail "the game ended before it seeded the player's archive"
+# Starts the installed launcher as a player would: from a folder of the
+# player's own that even holds a file named like the executable, with a
+# fresh home. Waits until the first start has seeded the player's archive,
+# ends the game and checks that the archive is the installed Dorvanta.zar and
+# that the game wrote nothing into the folder it was started from.
+#   start_game <name> [command that runs the launcher as another user...]
+start_game() {
+    local name=$1
+    shift
+    local home=$work/$name/home elsewhere=$work/$name/elsewhere runtime=$work/$name/runtime
+    mkdir -p "$home" "$elsewhere" "$runtime"
+    touch "$elsewhere/Dorvanta"
+    chmod 0700 "$runtime"
+    if [ $# -gt 0 ]; then chown -R nobody "$home" "$elsewhere" "$runtime"; fi
+    (
+        cd "$elsewhere"
+        exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u DISPLAY -u WAYLAND_DISPLAY \
+            HOME="$home" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=offscreen \
+            "${private_shared[@]}" "$@" "$launcher"
+    ) >"$work/$name.log" 2>&1 &
+    game=$!
+
+    local seeded=$home/.local/share/Tolvex/Dorvanta.dat/Dorvanta.lar
+    for _ in $(seq 1 300); do
+        [ -f "$seeded" ] && break
+        if ! kill -0 "$game" 2>/dev/null; then
+            cat "$work/$name.log"
+            fail "$name: the game ended before it seeded the player's archive"
+        fi
+        sleep 0.1
+    done
+    # The launcher's shell has become the game (exec), so this ends the game.
+    kill "$game" 2>/dev/null || true
+    wait "$game" 2>/dev/null || true
+    game=""
+
+    [ -f "$seeded" ] || { cat "$work/$name.log"; fail "$name: no archive in the player's data folder"; }
+    cmp -s "$seeded" "$programs/Dorvanta.zar" ||
+        fail "$name: the player's archive is not the installed Dorvanta.zar"
+    [ "$(ls -A "$elsewhere")" = Dorvanta ] ||
+        fail "$name: the game wrote into the folder it was started from"
+}
+
+# Run as root, the game would set up the machine's own shared folder when
+# /var/games exists: the starts then see the staged one in its place, in a
+# mount namespace of their own.
+private_shared=()
+if [ "$(id -u)" -eq 0 ] && [ -d /var/games ]; then
+    if unshare --mount true 2>/dev/null; then
+        private_shared=(unshare --mount --propagation private
+            sh -c 'mount --bind "$0" /var/games && exec "$@"' "$stage/var/games")
+    else
+        echo "no mount namespace for a start as root: the starts are not run"
+        echo "installed layout: ok"
+        exit 0
     fi
-    sleep 0.1
-done
-kill "$game" 2>/dev/null || true
-wait "$game" 2>/dev/null || true
-game=""
+fi
 
-[ -f "$seeded" ] || { cat "$work/game.log"; fail "no archive in the player's data folder"; }
-cmp -s "$seeded" "$programs/Dorvanta.zar" ||
-    fail "the player's archive is not the installed Dorvanta.zar"
-[ "$(ls -A "$elsewhere")" = Dorvanta ] || fail "the game wrote into the folder it was started from"
+# A program folder that whoever starts the game can write (root after the
+# install, or the owner of a build tree) is only read: it stays byte for
+# byte as installed.
+installed=$(program_folder_state)
+start_game writable
+[ "$(program_folder_state)" = "$installed" ] || {
+    diff <(echo "$installed") <(program_folder_state) || true
+    fail "the game changed its program folder"
+}
+
+# A program folder the player cannot write. Root runs the game as nobody,
+# since root could write the program folder anyway.
+chmod -R a-w "$programs"
+if [ "$(id -u)" -eq 0 ]; then
+    start_game readonly setpriv --reuid=nobody --regid=nogroup --clear-groups --
+else
+    start_game readonly
+fi
 echo "installed layout: ok"

@@ -342,38 +342,37 @@ TEST(ArchiveCubeLook, FromTheFirstTwoLabels) {
     EXPECT_EQ(archivedCubeLook(labels), 1);
 }
 
-// A first start with only the shipped archive in the program folder: the
-// archive is created beside it and read from there, so its matching games are
-// marked at once; at the next start the program folder's archive exists and
-// the data folder's is read.
-TEST(FirstStart, ShippedArchiveSeedsTheProgramFolder) {
+// A first start with only the shipped archive in the program folder: it
+// seeds the data folder's archive, which is read at once, so its matching
+// games are marked; the program folder stays as it was. A later start never
+// seeds over the player's archive.
+TEST(FirstStart, ShippedArchiveSeedsTheDataFolder) {
     QTemporaryDir root;
     QDir(root.path()).mkpath(QStringLiteral("program"));
     QDir(root.path()).mkpath(QStringLiteral("data"));
     const QString zar = root.filePath(QStringLiteral("program/Dorvanta.zar"));
-    const QString lar = root.filePath(QStringLiteral("program/Dorvanta.lar"));
     const QString ldt = root.filePath(QStringLiteral("data/Dorvanta.ldt"));
-    const QString dataLar = root.filePath(QStringLiteral("data/Dorvanta.lar"));
+    const QString lar = root.filePath(QStringLiteral("data/Dorvanta.lar"));
     const QByteArray shipped = archiveOf(builtInRecords());
     writeFile(zar, shipped);
 
     RecordTable table = builtInRecords();
-    loadRecordTable(ldt, dataLar, zar, lar, table);
+    loadRecordTable(ldt, lar, zar, table);
     EXPECT_EQ(readFile(lar), shipped);
     EXPECT_EQ(archivedGames(table), recordGames);
+    EXPECT_EQ(QDir(root.filePath(QStringLiteral("program"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("Dorvanta.zar")});
 
-    // Next start: the program folder's archive is never overwritten, and the
-    // data folder (without an archive yet) is scanned.
     writeFile(lar, QByteArray("kept"));
     table = builtInRecords();
-    loadRecordTable(ldt, dataLar, zar, lar, table);
+    loadRecordTable(ldt, lar, zar, table);
     EXPECT_EQ(readFile(lar), QByteArray("kept"));
     EXPECT_TRUE(archivedGames(table).empty());
 
     // Without a shipped archive nothing is copied.
     EXPECT_FALSE(seedArchiveFromShipped(root.filePath(QStringLiteral("program/none.zar")),
-                                        root.filePath(QStringLiteral("program/x.lar"))));
-    EXPECT_FALSE(QFile::exists(root.filePath(QStringLiteral("program/x.lar"))));
+                                        root.filePath(QStringLiteral("data/x.lar"))));
+    EXPECT_FALSE(QFile::exists(root.filePath(QStringLiteral("data/x.lar"))));
 }
 
 // A record file with the right size that fails a check leaves every mark off,
@@ -390,11 +389,11 @@ TEST(FirstStart, RejectedRecordFileMeansNoScan) {
     setWord16(records, 191 * 34 + 2, 14);
     writeFile(ldt, records);
     RecordTable table = builtInRecords();
-    loadRecordTable(ldt, lar, none, none, table);
+    loadRecordTable(ldt, lar, none, table);
     EXPECT_TRUE(archivedGames(table).empty());
 
     writeFile(ldt, records.first(6527));
-    loadRecordTable(ldt, lar, none, none, table);
+    loadRecordTable(ldt, lar, none, table);
     EXPECT_EQ(archivedGames(table), recordGames);
 }
 

@@ -108,8 +108,8 @@ TEST(NamedPipes, NoReaderWaitsOnOne) {
         {"archive at start",
          [&] {
              RecordTable t = builtIn;
-             loadRecordTable(ldt, lar, zar, dir.filePath(QStringLiteral("program.lar")), t);
-             return !t[0].archived && !QFileInfo::exists(dir.filePath("program.lar"));
+             loadRecordTable(ldt, lar, zar, t);
+             return !t[0].archived;
          }},
         {"archive replayed",
          [&] { return readArchivedGame(lar, builtIn, 0).result == ArchiveRead::Damaged; }},

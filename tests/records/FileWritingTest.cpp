@@ -326,7 +326,7 @@ TEST(KilledRewrite, LeavesWholeFilesAndTheNextStartNoStrayFile) {
     EXPECT_GT(killedWithAStrayFile, 0) << "some kills came in the middle of a rewrite";
 
     RecordTable table = builtInRecords();
-    loadRecordTable(ldt, lar, dir.filePath(QStringLiteral("none")), lar, table);
+    loadRecordTable(ldt, lar, dir.filePath(QStringLiteral("none")), table);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).join(' ').toStdString(),
               "Dorvanta.lar Dorvanta.ldt");
 }

@@ -62,7 +62,7 @@ struct DataFolder {
     // The table a start shows.
     RecordTable start() const {
         RecordTable table = builtInRecords();
-        loadRecordTable(ldt, lar, dir.filePath(QStringLiteral("none")), lar, table);
+        loadRecordTable(ldt, lar, dir.filePath(QStringLiteral("none")), table);
         return table;
     }
     QStringList names() const {

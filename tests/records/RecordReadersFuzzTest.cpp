@@ -229,7 +229,7 @@ TEST(RecordReadersFuzz, FilesOnDisk) {
             f.write(bytes);
         }
         RecordTable table = builtIn;
-        loadRecordTable(ldt, lar, dir.filePath(QStringLiteral("none")), lar, table);
+        loadRecordTable(ldt, lar, dir.filePath(QStringLiteral("none")), table);
         for (int index : {-1, 0, in.below(192), 191, 192}) {
             const ArchiveReadResult read = readArchivedGame(lar, table, index);
             if (read.result == ArchiveRead::Loaded) {
@@ -257,7 +257,7 @@ TEST(RecordReadersFuzz, FilesOnDisk) {
         }
         ASSERT_EQ(result, RecordStore::Stored) << "round " << round;
         RecordTable restarted = builtIn;
-        loadRecordTable(ldt, lar, dir.filePath(QStringLiteral("none")), lar, restarted);
+        loadRecordTable(ldt, lar, dir.filePath(QStringLiteral("none")), restarted);
         EXPECT_EQ(restarted[game].bestScore, 9999) << "round " << round;
         EXPECT_TRUE(restarted[game].archived) << "round " << round;
         for (size_t i = 0; i < table.size(); ++i) {
