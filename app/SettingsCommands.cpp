@@ -124,5 +124,5 @@ void Tfrm_Dorvanta::mm2SetDelHraxClick(int n) {
 }
 
 void Tfrm_Dorvanta::mm2_ZrusOblubHryClick() {
-    model_->storeFavourite(0, false);
+    model_->clearFavourites();
 }

@@ -93,7 +93,7 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
         set(setFavouriteCommand(n), true, !stored);
         set(deleteFavouriteCommand(n), true, stored);
     }
-    set(Command::ClearFavourites, model.anyFavourite());
+    set(Command::ClearFavourites, model.clearFavouritesOffered());
     // The check mark stays on the language shown until another becomes the
     // program's, also after a load that failed.
     set(Command::English, true, true, settings.markedLanguage == settings::Language::English);

@@ -997,7 +997,13 @@ bool GameModel::toggleFavourite(int n) {
     if (n < 1 || n > settings::favouriteCount) return false;
     const bool store = !settings_.favourite(n).set;
     storeFavourite(n, store);
+    clearFavouritesOffered_ = anyFavourite();
     return store;
+}
+
+void GameModel::clearFavourites() {
+    storeFavourite(0, false);
+    clearFavouritesOffered_ = false;
 }
 
 void GameModel::activateFavourite(int n) {

@@ -291,6 +291,12 @@ public:
     // The store gesture of slot n: an empty slot stores the current setup, a
     // stored one is emptied. Returns whether the slot is stored now.
     bool toggleFavourite(int n);
+    // "Zrušiť všetky obľúbené hry": every slot is emptied.
+    void clearFavourites();
+    // "Zrušiť všetky obľúbené hry" is offered: from the start, and while a
+    // slot is stored; a store gesture that leaves no slot stored and the
+    // command itself withdraw it until a slot is stored again.
+    bool clearFavouritesOffered() const { return clearFavouritesOffered_; }
     // Slot n's setup becomes the current one: its game type (when valid),
     // configuration, cube look, background and display settings; the board
     // is reset for it and no game runs. The caller has asked question 0. A
@@ -404,4 +410,5 @@ private:
     std::optional<ChaosVerdict> chaosVerdict_;
     QString configPath_; // the configuration file, known once it was looked for
     bool configDamaged_ = false;
+    bool clearFavouritesOffered_ = true;
 };

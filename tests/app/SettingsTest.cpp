@@ -282,6 +282,29 @@ TEST_F(Settings, TheRightButtonStoresAndPressesAndASecondClickEmpties) {
         EXPECT_FALSE(w->model().settings().favourite(n).set) << n;
         EXPECT_EQ(button(n)->bevelOuter(), platform::Panel::Bevel::Raised) << n;
     }
+    EXPECT_FALSE(item(*w, "mm2_ZrusOblubHry")->isEnabled());
+}
+
+// "Zrušiť všetky obľúbené hry" is offered at every start, with favourites or
+// without, until it or a click leaves no favourite; a stored one offers it
+// again.
+TEST_F(Settings, ClearAllFavouritesIsOfferedFromTheStart) {
+    start();
+    activate();
+    QAction* clearAll = item(*w, "mm2_ZrusOblubHry");
+    EXPECT_TRUE(clearAll->isEnabled()) << "a fresh start without favourites";
+    QTest::keyClick(w.get(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_FALSE(clearAll->isEnabled());
+    press(4, Qt::RightButton);
+    EXPECT_TRUE(clearAll->isEnabled());
+    press(4, Qt::RightButton);
+    EXPECT_FALSE(clearAll->isEnabled());
+
+    // The next start, from a saved file without favourites, offers it again.
+    item(*w, "mm1_UlozNastavenie")->trigger();
+    ASSERT_TRUE(QFileInfo::exists(file()));
+    start();
+    EXPECT_TRUE(item(*w, "mm2_ZrusOblubHry")->isEnabled());
 }
 
 TEST_F(Settings, RecallRestoresBackgroundTypeLookAndFlags) {
