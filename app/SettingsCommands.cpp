@@ -80,7 +80,7 @@ void Tfrm_Dorvanta::showFavourites() {
     for (int n = 1; n <= settings::favouriteCount; ++n) {
         platform::Panel* p = ui_.pnlFavourite[static_cast<size_t>(n)];
         const settings::FavouriteSlot& slot = s.favourite(n);
-        const bool pressed = slot.set && s.currentFavourite == n;
+        const bool pressed = s.currentFavourite == n;
         const bool isPressed = p->bevelOuter() == platform::Panel::Bevel::Lowered;
         if (pressed != isPressed) {
             // The pressed button stands one pixel lower and is one pixel shorter.
@@ -90,7 +90,7 @@ void Tfrm_Dorvanta::showFavourites() {
             p->setColor(pressed ? pressedFavouriteColour : platform::Panel::buttonFace());
             p->setGeometry(p->x(), p->y() + shift, p->width(), p->height() - shift);
         }
-        p->setFontColor(slot.set ? QColor(Qt::black) : emptyFavouriteFont);
+        p->setFontColor(slot.set || pressed ? QColor(Qt::black) : emptyFavouriteFont);
         const QString baseHint =
             languageTexts_.of(components[static_cast<size_t>(n)])
                 .hint.value_or(favouriteBaseHints_[static_cast<size_t>(n)]);

@@ -57,7 +57,7 @@ private:
 
 settings::FavouriteSlot readSlot(ConfigReader& in) {
     settings::FavouriteSlot slot;
-    const bool set = in.flag();
+    in.flag(); // the set word
     slot.combinationNumber = in.word();
     if (slot.combinationNumber < 0 || slot.combinationNumber > combinationCount) {
         in.noteDamage();
@@ -72,7 +72,11 @@ settings::FavouriteSlot readSlot(ConfigReader& in) {
     slot.rowMarking = in.flag();
     slot.numbersFromZero = in.flag();
     slot.chaosMarking = in.flag();
-    slot.set = set && slot.combinationNumber > 0;
+    // A slot that holds a combination is a stored favourite, whatever its
+    // set word says (which must still be 0 or 1): the window shows it stored.
+    // One whose set word says stored without a combination stays empty, as
+    // no combination 0 can be recalled.
+    slot.set = slot.combinationNumber > 0;
     return slot;
 }
 

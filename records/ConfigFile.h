@@ -76,8 +76,8 @@ QByteArray encodeConfigFile(const StoredSettings& stored);
 
 // Reads the fields of `bytes` in file order. A view of another size than 324
 // bytes is damaged and reads nothing. A slot's combination number outside
-// 0..2688 is damage and read as 0; a slot counts as stored when its set word
-// is 1 and its combination number above 0.
+// 0..2688 is damage and read as 0; a slot counts as stored when its
+// combination number is above 0, whatever its set word (0 or 1) says.
 ConfigRead decodeConfigFile(QByteArrayView bytes);
 
 enum class ConfigLoad {

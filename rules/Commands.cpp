@@ -89,7 +89,7 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
     // store and clear items only the one that applies shows.
     for (int n = 1; n <= settings::favouriteCount; ++n) {
         const bool stored = settings.favourite(n).set;
-        set(favouriteCommand(n), stored, true, stored && settings.currentFavourite == n);
+        set(favouriteCommand(n), stored, true, settings.currentFavourite == n);
         set(setFavouriteCommand(n), true, !stored);
         set(deleteFavouriteCommand(n), true, stored);
     }

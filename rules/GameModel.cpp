@@ -806,10 +806,9 @@ ConfigLoad GameModel::loadSettings(const QString& dataFolder) {
     setConfig(read.stored.config);
     // The file's favourites and its current favourite replace what the
     // configuration matched before them.
+    // The current favourite is the file's even when its slot is empty: its
+    // button is shown pressed until the setup changes, and it is saved back.
     settings_ = loaded;
-    // A current favourite whose slot is empty shows no button pressed.
-    if (settings_.currentFavourite != 0 && !settings_.favourite(settings_.currentFavourite).set)
-        settings_.currentFavourite = 0;
     deriveGameForm();
     return ConfigLoad::Loaded;
 }

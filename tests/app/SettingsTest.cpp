@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -356,6 +357,51 @@ TEST_F(Settings, TheHintNamesTypeAndGame) {
     EXPECT_TRUE(button(1)->toolTip().endsWith(
         QString::number(w->model().settings().favourite(1).gameNumber) + QLatin1Char(' ')));
     EXPECT_EQ(button(2)->toolTip(), QStringLiteral(" Klasika     Číslo hry:  12 (4) "));
+}
+
+// A hand-edited file: a slot with a combination but set word 0 shows stored
+// and recalls; a current favourite whose slot is empty is current all the
+// same, pressed until the setup changes, and saved back as it is.
+TEST_F(Settings, AHandEditedFileShowsItsFavouritesAsTheFileSays) {
+    GameConfig game;
+    applyGameCode(11, game); // game 12
+    StoredSettings stored;
+    stored.settings.currentFavourite = 2;
+    settings::FavouriteSlot& slot = stored.settings.favourites[0];
+    slot.combinationNumber = identify(game).combinationNumber;
+    slot.gameNumber = 12;
+    slot.gameNumberText = QStringLiteral("12");
+    slot.gameType = 1;
+    slot.cubeLook = 1;
+    slot.environment = 2;
+    const auto word = [](const QByteArray& bytes, int offset) {
+        return qFromLittleEndian<qint32>(bytes.constData() + offset);
+    };
+    const QByteArray bytes = encodeConfigFile(stored);
+    ASSERT_EQ(word(bytes, 140), 0) << "set word 0";
+    seed(bytes);
+    start();
+    w->FormActivate();
+    ASSERT_TRUE(fakes.answerer->shown().isEmpty());
+
+    EXPECT_EQ(button(1)->fontColor(), QColor(Qt::black));
+    EXPECT_TRUE(item(*w, "mm2_OblubHra1")->isEnabled());
+    EXPECT_TRUE(item(*w, "mm2_DelOblubHra1")->isVisible());
+    EXPECT_EQ(button(2)->bevelOuter(), platform::Panel::Bevel::Lowered);
+    EXPECT_TRUE(item(*w, "mm2_OblubHra2")->isChecked());
+    EXPECT_FALSE(item(*w, "mm2_OblubHra2")->isEnabled()) << "nothing to recall";
+    press(2, Qt::LeftButton); // an empty slot: nothing
+    EXPECT_FALSE(w->model().settings().favourite(2).set);
+    item(*w, "mm1_UlozNastavenie")->trigger();
+    const QByteArray saved = testing_support::readFile(file());
+    EXPECT_EQ(word(saved, 136), 2);
+    EXPECT_EQ(word(saved, 140), 1);
+
+    press(1, Qt::LeftButton);
+    EXPECT_EQ(w->model().identity().gameNumber, 12);
+    EXPECT_EQ(button(1)->bevelOuter(), platform::Panel::Bevel::Lowered);
+    EXPECT_EQ(button(2)->bevelOuter(), platform::Panel::Bevel::Raised);
+    EXPECT_EQ(button(2)->fontColor(), QColor(160, 160, 164));
 }
 
 // A recalled favourite of the easiest or the hardest game is that game's

@@ -170,6 +170,30 @@ TEST(ConfigFile, StoresEachFieldAsItReadsIt) {
     EXPECT_TRUE(read.stored.settings.favourites[3].set);
 }
 
+// A slot is stored exactly when it holds a combination: a hand-edited set
+// word 0 does not empty a slot with one, and a set word 1 without one (which
+// no recall could decode) stays empty.
+TEST(ConfigFile, ASlotIsStoredWhenItHoldsACombination) {
+    struct Case {
+        const char* what;
+        int setWord;
+        int combination;
+        bool stored;
+    };
+    for (const Case& c : {Case{"set with a combination", 1, 59, true},
+                          Case{"set word 0 with a combination", 0, 59, true},
+                          Case{"set word 1 without a combination", 1, 0, false},
+                          Case{"empty", 0, 0, false}}) {
+        QByteArray bytes = encodeConfigFile(sample());
+        setWord32(bytes, slotAt(2), c.setWord);
+        setWord32(bytes, slotAt(2) + 4, c.combination);
+        const ConfigRead read = decodeConfigFile(bytes);
+        EXPECT_FALSE(read.damaged) << c.what;
+        EXPECT_EQ(read.stored.settings.favourites[2].set, c.stored) << c.what;
+        EXPECT_EQ(wordAt(encodeConfigFile(read.stored), slotAt(2)), c.stored ? 1 : 0) << c.what;
+    }
+}
+
 TEST(ConfigFile, ReadsWhatStandsAtItsName) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Dorvanta.lcf"));
