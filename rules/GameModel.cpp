@@ -19,6 +19,12 @@ GameModel::GameModel(sys::Clock& clock, sys::RandomSource& random)
 
 void GameModel::setConfig(const GameConfig& config) {
     config_ = config;
+    // Random numbers need numbered cubes: a coloured look with them (a
+    // standard game chosen from the list, a hand-edited file) is played with
+    // grey cubes, as the settings dialog shows it, before any cube is
+    // numbered.
+    if (config_.randomNumbers && config_.cubeLook == CubeLook::Coloured)
+        config_.cubeLook = CubeLook::Grey;
     state_.rowLength = config_.positionCount;
     identify();
     followFavourites();

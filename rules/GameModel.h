@@ -90,8 +90,9 @@ public:
     const settings::Settings& settings() const { return settings_; }
     const RecordTable& records() const { return records_.table(); }
 
-    // A new configuration; identifies it. A running game is not ended here:
-    // the caller resets the board.
+    // A new configuration; identifies it. With random numbers a coloured
+    // look becomes grey. A running game is not ended here: the caller resets
+    // the board.
     void setConfig(const GameConfig& config);
     // A new configuration for the next game (the size commands, the
     // settings dialog): whatever runs ends and the board is reset for it.

@@ -515,6 +515,26 @@ TEST_F(Records, KlasikaAfterAReplayShowsTheScoreAndTheRecord) {
     EXPECT_EQ(panel(13), QString::number(w->model().records()[0].bestScore));
 }
 
+// A standard game with random numbers chosen from the list while the cubes
+// are coloured is played with grey numbered cubes.
+TEST_F(Records, AListedGameWithRandomNumbersGetsNumberedCubes) {
+    start();
+    ASSERT_EQ(w->model().config().cubeLook, CubeLook::Coloured);
+    int number = 1;
+    for (GameConfig c; number < 192; ++number) {
+        applyGameCode(number - 1, c);
+        if (c.randomNumbers) break;
+    }
+    ASSERT_LT(number, 192) << "a standard game with random numbers besides GOLD";
+    item(*w, "mm1_NajSkore")->trigger();
+    w->ui().liveHSkore->selectRow(number - 1);
+    QTest::keyClick(w->ui().liveHSkore, Qt::Key_Return);
+    ASSERT_EQ(w->model().identity().gameNumber, number);
+    EXPECT_EQ(w->model().config().cubeLook, CubeLook::Grey);
+    for (int k = 1; k <= w->model().config().cubeCount; ++k)
+        EXPECT_FALSE(w->ui().pnlK[static_cast<size_t>(k)]->caption().isEmpty()) << "cube " << k;
+}
+
 TEST_F(Records, RandomArchiveGameWithNumbersNeverUsesColouredCubes) {
     start();
     for (int i = 0; i < 60; ++i) {

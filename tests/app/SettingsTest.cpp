@@ -7,6 +7,7 @@
 #include "app/Program.h"
 #include "game/Identity.h"
 #include "platform/Panel.h"
+#include "platform/StatusBar.h"
 #include "support/Files.h"
 #include "support/Mouse.h"
 #include "support/WindowFakes.h"
@@ -402,6 +403,25 @@ TEST_F(Settings, AHandEditedFileShowsItsFavouritesAsTheFileSays) {
     EXPECT_EQ(button(1)->bevelOuter(), platform::Panel::Bevel::Lowered);
     EXPECT_EQ(button(2)->bevelOuter(), platform::Panel::Bevel::Raised);
     EXPECT_EQ(button(2)->fontColor(), QColor(160, 160, 164));
+}
+
+// Random numbers need numbered cubes: a file with coloured cubes and random
+// numbers is played with grey numbered cubes, and saved so.
+TEST_F(Settings, RandomNumbersWithColouredCubesPlayGreyCubes) {
+    StoredSettings stored;
+    stored.config.cubeLook = CubeLook::Coloured;
+    stored.config.randomNumbers = true;
+    seed(encodeConfigFile(stored));
+    start();
+    w->show();
+    w->FormActivate();
+    ASSERT_TRUE(fakes.answerer->shown().isEmpty());
+    EXPECT_EQ(w->model().config().cubeLook, CubeLook::Grey);
+    EXPECT_EQ(w->ui().stbrStavRiad->panelText(6), QStringLiteral("N"));
+    for (int k = 1; k <= w->model().config().cubeCount; ++k)
+        EXPECT_FALSE(w->ui().pnlK[static_cast<size_t>(k)]->caption().isEmpty()) << "cube " << k;
+    item(*w, "mm1_UlozNastavenie")->trigger();
+    EXPECT_EQ(qFromLittleEndian<qint32>(testing_support::readFile(file()).constData() + 20), 0);
 }
 
 // A recalled favourite of the easiest or the hardest game is that game's
