@@ -382,9 +382,10 @@ void BoardView::drawPalette(const GameModel& model, bool enabled) {
     const GameState& s = model.state();
     const bool computerPlaying = s.computerFilling();
     const bool moveMode = model.moveMode();
-    // An archived game of distinct cubes shows the cubes of its last row on
-    // the board only.
-    const bool lastRowOnBoard = s.archiveShown && model.config().cubeOnce && s.playedRows > 0;
+    // The last row of an archived game, like the row that ended a game, keeps
+    // its cubes on the board: with distinct cubes the palette leaves them out.
+    const bool lastRowOnBoard =
+        (s.archiveShown || s.endedByRow()) && model.moveMode() && s.playedRows > 0;
     const CodeCubes& lastRow = s.rowCubes[static_cast<size_t>(std::max(s.playedRows, 1) - 1)];
     // The cells being edited, or those of the row that ended the game, or
     // the input slots of the Chaos fill.

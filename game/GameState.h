@@ -191,10 +191,14 @@ struct GameState {
     // A game was started on this board: its code is hidden under the result
     // area, also after its end.
     bool codeCovered() const { return gameRunning() || gameEnded(); }
-    // The cells of the current row stand at currentRow, also after the end
-    // of a game, unless all 15 rows are played (the Chaos fill has slots of
-    // its own).
-    bool currentRowShown() const { return codeCovered() && playedRows < maxRows; }
+    // The cells of the current row stand at currentRow while that row is
+    // still to be evaluated: during a game, and after a game that ended
+    // before it was (given up, out of score or time). A row that ended the
+    // game stands frozen with its cubes like the rows before it, on row 15 as
+    // on any other. (The Chaos fill has slots of its own.)
+    bool currentRowShown() const { return codeCovered() && playedRows < currentRow; }
+    // The game ended with the evaluation of its last played row.
+    bool endedByRow() const { return gameEnded() && playedRows > 0 && playedRows == currentRow; }
     // The game clock counts this game's time.
     bool clockRunning() const { return gameRunning() && clockStarted; }
 

@@ -3,6 +3,7 @@
 // game, replaying archived games, deleting records and the failures of
 // read-only files.
 
+#include "board/BoardLayout.h"
 #include "dialogs/Rekord.h"
 #include "game/Identity.h"
 #include "records/ArchiveFile.h"
@@ -513,6 +514,74 @@ TEST_F(Records, KlasikaAfterAReplayShowsTheScoreAndTheRecord) {
     QTest::mouseClick(w->ui().pnlHra[1], Qt::LeftButton);
     EXPECT_EQ(panel(11), QStringLiteral("10000"));
     EXPECT_EQ(panel(13), QString::number(w->model().records()[0].bestScore));
+}
+
+// Every game ends the same way: the cubes of the row that ended it stand on
+// the board, out of the palette, on row 15 as on any other, and the replay
+// of a won game shows the palette as the live end left it.
+TEST_F(Records, TheRowThatEndsAGameKeepsItsCubesAsItsReplayDoes) {
+    const auto paletteCubes = [this] {
+        std::vector<int> cubes;
+        for (int k = 1; k <= w->model().config().cubeCount; ++k) {
+            const Panel* p = w->ui().pnlK[static_cast<size_t>(k)];
+            if (p->isVisible() &&
+                (p->geometry() == board::cubeHome(k) || p->geometry() == board::cubeBlockedHome(k)))
+                cubes.push_back(k);
+        }
+        return cubes;
+    };
+    // Games of distinct cubes without a record, with enough cubes for rows
+    // that miss the code, one for each case.
+    start();
+    std::vector<int> games;
+    for (int n = 1; n <= 191 && games.size() < 3; ++n) {
+        GameConfig config;
+        applyGameCode(n - 1, config);
+        if (config.cubeOnce && config.cubeCount >= 2 * config.positionCount &&
+            w->model().records()[static_cast<size_t>(n - 1)].bestScore == 0)
+            games.push_back(n);
+    }
+    ASSERT_EQ(games.size(), 3u);
+    struct Case {
+        const char* what;
+        int game;
+        int row;
+        bool won;
+    };
+    for (const Case& c : {Case{"won on row 1", games[0], 1, true},
+                          Case{"won on row 15", games[1], 15, true},
+                          Case{"lost on row 15", games[2], 15, false}}) {
+        SCOPED_TRACE(c.what);
+        start();
+        chooseGame(c.game);
+        ASSERT_TRUE(w->model().config().cubeOnce);
+        ASSERT_EQ(w->model().records()[static_cast<size_t>(c.game - 1)].bestScore, 0);
+        newGame();
+        playToRow(c.row);
+        const std::vector<int> last = c.won ? secret() : missRow();
+        std::vector<int> expected;
+        for (int k = 1; k <= w->model().config().cubeCount; ++k)
+            if (std::find(last.begin(), last.end(), k) == last.end()) expected.push_back(k);
+        fakes.answerer->queue(MessageButton::Ok); // message 0 or 1
+        if (c.won) {
+            fakes.answerer->queue(MessageButton::Yes); // question 1: the record
+            QTimer::singleShot(0, w.get(), [] {
+                if (auto* dialog = qobject_cast<Tfrm_Rekord*>(QApplication::activeModalWidget()))
+                    dialog->btnOk->click();
+            });
+        }
+        playRow(last);
+        ASSERT_TRUE(w->model().state().gameEnded());
+        EXPECT_EQ(paletteCubes(), expected);
+        if (!c.won) continue;
+
+        ASSERT_TRUE(w->model().records()[static_cast<size_t>(c.game - 1)].archived);
+        item(*w, "mm1_NajSkore")->trigger();
+        w->ui().liveHSkore->selectRow(c.game - 1);
+        QTest::keyClick(w->ui().liveHSkore, Qt::Key_A);
+        ASSERT_TRUE(w->model().state().archiveShown);
+        EXPECT_EQ(paletteCubes(), expected) << "the replay";
+    }
 }
 
 // A standard game with random numbers chosen from the list while the cubes

@@ -34,8 +34,16 @@ TEST(GameState, EveryQuestionReadsTheStage) {
         EXPECT_EQ(s.gameEnded(), c.stage == Stage::Won || c.stage == Stage::Lost);
         EXPECT_EQ(s.codeCovered(), c.covered);
         EXPECT_EQ(s.currentRowShown(), c.covered);
-        s.playedRows = maxRows;
-        EXPECT_FALSE(s.currentRowShown()) << "all 15 rows are played";
+        EXPECT_FALSE(s.endedByRow());
+        // Row 4 is being played, or its evaluation ended the game.
+        s.currentRow = 4;
+        s.playedRows = 3;
+        EXPECT_EQ(s.currentRowShown(), c.covered);
+        EXPECT_FALSE(s.endedByRow());
+        s.playedRows = 4;
+        EXPECT_FALSE(s.currentRowShown()) << "the row is frozen";
+        EXPECT_EQ(s.endedByRow(), s.gameEnded());
+        s.currentRow = 1;
         s.playedRows = 0;
         // The clock counts only a running game whose first cube was placed.
         EXPECT_FALSE(s.clockRunning());
