@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Panel.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -35,14 +37,38 @@ TEST(Panel, StartsAsRaisedOneLineButtonFacePanel) {
     EXPECT_EQ(panel.alignment(), Qt::AlignCenter);
 }
 
+// A panel of the button face, by default or set to it, is drawn in the
+// button face of the palette in force, also after the palette changed; a
+// panel of another colour keeps it.
 TEST(Panel, ColourEqualToButtonFaceFollowsThePalette) {
-    Panel panel;
-    panel.setColor(fill);
-    EXPECT_FALSE(panel.isButtonFace());
-    EXPECT_EQ(panel.color(), fill);
-    Panel copy;
-    copy.setColor(Panel::buttonFace());
-    EXPECT_TRUE(copy.isButtonFace());
+    const QPalette original = QApplication::palette();
+    struct Restore {
+        QPalette palette;
+        ~Restore() { QApplication::setPalette(palette); }
+    } restore{original};
+
+    Panel byDefault;
+    Panel setToFace;
+    setToFace.setColor(Panel::buttonFace());
+    Panel coloured;
+    coloured.setColor(fill);
+    for (Panel* p : {&byDefault, &setToFace, &coloured}) p->resize(40, 22);
+    ASSERT_TRUE(setToFace.isButtonFace());
+    ASSERT_FALSE(coloured.isButtonFace());
+    const QColor face = original.color(QPalette::Active, QPalette::Button);
+    EXPECT_EQ(pixel(paint(byDefault), 20, 11), face);
+    EXPECT_EQ(pixel(paint(setToFace), 20, 11), face);
+
+    const QColor otherFace(0x2A, 0xB0, 0x3C);
+    ASSERT_NE(face, otherFace);
+    QPalette changed = original;
+    changed.setColor(QPalette::Button, otherFace);
+    QApplication::setPalette(changed);
+
+    EXPECT_EQ(pixel(paint(byDefault), 20, 11), otherFace);
+    EXPECT_EQ(pixel(paint(setToFace), 20, 11), otherFace);
+    EXPECT_EQ(pixel(paint(coloured), 20, 11), fill);
+    EXPECT_EQ(setToFace.color(), otherFace);
 }
 
 TEST(Panel, RaisedBevelOfThreeLines) {
