@@ -250,6 +250,7 @@ void Tfrm_Dorvanta::connectEvents() {
 void Tfrm_Dorvanta::runStartUp() {
     recordAnnouncement_ = builtInRecordAnnouncement();
     timePlaceholder_ = QStringLiteral("! Čas !");
+    archiveStatus_ = QStringLiteral("Archív");
 
     // 1.-6. The program folder, the user's data folder and the folder shared
     // by all users.
@@ -443,10 +444,10 @@ void Tfrm_Dorvanta::syncGameClock() {
 
 void Tfrm_Dorvanta::refreshStatusBar() {
     const GameModel& m = *model_;
-    const QString typeName = ui_.pnlHra[static_cast<size_t>(m.config().gameType)]->caption();
+    const StatusWords words{ui_.pnlHra[static_cast<size_t>(m.config().gameType)]->caption(),
+                            timePlaceholder_, archiveStatus_};
     for (StatusPanel p : gameStatusPanels)
-        ui_.stbrStavRiad->setPanelText(static_cast<int>(p),
-                                       statusText(m, p, typeName, timePlaceholder_));
+        ui_.stbrStavRiad->setPanelText(static_cast<int>(p), statusText(m, p, words));
     const bool outOfReach = m.state().recordOutOfReach;
     ui_.lblRekord->setVisible(outOfReach);
     ui_.lblNeprekon->setVisible(outOfReach);

@@ -285,6 +285,7 @@ private:
     std::array<Handler, commandCount> handlers_;
     QString recordAnnouncement_; // the new-record dialog's line about the new record
     QString timePlaceholder_;    // shown instead of the score when time is not measured
+    QString archiveStatus_;      // stands for the record while an archived game is shown
     LanguageTexts languageTexts_;
     // The captions of "Voľba pozícií..." and "Voľba kociek..." without the
     // number behind them.

@@ -130,6 +130,12 @@ bool Tfrm_Dorvanta::applyLanguageEntry(const LanguageEntry& e, ItemListCollector
     case TargetKind::RecordAnnouncement:
         recordAnnouncement_ = text;
         return true;
+    case TargetKind::ArchiveStatus:
+        archiveStatus_ = text;
+        return true;
+    case TargetKind::SavedGameFilter:
+        if (savedGames_) savedGames_->setFilterName(text);
+        return true;
     }
     return true;
 }

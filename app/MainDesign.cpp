@@ -689,8 +689,8 @@ const char* backgroundPicture(int environment) {
     return backgroundPictures[static_cast<size_t>(environment)];
 }
 
-const FileDialogDesign openDialog{"dlgOpen", "dvt", "Dorvanta data file (*.dvt)", true, false};
-const FileDialogDesign saveDialog{"dlgSave", "dvt", "Dorvanta data file (*.dvt)", false, true};
+const FileDialogDesign openDialog{"dlgOpen", "dvt", "Dorvanta data file", "*.dvt", true, false};
+const FileDialogDesign saveDialog{"dlgSave", "dvt", "Dorvanta data file", "*.dvt", false, true};
 
 const ComponentDesign<QTableWidget> bestScoresList{
     "liveHSkore", {widget<&MainWidgets::liveHSkore>}, Parent::BestScores, {1, 36, 357, 387}};

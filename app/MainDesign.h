@@ -146,7 +146,10 @@ struct MenuDesign {
 struct FileDialogDesign {
     const char* name;
     const char* defaultSuffix;
-    const char* filter;
+    // The filter is the name of the files with the pattern after it in
+    // brackets; a language file gives the name (SavedGameFilter).
+    const char* filterName;
+    const char* filterPattern;
     bool mustExist;
     bool confirmOverwrite;
 };

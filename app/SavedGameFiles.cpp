@@ -16,14 +16,15 @@ SavedGameFiles::SavedGameFiles(GameModel& model, Prompts& prompts, QWidget& wind
                                sys::RandomSource& random, const QString& dataFolder,
                                const QString& baseCaption)
     : model_(model), prompts_(prompts), window_(window), random_(random), dataFolder_(dataFolder),
-      baseCaption_(baseCaption) {}
+      baseCaption_(baseCaption), filterName_(QString::fromLatin1(design::openDialog.filterName)) {}
 
 QString SavedGameFiles::chooseFile(bool save) {
     const design::FileDialogDesign& design = save ? design::saveDialog : design::openDialog;
     const QDir data(dataFolder_);
     const QString games = data.filePath(QString::fromLatin1(kSavedGamesFolderName));
-    QFileDialog dialog(&window_, QString(), QFileInfo(games).isDir() ? games : dataFolder_,
-                       QString::fromLatin1(design.filter));
+    const QString filter =
+        filterName_ + QStringLiteral(" (") + QString::fromLatin1(design.filterPattern) + u')';
+    QFileDialog dialog(&window_, QString(), QFileInfo(games).isDir() ? games : dataFolder_, filter);
     dialog.setObjectName(design.name);
     // The dialog of the program itself, the same on every desktop.
     dialog.setOption(QFileDialog::DontUseNativeDialog);

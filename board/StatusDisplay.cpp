@@ -17,8 +17,7 @@ QString letter(bool on, const char* letter) {
 
 } // namespace
 
-QString statusText(const GameModel& model, StatusPanel panel, const QString& typeName,
-                   const QString& timePlaceholder) {
+QString statusText(const GameModel& model, StatusPanel panel, const StatusWords& words) {
     const GameConfig& config = model.config();
     const GameIdentity& id = model.identity();
     const GameState& s = model.state();
@@ -42,15 +41,15 @@ QString statusText(const GameModel& model, StatusPanel panel, const QString& typ
     case StatusPanel::Score:
         // Tréning and Chaos are not scored; a game outside the standard games
         // has no score either.
-        if (config.computerOpening()) return typeName;
+        if (config.computerOpening()) return words.typeName;
         if (id.nonStandard) return id.gameNumberText;
         if (s.archiveShown && record) return QString::number(record->bestScore);
-        return model.settings().timeMeasured ? QString::number(s.score) : timePlaceholder;
+        return model.settings().timeMeasured ? QString::number(s.score) : words.timePlaceholder;
     case StatusPanel::Record:
         if (s.loadedGame) return QStringLiteral("----");
-        if (config.computerOpening()) return typeName;
+        if (config.computerOpening()) return words.typeName;
         if (id.nonStandard) return id.gameNumberText;
-        if (s.archiveShown) return QStringLiteral("Archív");
+        if (s.archiveShown) return words.archive;
         return QString::number(record ? record->bestScore : 0);
     }
     return {};

@@ -29,8 +29,16 @@ inline constexpr std::array<StatusPanel, 9> gameStatusPanels = {
     StatusPanel::Time,       StatusPanel::Score,      StatusPanel::Record,
 };
 
-// The text of one panel. `typeName` is the caption of the current game
-// type's tab, which Tréning and Chaos show instead of a score and a record;
-// `timePlaceholder` stands for the score when time is not measured.
-QString statusText(const GameModel& model, StatusPanel panel, const QString& typeName,
-                   const QString& timePlaceholder);
+// The words of the language shown that the panels put in place of a value.
+struct StatusWords {
+    // The caption of the current game type's tab, which Tréning and Chaos
+    // show instead of a score and a record.
+    QString typeName;
+    // Stands for the score when time is not measured.
+    QString timePlaceholder;
+    // Stands for the record while an archived game is shown.
+    QString archive;
+};
+
+// The text of one panel.
+QString statusText(const GameModel& model, StatusPanel panel, const StatusWords& words);

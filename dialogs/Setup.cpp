@@ -213,7 +213,7 @@ void Tfrm_Setup::build() {
     cbxSkore = checkBox(gbxRozne, "cbxSkore", "Skóre", {16, 40, 62, 17});
     cbxPopisky = checkBox(gbxRozne, "cbxPopisky", "Popisky", {16, 60, 61, 17});
     cbxZnacRiad = checkBox(gbxRozne, "cbxZnacRiad", "Značenie riadkov", {16, 80, 113, 17},
-                           "Len pre Tréning a Brutal");
+                           "Len pre Tréning a Chaos");
     cbxTestovat = checkBox(gbxRozne, "cbxTestovat", "Testovať", {117, 20, 73, 17});
     rgJazyk = radioGroup(p2, "rgJazyk", "  Jazyk  ", utf8({"Anglický", "Slovenský", "Český"}),
                          {356, 8, 113, 85});

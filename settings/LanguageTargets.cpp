@@ -313,6 +313,24 @@ LanguageTarget synchroTarget(const LanguageKey& k) {
     return {};
 }
 
+// Kind D: the program's own texts.
+LanguageTarget projectTarget(const LanguageKey& k) {
+    static constexpr std::array<C, 3> buttons = {C::Setup_btnCancel, C::Rekord_btnCancel,
+                                                 C::Heslo_btnCancel};
+    switch (k[1]) {
+    case 0:
+        if (k[2] >= 1 && k[2] <= static_cast<int>(buttons.size()))
+            return caption(buttons[static_cast<std::size_t>(k[2] - 1)]);
+        return {};
+    case 1:
+        return k[2] == 0 ? of(TargetKind::ArchiveStatus) : LanguageTarget{};
+    case 2:
+        return k[2] == 0 ? of(TargetKind::SavedGameFilter) : LanguageTarget{};
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 LanguageTarget languageTarget(const LanguageKey& key) {
@@ -339,6 +357,8 @@ LanguageTarget languageTarget(const LanguageKey& key) {
         return passwordTarget(key);
     case 12:
         return synchroTarget(key);
+    case 13:
+        return projectTarget(key);
     default:
         return {};
     }

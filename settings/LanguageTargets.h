@@ -25,8 +25,13 @@
 //          messages A2B
 //   B      the password dialog
 //   C      the synchronisation dialog
+//   D      the program's own texts that no key of the kinds above reaches:
+//          D01..D03 the buttons "Storno" of the settings, new-record and
+//          password dialogs, D10 what
+//          status panel 13 shows while an archived game is shown, D20 the
+//          name of the saved games in the filter of their file dialogs
 //
-// Every other key, kind 0 and kinds 8 and D..Z among them, names nothing and
+// Every other key, kind 0 and kinds 8 and E..Z among them, names nothing and
 // its line is skipped.
 #pragma once
 
@@ -139,6 +144,10 @@ enum class LanguageComponent {
     Synchro_lblText02,
     Synchro_lblText03,
     Synchro_lblText04,
+    // The program's own texts (kind D).
+    Setup_btnCancel,
+    Rekord_btnCancel,
+    Heslo_btnCancel,
 };
 
 enum class TargetKind {
@@ -162,6 +171,10 @@ enum class TargetKind {
     TimePlaceholder,    // what the score panel shows when time is not measured
     RecordAnnouncement, // the new-record heading's format (two integers)
     VersionBase,        // the about box's version line without the version
+    ArchiveStatus,      // what status panel 13 shows while an archived game
+                        // is shown
+    SavedGameFilter,    // the name of the saved games in the filter of their
+                        // file dialogs, which add " (*.dvt)"
 };
 
 // How the stored text is built from the file's text (decoratedText).

@@ -196,6 +196,12 @@ ComponentPlace componentPlace(LanguageComponent c) {
         return in("frm_Synchro", {"lblText03"});
     case C::Synchro_lblText04:
         return in("frm_Synchro", {"lblText04"});
+    case C::Setup_btnCancel:
+        return in("frm_Setup", {"btnCancel"});
+    case C::Rekord_btnCancel:
+        return in("frm_Rekord", {"btnCancel"});
+    case C::Heslo_btnCancel:
+        return in("frm_Heslo", {"btnCancel"});
     }
     return {};
 }

@@ -4,8 +4,9 @@
 // the one table below: each row is a key with its Slovak, English and Czech
 // texts side by side, so that the three files hold the same keys in the same
 // order and a menu item's shortcut is the same in all three. The Slovak texts
-// are the program's built-in ones; the tests of the shipped files compare
-// them.
+// are the program's built-in ones, but for the name of the saved games in
+// their file dialogs, which the window's design gives in English; the tests
+// of the shipped files compare them.
 //
 //   make_language_files [output folder]
 //
@@ -333,7 +334,7 @@ const Row rows[] = {
     {"5211xx", u"Čas", u"Time", u"Čas"},
     {"5212xx", u"Skóre", u"Score", u"Skóre"},
     {"5213xx", u"Popisky", u"Hints", u"Popisky"},
-    {"5214xx", u"Značenie riadkov//Len pre Tréning a Brutal",
+    {"5214xx", u"Značenie riadkov//Len pre Tréning a Chaos",
      u"Row marking//Only for Training and Chaos", u"Značení řádků//Jen pro Trénink a Chaos"},
     {"5215xx", u"Testovať", u"Test", u"Testovat"},
     {"5220xx", u"Jazyk", u"Language", u"Jazyk"},
@@ -542,6 +543,25 @@ const Row rows[] = {
     {"C14xxx", u"Zdieľané budú len rekordy", u"Only records with their",
      u"Sdíleny budou jen rekordy"},
     {"C15xxx", u"s archívom!", u"archived game are shared!", u"s archivem!"},
+    BLANK,
+
+    COMMENT(u"=== Vlastné texty programu: D0B tlačidlá, D10 stavové pole 13, D20 súbory hier ===",
+            u"=== The program's own texts: D0B buttons, D10 status panel 13, D20 game files ===",
+            u"=== Vlastní texty programu: D0B tlačítka, D10 stavové pole 13, D20 soubory her ==="),
+    COMMENT(u"Tlačidlá okien Nastavenie, Zápis nového rekordu a Heslo.",
+            u"Buttons of the Settings, New record and Password dialogs.",
+            u"Tlačítka oken Nastavení, Zápis nového rekordu a Heslo."),
+    {"D01xxx", u"Storno", u"Cancel", u"Zrušit"},
+    {"D02xxx", u"Storno", u"Cancel", u"Zrušit"},
+    {"D03xxx", u"Storno", u"Cancel", u"Zrušit"},
+    COMMENT(u"Pole rekordu počas zobrazenia hry z archívu.",
+            u"The record panel while a game of the archive is shown.",
+            u"Pole rekordu při zobrazení hry z archivu."),
+    {"D10xxx", u"Archív", u"Archive", u"Archiv"},
+    COMMENT(u"Názov uložených hier v okne súborov; nasleduje \" (*.dvt)\".",
+            u"The name of saved games in the file dialogs; \" (*.dvt)\" follows it.",
+            u"Název uložených her v okně souborů; následuje \" (*.dvt)\"."),
+    {"D20xxx", u"Dátový súbor Dorvanta", u"Dorvanta data file", u"Datový soubor Dorvanta"},
     BLANK,
     COMMENT(u"Koniec súboru.", u"End of file.", u"Konec souboru."),
 };

@@ -154,6 +154,8 @@ struct LanguageFiles : testing_support::GameDriver {
             return {rekord->lblMenoO, rekord->lblMenoN};
         case C::Rekord_cbxSynchro:
             return {rekord->cbxSynchro};
+        case C::Rekord_btnCancel:
+            return {rekord->btnCancel};
         case C::frm_Heslo:
             return {heslo};
         case C::Heslo_lblATX:
@@ -168,6 +170,8 @@ struct LanguageFiles : testing_support::GameDriver {
             return {heslo->edtATX};
         case C::Heslo_edtHSL:
             return {heslo->edtHSL};
+        case C::Heslo_btnCancel:
+            return {heslo->btnCancel};
         default:
             break;
         }
@@ -325,6 +329,14 @@ TEST_F(LanguageFiles, SlovakFileGivesBackTheBuiltInTexts) {
         case TargetKind::RecordAnnouncement:
             EXPECT_EQ(utf8(stored), utf8(builtInRecordAnnouncement()));
             break;
+        case TargetKind::ArchiveStatus:
+            EXPECT_EQ(utf8(stored), utf8(probe->archiveStatus()));
+            break;
+        case TargetKind::SavedGameFilter:
+            // The design names the saved games in English; the Slovak file
+            // in Slovak.
+            EXPECT_EQ(utf8(stored), "Dátový súbor Dorvanta");
+            break;
         default:
             break;
         }
@@ -351,6 +363,12 @@ constexpr int kFrameMargins = 16;
 
 std::optional<Place> fixedPlace(C c) {
     switch (c) {
+    // The buttons of the dialogs.
+    case C::Setup_btnCancel:
+        return Place{72 - kButtonMargins};
+    case C::Rekord_btnCancel:
+    case C::Heslo_btnCancel:
+        return Place{75 - kButtonMargins};
     // The settings dialog (its design, as it will be built).
     case C::Setup_btnPomoc:
         return Place{72 - kButtonMargins};
@@ -482,6 +500,8 @@ TEST_F(LanguageFiles, EveryTextFitsThePlaceOfItsSlovakText) {
             return Place{u.stbrStavRiad->panel(t.index).width - kPanelMargins};
         case TargetKind::TimePlaceholder:
             return Place{u.stbrStavRiad->panel(11).width - kPanelMargins};
+        case TargetKind::ArchiveStatus:
+            return Place{u.stbrStavRiad->panel(13).width - kPanelMargins};
         case TargetKind::ListColumn:
             return Place{u.liveHSkore->columnWidth(t.index) - kButtonMargins};
         case TargetKind::ItemLine:

@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <random>
@@ -148,6 +149,7 @@ QMap<QString, QString> everyText(const Tfrm_Dorvanta& w, WindowProbe& probe) {
     for (std::size_t i = 0; i < probe.messageTables().questions.size(); ++i)
         texts[QStringLiteral("question %1").arg(i)] = probe.messageTables().questions[i];
     texts["time placeholder"] = probe.timePlaceholder();
+    texts["archive status"] = probe.archiveStatus();
     return texts;
 }
 
@@ -196,6 +198,62 @@ TEST_F(Languages, TheLanguageMenuSwitchesEveryWindowAndBackToTheBuiltInSlovak) {
         EXPECT_EQ(afterRoundTrip.value(it.key()).toStdString(), it.value().toStdString())
             << it.key().toStdString();
     EXPECT_EQ(afterRoundTrip.size(), atStart.size());
+}
+
+// The texts the program gives keys of its own follow the language too:
+// "Storno" of the settings, new-record and password dialogs, the record
+// panel while an archived game is shown, and the name of the saved games in
+// the filter of the file dialogs.
+TEST_F(Languages, TheProgramsOwnTextsFollowTheLanguage) {
+    for (Language l : {Language::English, Language::Slovak, Language::Czech})
+        copyShippedLanguage(l);
+    ASSERT_TRUE(QFile::copy(sourceProgramFolder.filePath(QStringLiteral("Dorvanta.zar")),
+                            QDir(fakes.folders->executableFolder()).filePath("Dorvanta.zar")));
+    startProgram();
+    w->FormActivate();
+    ASSERT_TRUE(w->model().records()[0].archived);
+    item(*w, "mm1_NajSkore")->trigger();
+    w->ui().liveHSkore->selectRow(0);
+    QTest::keyClick(w->ui().liveHSkore, Qt::Key_A);
+    ASSERT_TRUE(w->model().state().archiveShown);
+
+    const auto openFilter = [this] {
+        QString filter;
+        QTimer::singleShot(0, [&filter] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            filter = dialog->nameFilters().join(u'|');
+            dialog->reject();
+        });
+        item(*w, "mm1_Otvorit")->trigger();
+        return filter;
+    };
+    struct Shown {
+        QString cancel, archive, filter;
+    };
+    const auto shown = [&] {
+        const QString cancel = setup()->btnCancel->text();
+        EXPECT_EQ(w->findChild<Tfrm_Rekord*>()->btnCancel->text(), cancel);
+        EXPECT_EQ(w->findChild<Tfrm_Heslo*>()->btnCancel->text(), cancel);
+        return Shown{cancel, panel(13), openFilter()};
+    };
+    struct Case {
+        const char* menuItem;
+        Shown expected;
+    };
+    const Shown slovak{"Storno", "Archív", "Dátový súbor Dorvanta (*.dvt)"};
+    for (const Case& c :
+         {Case{"mm2_Ang", {"Cancel", "Archive", "Dorvanta data file (*.dvt)"}},
+          Case{"mm2_Ces", {"Zrušit", "Archiv", "Datový soubor Dorvanta (*.dvt)"}},
+          Case{"mm2_Slo", slovak}}) {
+        SCOPED_TRACE(c.menuItem);
+        choose(c.menuItem);
+        ASSERT_TRUE(fakes.answerer->shown().isEmpty());
+        const Shown s = shown();
+        EXPECT_EQ(s.cancel, c.expected.cancel);
+        EXPECT_EQ(s.archive, c.expected.archive);
+        EXPECT_EQ(s.filter, c.expected.filter);
+    }
 }
 
 TEST_F(Languages, TheCheckedLanguageIsNotLoadedAgain) {

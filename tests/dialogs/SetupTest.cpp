@@ -105,7 +105,7 @@ TEST_F(SetupDialog, EveryControlStandsAtItsPlaceAndShowsItsWholeText) {
     EXPECT_TRUE(d.btnPomoc->isHidden());
     EXPECT_EQ(d.pgctPlocha->tabText(0), QStringLiteral("Nastavenie hier"));
     EXPECT_EQ(d.pgctPlocha->tabText(1), QStringLiteral("Základné nastavenie"));
-    EXPECT_EQ(d.cbxZnacRiad->toolTip(), QStringLiteral("Len pre Tréning a Brutal"));
+    EXPECT_EQ(d.cbxZnacRiad->toolTip(), QStringLiteral("Len pre Tréning a Chaos"));
 
     // No text is cut: every check box, radio button and Info label fits.
     for (const QCheckBox* box : d.findChildren<QCheckBox*>())

@@ -233,6 +233,12 @@ TEST(LanguageTargets, KeysNameTheirTargets) {
         {u"B21xxx", K::EditHint, C::Heslo_edtHSL},
         {u"C11xxx", K::Caption, C::Synchro_rgPriebeh, -1, D::TwoSpacesAround},
         {u"C15xxx", K::Caption, C::Synchro_lblText04},
+        // The program's own texts.
+        {u"D01xxx", K::Caption, C::Setup_btnCancel},
+        {u"D02xxx", K::Caption, C::Rekord_btnCancel},
+        {u"D03xxx", K::Caption, C::Heslo_btnCancel},
+        {u"D10xxx", K::ArchiveStatus},
+        {u"D20xxx", K::SavedGameFilter},
         // Kind 0, kinds without a table and indices no table names.
         {u"0xxxxx", K::None},
         {u"000000", K::None},
@@ -253,6 +259,10 @@ TEST(LanguageTargets, KeysNameTheirTargets) {
         {u"A13xxx", K::None},
         {u"B22xxx", K::None},
         {u"C16xxx", K::None},
+        {u"D04xxx", K::None},
+        {u"D11xxx", K::None},
+        {u"D3xxxx", K::None},
+        {u"Exxxxx", K::None},
     };
     for (const TargetCase& c : cases) {
         const LanguageTarget t = languageTarget(readLanguageKey(c.key));

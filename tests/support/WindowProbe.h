@@ -31,6 +31,7 @@ public:
     }
     MessageTables& messageTables() { return w_.prompts_.tables(); }
     const QString& timePlaceholder() const { return w_.timePlaceholder_; }
+    const QString& archiveStatus() const { return w_.archiveStatus_; }
     void showMessage(Message m) { w_.prompts_.showMessage(m); }
     bool askQuestion(Question q) { return w_.prompts_.askQuestion(q); }
 
