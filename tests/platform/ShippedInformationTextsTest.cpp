@@ -26,11 +26,11 @@ TEST(ShippedInformationTexts, ReadWithTheirFormatsAndLetters) {
         {"Dorvanta_SK.rtf",
          {u"Voľby A, K, N, B"_s, u"Klasika"_s, u"Tréning"_s, u"Chaos"_s, u"Skóre a čas"_s,
           u"Rekordy a archív"_s, u"Pomôcky"_s, u"Hra druhého hráča"_s, u"Obľúbené hry"_s,
-          u"Betón"_s, u"Zásah"_s, u"Mimo"_s}},
+          u"Betón - Btn"_s, u"Zásah"_s, u"Mimo"_s}},
         {"Dorvanta_EN.rtf",
-         {u"Options A, K, N, B"_s, u"Klasika"_s, u"Tréning"_s, u"Chaos"_s, u"Score and time"_s,
+         {u"Options A, K, N, B"_s, u"Classic"_s, u"Training"_s, u"Chaos"_s, u"Score and time"_s,
           u"Records and the archive"_s, u"Playing aids"_s, u"The second player's game"_s,
-          u"Favourite games"_s}},
+          u"Favourite games"_s, u"Concrete - Btn"_s}},
     };
     for (const Shipped& t : texts) {
         SCOPED_TRACE(t.file);

@@ -8,15 +8,19 @@
 #include "tools/Documents.h"
 
 #include "game/Identity.h"
+#include "settings/LanguageFile.h"
 
 #include "support/Files.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QMap>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextTable>
 #include <gtest/gtest.h>
@@ -192,6 +196,99 @@ TEST(Documents, InformationTextsAreWhatTheirSourcesMake) {
         const QByteArray made = documents::toRtf(*documents::informationDocument(source(t.source)));
         EXPECT_EQ(shipped, made) << "run make_documents --information after changing "
                                  << t.source;
+    }
+}
+
+// --- the names of the window ------------------------------------------------------
+
+// A text as the eye reads it: every run of white space, no-break spaces
+// among them, one space.
+QString readAs(const QString& text) {
+    QString t = text;
+    t.replace(QChar(0x00A0), u' ');
+    return t.simplified();
+}
+
+// The texts of a language file by their keys, as the window shows them.
+QMap<QString, QString> windowTexts(settings::Language language) {
+    const LanguageFileResult read = loadLanguageFile(
+        sourceDir + u"/programfolder/"_s + languageFileName(language));
+    EXPECT_EQ(read.status, LanguageFileStatus::Read);
+    QMap<QString, QString> texts;
+    for (const LanguageEntry& e : read.entries) {
+        QString key;
+        for (int k : e.key) key += k == kKeyNotGiven ? u'x' : u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[k];
+        texts.insert(key, readAs(e.text.section(u'\n', 0, 0)));
+    }
+    return texts;
+}
+
+bool namesPhrase(const QString& text, const QString& phrase) {
+    const QRegularExpression whole(u"(?<![\\p{L}\\p{N}])"_s + QRegularExpression::escape(phrase) +
+                                       u"(?![\\p{L}\\p{N}])"_s,
+                                   QRegularExpression::UseUnicodePropertiesOption);
+    return whole.match(text).hasMatch();
+}
+
+// Every document names what the window of its language shows: a name the
+// source marks with the key of its text (data-key="201xxx") is that text of
+// the language file, and a document names nothing by a text that only the
+// window of the other language shows (an English "Klasika" or "Zásah").
+TEST(Documents, NameWhatTheWindowOfTheirLanguageShows) {
+    struct Source {
+        const char* name;
+        Language language;
+    };
+    std::vector<Source> sources;
+    for (const documents::PdfDocument& d : documents::pdfDocuments())
+        sources.push_back({d.source, d.language});
+    for (const documents::InformationText& t : documents::informationTexts())
+        sources.push_back({t.source, QByteArray(t.source).contains("_EN") ? Language::English
+                                                                           : Language::Slovak});
+    const QMap<QString, QString> english = windowTexts(settings::Language::English);
+    const QMap<QString, QString> slovak = windowTexts(settings::Language::Slovak);
+    ASSERT_FALSE(english.isEmpty() || slovak.isEmpty());
+
+    const QRegularExpression marked(u"data-key=\"([0-9A-Zx]{6})\"[^>]*>([^<]*)<"_s);
+    for (const Source& src : sources) {
+        SCOPED_TRACE(src.name);
+        const bool isEnglish = src.language == Language::English;
+        const QMap<QString, QString>& own = isEnglish ? english : slovak;
+        const QMap<QString, QString>& other = isEnglish ? slovak : english;
+        const QString html = source(src.name);
+        ASSERT_FALSE(html.isEmpty());
+
+        int names = 0;
+        for (auto m = marked.globalMatch(html); m.hasNext();) {
+            const auto match = m.next();
+            const QString key = match.captured(1);
+            ASSERT_TRUE(own.contains(key)) << key.toStdString() << " is no key of the window";
+            EXPECT_EQ(readAs(QTextDocumentFragment::fromHtml(match.captured(2)).toPlainText())
+                          .toStdString(),
+                      own.value(key).toStdString())
+                << key.toStdString();
+            ++names;
+        }
+        EXPECT_GE(names, 4) << "the names of the window are marked";
+
+        QTextDocument document;
+        document.setHtml(html);
+        const QString text = readAs(document.toPlainText());
+        for (auto it = other.cbegin(); it != other.cend(); ++it) {
+            if (it.value() == own.value(it.key())) continue;
+            // The text, and the name without what follows it in brackets
+            // ("Najľahšia" of "Najľahšia (Archív)").
+            QStringList foreign = {it.value()};
+            const qsizetype bracket = it.value().indexOf(QStringLiteral(" ("));
+            if (bracket > 0) foreign << it.value().left(bracket);
+            for (const QString& name : foreign) {
+                if (name.size() < 3) continue;
+                EXPECT_FALSE(namesPhrase(text, name))
+                    << "names \"" << name.toStdString() << "\" (" << it.key().toStdString()
+                    << "), which the window shows as \"" << own.value(it.key()).toStdString()
+                    << "\"";
+            }
+        }
     }
 }
 
