@@ -14,11 +14,10 @@
 #include "records/RecordKeeping.h"
 #include "records/SharedFolderFiles.h"
 #include "records/Synchronisation.h"
+#include "rules/RecordConsistency.h"
 #include "support/Exchange.h"
-#include "system/Services.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 
 #include <chrono>
 #include <cstdio>
@@ -26,13 +25,10 @@
 
 namespace {
 
-class QuickClock final : public sys::Clock {
-public:
-    QDateTime now() const override { return QDateTime::currentDateTime(); }
-    void sleep(int milliseconds) override {
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds / 10));
-    }
-};
+// Waits a tenth of the pause between two tries of the lock.
+void waitForTheLock() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(kLockPauseMs / 10));
+}
 
 } // namespace
 
@@ -55,12 +51,13 @@ int main(int argc, char** argv) {
     const ExchangePlaces places{files, data, shared};
     RecordTable table = testing_support::installedRecords();
     reloadRecordTable(files, table);
-    QuickClock clock;
     int failures = 0;
     std::array<int, standardGameCount> best{};
     for (int run = 0; run < runs; ++run) {
         const int game = run % 3 + 1;
-        const int score = 3000 + run * 20 + id; // at most 9999 for 349 runs
+        // Below the 8611 points the record's rows and time allow for 280
+        // runs.
+        const int score = 3000 + run * 20 + id;
         const ArchivedGame won =
             testing_support::exchangeGameOf(testing_support::recordOf(game, score, holder));
         if (storeRecordAndGame(files, table, won) == RecordStore::Stored)
@@ -69,14 +66,20 @@ int main(int argc, char** argv) {
         // tries again, so that every record it stored reaches the shared
         // folder.
         ExchangeResult result = ExchangeResult::Busy;
-        while (result == ExchangeResult::Busy) {
+        for (;;) {
             ExchangeProgress progress;
-            result = synchroniseRecords(0, places, table, clock, progress);
+            result = synchroniseRecords(0, places, table, consistentRecord, progress);
+            if (result != ExchangeResult::Busy) break;
+            waitForTheLock();
         }
         if (result == ExchangeResult::Failed || result == ExchangeResult::NotRebuilt) ++failures;
         // Under the lock the shared folder only ever gets better records,
         // each whole with its game.
-        auto lock = ExchangeLock::take(shared, clock, 1000, 10);
+        auto lock = ExchangeLock::tryTake(shared);
+        while (!lock) {
+            waitForTheLock();
+            lock = ExchangeLock::tryTake(shared);
+        }
         const QByteArray records = readSharedFile(places.sharedFolder + "/Dorvanta.ldt",
                                                   recordFileBytes).value_or(QByteArray());
         const QByteArray archive = readSharedFile(places.sharedFolder + "/Dorvanta.lar",
