@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 
 #include <csignal>
@@ -242,6 +244,86 @@ TEST(Synchronisation, DamagedSharedFilesAreMadeAgainFromThePlayersOwn) {
     }
 }
 
+// A shared file that cannot be written while a record is to be sent (a
+// read-only shared folder): the run fails, the bar never reaches its end,
+// and nothing changes in either folder.
+TEST(Synchronisation, SharedFilesThisUserCannotWriteFailTheSend) {
+    if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+    SharedFolder shared;
+    Player a(shared.path);
+    a.holds(recordOf(30, 7200, "A"));
+    for (const QString& file : {shared.records(), shared.archive()})
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(shared.path).constData(), 0555), 0);
+    const QByteArray before[4] = {readFile(a.records()), readFile(a.archive()),
+                                  readFile(shared.records()), readFile(shared.archive())};
+    std::vector<int> shown;
+    ExchangeProgress progress([&shown](int p) { shown.push_back(p); });
+
+    const ExchangeResult result =
+        synchroniseRecords(0, a.places(), a.table, consistentRecord, progress);
+    ::chmod(QFile::encodeName(shared.path).constData(), 01777);
+    EXPECT_EQ(result, ExchangeResult::Failed);
+    EXPECT_TRUE(exchangeFailed(result));
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), 100), 0);
+    const QByteArray after[4] = {readFile(a.records()), readFile(a.archive()),
+                                 readFile(shared.records()), readFile(shared.archive())};
+    for (int f = 0; f < 4; ++f) EXPECT_EQ(after[f], before[f]) << f;
+}
+
+// --- records that are not what they say -------------------------------------------------
+
+// A better shared record whose game does not bear it out is not fetched; it
+// is no damage either: the other shared records stay and a consistent one
+// beside it travels.
+TEST(Synchronisation, ASharedRecordItsGameDoesNotBearOutIsNotFetched) {
+    struct Case {
+        const char* what;
+        std::function<void(RecordEntry&, ArchivedGame&)> forge;
+    };
+    const Case cases[] = {
+        {"more points than its rows and time allow",
+         [](RecordEntry& r, ArchivedGame& g) { r.bestScore = g.record.bestScore = 8612; }},
+        {"a holder's name with a control character",
+         [](RecordEntry& r, ArchivedGame& g) {
+             r.holderName = g.record.holderName = QStringLiteral("\x1b[2JEva   ");
+         }},
+        {"a row whose markers the code does not give",
+         [](RecordEntry&, ArchivedGame& g) { g.rowPegs[0] = {1, 1, 1, 1, 1, 0, 0, 0}; }},
+        {"a won game of one row shown with six",
+         [](RecordEntry& r, ArchivedGame& g) {
+             r.bestRows = g.record.bestRows = 1;
+             r.bestTime = g.record.bestTime = QStringLiteral(" 0:00:01");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SharedFolder shared;
+        Player b(shared.path);
+        b.holds(recordOf(30, 6900, "B"));
+        RecordTable table = installedRecords();
+        RecordEntry forged = recordOf(30, 7200, "A");
+        ArchivedGame game = exchangeGameOf(forged);
+        c.forge(forged, game);
+        table[29] = forged;
+        table[39] = recordOf(40, 7000, "A");
+        QByteArray archive = archiveOf(table);
+        archive.replace(29 * archiveRecordBytes, archiveRecordBytes, encodeArchivedGame(game));
+        writeFile(shared.records(), encodeRecordFile(table));
+        writeFile(shared.archive(), archive);
+        const QByteArray ownRecord = recordSlice(readFile(b.records()), 30);
+        const QByteArray ownGame = gameSlice(readFile(b.archive()), 30);
+
+        ASSERT_EQ(b.synchronise(0), ExchangeResult::Exchanged);
+        EXPECT_EQ(recordSlice(readFile(b.records()), 30), ownRecord);
+        EXPECT_EQ(gameSlice(readFile(b.archive()), 30), ownGame);
+        EXPECT_EQ(b.entry(30).bestScore, 6900);
+        EXPECT_EQ(b.entry(40).bestScore, 7000);
+        EXPECT_EQ(b.entry(40).holderName.trimmed(), QStringLiteral("A"));
+        EXPECT_EQ(readFile(shared.archive()), archive) << "the shared files were made again";
+    }
+}
+
 // --- the lock ----------------------------------------------------------------------------
 
 // A child process that holds the exchange lock until it is killed.
@@ -374,7 +456,10 @@ TEST(Synchronisation, PlantedThingsCauseNoWriteOutsideNoWaitAndNoLoss) {
 
         const ExchangeResult result = a.synchronise(0);
         EXPECT_FALSE(fifos.stop()) << "waited on a named pipe";
-        EXPECT_NE(result, ExchangeResult::Failed);
+        // What the run cannot replace fails it, and the player is told; what
+        // it can is made again.
+        EXPECT_EQ(exchangeFailed(result), c.plant == Plant::FullFolder)
+            << static_cast<int>(result);
         EXPECT_EQ(readFile(outside), QByteArray(100, 'v'));
         EXPECT_EQ(readFile(a.records()), ownRecords);
         EXPECT_EQ(readFile(a.archive()), ownArchive);
