@@ -13,6 +13,7 @@
 #include "support/Exchange.h"
 #include "support/Fakes.h"
 #include "support/Fifos.h"
+#include "support/ForgedRecords.h"
 #include "support/Files.h"
 
 #include <QCoreApplication>
@@ -275,37 +276,16 @@ TEST(Synchronisation, SharedFilesThisUserCannotWriteFailTheSend) {
 
 // A better shared record whose game does not bear it out is not fetched; it
 // is no damage either: the other shared records stay and a consistent one
-// beside it travels.
+// beside it travels. One that passes every rule is fetched like any other.
 TEST(Synchronisation, ASharedRecordItsGameDoesNotBearOutIsNotFetched) {
-    struct Case {
-        const char* what;
-        std::function<void(RecordEntry&, ArchivedGame&)> forge;
-    };
-    const Case cases[] = {
-        {"more points than its rows and time allow",
-         [](RecordEntry& r, ArchivedGame& g) { r.bestScore = g.record.bestScore = 8612; }},
-        {"a holder's name with a control character",
-         [](RecordEntry& r, ArchivedGame& g) {
-             r.holderName = g.record.holderName = QStringLiteral("\x1b[2JEva   ");
-         }},
-        {"a row whose markers the code does not give",
-         [](RecordEntry&, ArchivedGame& g) { g.rowPegs[0] = {1, 1, 1, 1, 1, 0, 0, 0}; }},
-        {"a won game of one row shown with six",
-         [](RecordEntry& r, ArchivedGame& g) {
-             r.bestRows = g.record.bestRows = 1;
-             r.bestTime = g.record.bestTime = QStringLiteral(" 0:00:01");
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const ForgedRecord& forged : forgedRecords()) {
+        SCOPED_TRACE(forged.what);
         SharedFolder shared;
         Player b(shared.path);
         b.holds(recordOf(30, 6900, "B"));
         RecordTable table = installedRecords();
-        RecordEntry forged = recordOf(30, 7200, "A");
-        ArchivedGame game = exchangeGameOf(forged);
-        c.forge(forged, game);
-        table[29] = forged;
+        const auto [record, game] = forgedRecordOf(forged);
+        table[29] = record;
         table[39] = recordOf(40, 7000, "A");
         QByteArray archive = archiveOf(table);
         archive.replace(29 * archiveRecordBytes, archiveRecordBytes, encodeArchivedGame(game));
@@ -315,12 +295,17 @@ TEST(Synchronisation, ASharedRecordItsGameDoesNotBearOutIsNotFetched) {
         const QByteArray ownGame = gameSlice(readFile(b.archive()), 30);
 
         ASSERT_EQ(b.synchronise(0), ExchangeResult::Exchanged);
-        EXPECT_EQ(recordSlice(readFile(b.records()), 30), ownRecord);
-        EXPECT_EQ(gameSlice(readFile(b.archive()), 30), ownGame);
-        EXPECT_EQ(b.entry(30).bestScore, 6900);
         EXPECT_EQ(b.entry(40).bestScore, 7000);
         EXPECT_EQ(b.entry(40).holderName.trimmed(), QStringLiteral("A"));
         EXPECT_EQ(readFile(shared.archive()), archive) << "the shared files were made again";
+        if (forged.fault == RecordFault::None) {
+            EXPECT_EQ(b.entry(30).bestScore, record.bestScore);
+            EXPECT_EQ(gameSlice(readFile(b.archive()), 30), encodeArchivedGame(game));
+            continue;
+        }
+        EXPECT_EQ(recordSlice(readFile(b.records()), 30), ownRecord);
+        EXPECT_EQ(gameSlice(readFile(b.archive()), 30), ownGame);
+        EXPECT_EQ(b.entry(30).bestScore, 6900);
     }
 }
 

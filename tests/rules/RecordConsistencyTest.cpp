@@ -10,6 +10,7 @@
 #include "records/DataFolder.h"
 #include "rules/GameModel.h"
 #include "support/Exchange.h"
+#include "support/ForgedRecords.h"
 #include "support/Fakes.h"
 
 #include <QDir>
@@ -143,151 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- forged and malformed records ------------------------------------------------------
 
-// The markers the rows give against the code, for the rows of the record.
-void giveMarkers(ArchivedGame& g) {
-    GameConfig c;
-    applyGameCode(g.record.gameNumber - 1, c);
-    const auto positions = static_cast<size_t>(c.positionCount);
-    for (int r = 0; r < maxRows; ++r) {
-        const size_t at = static_cast<size_t>(r);
-        g.rowPegs[at] = {};
-        if (r >= g.record.bestRows) continue;
-        const RowScore s = scoreRow(std::span<const int>(g.secretCode.data(), positions),
-                                    std::span<const int>(g.rowCubes[at].data(), positions));
-        for (int i = 0; i < maxPositions; ++i)
-            g.rowPegs[at][static_cast<size_t>(i)] = i < s.hits ? 1 : i < s.hits + s.displaced ? -1 : 0;
-    }
-}
-
-// Record and game changed together, as a forger who writes both files would.
-void setRecord(RecordEntry& record, ArchivedGame& game,
-               const std::function<void(RecordEntry&)>& change) {
-    change(record);
-    change(game.record);
-}
-
 TEST(RecordConsistency, ForgedAndMalformedRecordsFailOnTheRuleTheyBreak) {
-    // Game 30 is 625_AkNB: 6 positions, 25 cubes, option N, cubes once.
-    struct Case {
-        const char* what;
-        std::function<void(RecordEntry&, ArchivedGame&)> forge;
-        RecordFault fault;
-    };
-    const Case cases[] = {
-        {"the record as it was won", [](RecordEntry&, ArchivedGame&) {}, RecordFault::None},
-        {"a name with an escape sequence",
-         [](RecordEntry& r, ArchivedGame& g) {
-             setRecord(r, g, [](RecordEntry& e) { e.holderName = QStringLiteral("\x1b[31mEva  "); });
-         },
-         RecordFault::Texts},
-        {"a name with a byte the code page leaves unassigned",
-         [](RecordEntry& r, ArchivedGame& g) {
-             setRecord(r, g, [](RecordEntry& e) { e.holderName = QStringLiteral("Eva\u0081      "); });
-         },
-         RecordFault::Texts},
-        {"a time that is not H:MM:SS",
-         [](RecordEntry& r, ArchivedGame& g) {
-             setRecord(r, g, [](RecordEntry& e) { e.bestTime = QStringLiteral("quick!  "); });
-         },
-         RecordFault::Texts},
-        {"a time of 61 minutes past the hour",
-         [](RecordEntry& r, ArchivedGame& g) {
-             setRecord(r, g, [](RecordEntry& e) { e.bestTime = QStringLiteral(" 0:61:00"); });
-         },
-         RecordFault::Texts},
-        {"another game's difficulty",
-         [](RecordEntry& r, ArchivedGame& g) {
-             setRecord(r, g, [](RecordEntry& e) { e.difficulty = 7; });
-         },
-         RecordFault::Game},
-        {"another game's code",
-         [](RecordEntry& r, ArchivedGame& g) {
-             setRecord(r, g, [](RecordEntry& e) { e.gameCode = QStringLiteral("625_AkNb"); });
-         },
-         RecordFault::Game},
-        {"a game not marked present", [](RecordEntry&, ArchivedGame& g) { g.present = false; },
-         RecordFault::Game},
-        {"9999 on row 1 in 0:00:01 with a game of six rows",
-         [](RecordEntry& r, ArchivedGame& g) {
-             setRecord(r, g, [](RecordEntry& e) {
-                 e.bestRows = 1;
-                 e.bestScore = 9999;
-                 e.bestTime = QStringLiteral(" 0:00:01");
-             });
-         },
-         RecordFault::RowCubes},
-        {"a code cube beyond the cubes of the game",
-         [](RecordEntry&, ArchivedGame& g) {
-             g.secretCode[0] = 26;
-             giveMarkers(g);
-         },
-         RecordFault::SecretCode},
-        {"a code cube twice without option K",
-         [](RecordEntry&, ArchivedGame& g) {
-             g.secretCode[1] = g.secretCode[0];
-             giveMarkers(g);
-         },
-         RecordFault::SecretCode},
-        {"a code cube past the game's six positions",
-         [](RecordEntry&, ArchivedGame& g) { g.secretCode[6] = 1; }, RecordFault::SecretCode},
-        {"two cubes with the same random number",
-         [](RecordEntry&, ArchivedGame& g) { g.cubeLabels[2] = g.cubeLabels[1]; },
-         RecordFault::CubeNumbers},
-        {"a number of 1000 and more",
-         [](RecordEntry&, ArchivedGame& g) { g.cubeLabels[3] = 1234; },
-         RecordFault::CubeNumbers},
-        {"coloured odd cubes beside numbered even ones",
-         [](RecordEntry&, ArchivedGame& g) {
-             for (int k = 1; k <= 25; k += 2) g.cubeLabels[static_cast<size_t>(k)] = colouredCubeLabel;
-         },
-         RecordFault::CubeNumbers},
-        {"a row cube outside the game",
-         [](RecordEntry&, ArchivedGame& g) {
-             g.rowCubes[0][0] = 0;
-             giveMarkers(g);
-         },
-         RecordFault::RowCubes},
-        {"a row with a cube twice without option K",
-         [](RecordEntry&, ArchivedGame& g) {
-             g.rowCubes[1][1] = g.rowCubes[1][0];
-             giveMarkers(g);
-         },
-         RecordFault::RowCubes},
-        {"markers the row does not give",
-         [](RecordEntry&, ArchivedGame& g) { g.rowPegs[2] = {1, 1, 1, 0, 0, 0, 0, 0}; },
-         RecordFault::Markers},
-        {"markers in a row after the record's",
-         [](RecordEntry&, ArchivedGame& g) { g.rowPegs[9] = {-1, 0, 0, 0, 0, 0, 0, 0}; },
-         RecordFault::Markers},
-        {"an earlier row that solves the code",
-         [](RecordEntry&, ArchivedGame& g) {
-             g.rowCubes[3] = g.secretCode;
-             giveMarkers(g);
-         },
-         RecordFault::WinningRow},
-        {"a record row that does not solve the code",
-         [](RecordEntry&, ArchivedGame& g) {
-             std::swap(g.rowCubes[5][0], g.rowCubes[5][1]);
-             giveMarkers(g);
-         },
-         RecordFault::WinningRow},
-        {"more points than six rows in 1:30 allow",
-         [](RecordEntry& r, ArchivedGame& g) {
-             setRecord(r, g, [](RecordEntry& e) { e.bestScore = highestRecordScore(6, 90) + 1; });
-         },
-         RecordFault::Score},
-        {"all the points six rows in 1:30 allow",
-         [](RecordEntry& r, ArchivedGame& g) {
-             setRecord(r, g, [](RecordEntry& e) { e.bestScore = highestRecordScore(6, 90); });
-         },
-         RecordFault::None},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        RecordEntry record = testing_support::recordOf(30, 7200, QStringLiteral("Eva"));
-        ArchivedGame game = testing_support::exchangeGameOf(record);
-        c.forge(record, game);
-        EXPECT_EQ(recordFault(record, game), c.fault);
+    for (const testing_support::ForgedRecord& forged : testing_support::forgedRecords()) {
+        SCOPED_TRACE(forged.what);
+        const auto [record, game] = testing_support::forgedRecordOf(forged);
+        EXPECT_EQ(recordFault(record, game), forged.fault);
     }
 }
 

@@ -25,6 +25,24 @@
 
 namespace testing_support {
 
+// The markers the played rows of `g` (those up to its record's row) give
+// against its code; none in the rows after them.
+inline void giveMarkers(ArchivedGame& g) {
+    GameConfig c;
+    applyGameCode(g.record.gameNumber - 1, c);
+    const auto positions = static_cast<size_t>(c.positionCount);
+    for (int r = 0; r < maxRows; ++r) {
+        const size_t at = static_cast<size_t>(r);
+        g.rowPegs[at] = {};
+        if (r >= g.record.bestRows) continue;
+        const RowScore s = scoreRow(std::span<const int>(g.secretCode.data(), positions),
+                                    std::span<const int>(g.rowCubes[at].data(), positions));
+        for (int i = 0; i < maxPositions; ++i)
+            g.rowPegs[at][static_cast<size_t>(i)] =
+                i < s.hits ? 1 : i < s.hits + s.displaced ? -1 : 0;
+    }
+}
+
 // A game that sets the record of `entry` as a won game of its standard game
 // does: cubes numbered as the configuration draws them, a code of its
 // cubes, rows that miss it on every position up to the record's row, which
@@ -47,13 +65,8 @@ inline ArchivedGame exchangeGameOf(const RecordEntry& entry) {
         const int turn = r == rows - 1 ? 0 : r % (cubes - 1) + 1;
         for (int i = 0; i < positions; ++i)
             g.rowCubes[at][static_cast<size_t>(i)] = (mark + i + turn) % cubes + 1;
-        const RowScore score =
-            scoreRow(std::span<const int>(g.secretCode.data(), static_cast<size_t>(positions)),
-                     std::span<const int>(g.rowCubes[at].data(), static_cast<size_t>(positions)));
-        for (int i = 0; i < maxPositions; ++i)
-            g.rowPegs[at][static_cast<size_t>(i)] =
-                i < score.hits ? 1 : i < score.hits + score.displaced ? -1 : 0;
     }
+    giveMarkers(g);
     return g;
 }
 
