@@ -140,7 +140,7 @@ enum class LanguageComponent {
     Synchro_lblText02,
     Synchro_lblText03,
     Synchro_lblText04,
-    // The game's own, beyond the keys of the original files: the
+    // A text the game adds to the language files (key C16): the
     // synchronisation dialog's text for an exchange that did not take place.
     Synchro_lblChyba,
 };

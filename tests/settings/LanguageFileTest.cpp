@@ -233,7 +233,7 @@ TEST(LanguageTargets, KeysNameTheirTargets) {
         {u"B21xxx", K::EditHint, C::Heslo_edtHSL},
         {u"C11xxx", K::Caption, C::Synchro_rgPriebeh, -1, D::TwoSpacesAround},
         {u"C15xxx", K::Caption, C::Synchro_lblText04},
-        // The game's own key beyond the original table.
+        // The key the game adds for its own text.
         {u"C16xxx", K::Caption, C::Synchro_lblChyba},
         // Kind 0, kinds without a table and indices no table names.
         {u"0xxxxx", K::None},
