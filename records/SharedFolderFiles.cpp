@@ -174,4 +174,3 @@ std::optional<ExchangeLock> ExchangeLock::tryTake(const QString& sharedFolder) {
     }
     return ExchangeLock(fd);
 }
-

@@ -201,7 +201,8 @@ ExchangeResult transferRecords(GameRange range, const ExchangePlan& plan,
         std::find(plan.directions.begin() + range.first, plan.directions.begin() + range.last + 1,
                   Exchange::Send) != plan.directions.begin() + range.last + 1;
     if (sending &&
-        (sharedRecords.open(sharedFile(places, kRecordFileName), true) != SharedFile::Open::Opened ||
+        (sharedRecords.open(sharedFile(places, kRecordFileName), true) !=
+             SharedFile::Open::Opened ||
          sharedArchive.open(sharedFile(places, kArchiveFileName), true) !=
              SharedFile::Open::Opened ||
          sharedRecords.size() != recordFileBytes || sharedArchive.size() != archiveFileBytes))
@@ -251,8 +252,7 @@ std::optional<GameRange> exchangeRange(int n) {
 }
 
 std::optional<ExchangePlan> planExchange(GameRange range, const RecordTable& table,
-                                         QByteArrayView sharedRecords,
-                                         QByteArrayView sharedArchive,
+                                         QByteArrayView sharedRecords, QByteArrayView sharedArchive,
                                          const SharedRecordCheck& consistent,
                                          ExchangeProgress& progress) {
     if (sharedRecords.size() != recordFileBytes || sharedArchive.size() != archiveFileBytes)
@@ -298,8 +298,7 @@ std::optional<ExchangePlan> planExchange(GameRange range, const RecordTable& tab
 }
 
 ExchangeResult synchroniseRecords(int n, const ExchangePlaces& places, RecordTable& table,
-                                  const SharedRecordCheck& consistent,
-                                  ExchangeProgress& progress) {
+                                  const SharedRecordCheck& consistent, ExchangeProgress& progress) {
     const auto range = exchangeRange(n);
     if (!range || places.sharedFolder.isEmpty()) return ExchangeResult::Invalid;
     auto lock = ExchangeLock::tryTake(places.sharedFolder);

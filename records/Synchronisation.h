@@ -95,8 +95,7 @@ std::optional<GameRange> exchangeRange(int n);
 // standard game as the player's entry (game number, difficulty and code),
 // and `consistent` takes the record with that game; else nothing.
 std::optional<ExchangePlan> planExchange(GameRange range, const RecordTable& table,
-                                         QByteArrayView sharedRecords,
-                                         QByteArrayView sharedArchive,
+                                         QByteArrayView sharedRecords, QByteArrayView sharedArchive,
                                          const SharedRecordCheck& consistent,
                                          ExchangeProgress& progress);
 
@@ -109,9 +108,9 @@ struct ExchangePlaces {
 };
 
 enum class ExchangeResult {
-    Exchanged, // planned and carried out; the table holds the player's files
-    Rebuilt,   // the shared files were damaged and have been made again from
-               // the player's; nothing was exchanged
+    Exchanged,  // planned and carried out; the table holds the player's files
+    Rebuilt,    // the shared files were damaged and have been made again from
+                // the player's; nothing was exchanged
     NotRebuilt, // they were damaged and could not be made again (something of
                 // another user's stands there that this user may not replace,
                 // or the folder is not writable): message 12
@@ -127,8 +126,7 @@ enum class ExchangeResult {
 // from the player's files. Busy at once when another game holds the lock.
 // The progress reaches 100 only when the exchange was done.
 ExchangeResult synchroniseRecords(int n, const ExchangePlaces& places, RecordTable& table,
-                                  const SharedRecordCheck& consistent,
-                                  ExchangeProgress& progress);
+                                  const SharedRecordCheck& consistent, ExchangeProgress& progress);
 
 // The result counts as done for the player: the exchange or the rebuild ran.
 inline bool exchangeDone(ExchangeResult r) {

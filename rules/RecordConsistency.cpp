@@ -34,8 +34,8 @@ bool standardRecord(const RecordEntry& record, const ArchivedGame& game) {
     if (record.gameNumber < 1 || record.gameNumber > standardGameCount) return false;
     const StandardGame& standard = standardGames()[static_cast<size_t>(record.gameNumber - 1)];
     if (record.difficulty != standard.difficulty ||
-        record.gameCode != QLatin1String(standard.code.data(),
-                                         static_cast<qsizetype>(standard.code.size())))
+        record.gameCode !=
+            QLatin1String(standard.code.data(), static_cast<qsizetype>(standard.code.size())))
         return false;
     if (record.bestRows < 1 || record.bestRows > maxRows || record.bestScore < 1 ||
         record.bestScore > maxRecordScore)
@@ -108,7 +108,9 @@ bool drawnCubeNumbers(const std::array<int, maxCubes + 1>& labels, const GameCon
 CodeCubes markersOf(RowScore score) {
     CodeCubes pegs{};
     for (int i = 0; i < maxPositions; ++i)
-        pegs[static_cast<size_t>(i)] = i < score.hits ? 1 : i < score.hits + score.displaced ? -1 : 0;
+        pegs[static_cast<size_t>(i)] = i < score.hits                     ? 1
+                                       : i < score.hits + score.displaced ? -1
+                                                                          : 0;
     return pegs;
 }
 

@@ -21,18 +21,18 @@
 // The first rule a record with its archived game breaks, in the order below.
 enum class RecordFault {
     None,
-    Texts,         // a name with a control character, or a time not " H:MM:SS"
-    Game,          // not a standard game's record: number, difficulty, code, rows
-                   // 1..15, score 1..9999; or the archived game's record differs
-    SecretCode,    // the code does not fit the configuration: positions, cubes,
-                   // a repeated cube without option K
-    CubeNumbers,   // the cubes' numbers and colours are none the game draws, or a
-                   // blocked cube without option B
-    RowCubes,      // a played row that does not fit the configuration, or a
-                   // cube beyond the record's rows
-    Markers,       // a row's markers are not what its cubes give against the code
-    WinningRow,    // the record's row does not solve the code, or an earlier row does
-    Score,         // more points than the rows and the time allow
+    Texts,       // a name with a control character, or a time not " H:MM:SS"
+    Game,        // not a standard game's record: number, difficulty, code, rows
+                 // 1..15, score 1..9999; or the archived game's record differs
+    SecretCode,  // the code does not fit the configuration: positions, cubes,
+                 // a repeated cube without option K
+    CubeNumbers, // the cubes' numbers and colours are none the game draws, or a
+                 // blocked cube without option B
+    RowCubes,    // a played row that does not fit the configuration, or a
+                 // cube beyond the record's rows
+    Markers,     // a row's markers are not what its cubes give against the code
+    WinningRow,  // the record's row does not solve the code, or an earlier row does
+    Score,       // more points than the rows and the time allow
 };
 
 // The seconds of a record time " H:MM:SS" (or "HH:MM:SS"); nothing for any

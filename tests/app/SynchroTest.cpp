@@ -193,8 +193,8 @@ TEST_F(Synchro, AHeldLockGivesUpWithoutAMessageAndTheDialogSaysSo) {
     int barAtEnd = -1;
     withDialog([&](Tfrm_Synchro& d) {
         d.btnStart->click();
-        waited = w->ui().timeSynchro->isActive() && !d.lblOk->isVisible() &&
-                 !d.lblChyba->isVisible();
+        waited =
+            w->ui().timeSynchro->isActive() && !d.lblOk->isVisible() && !d.lblChyba->isVisible();
         d.btnStart->click();
         for (int tick = 1; tick < kLockAttempts; ++tick) probe->synchroTick();
         failureShown = d.lblChyba->isVisible() && !d.lblOk->isVisible();

@@ -13,8 +13,8 @@
 #include "support/Exchange.h"
 #include "support/Fakes.h"
 #include "support/Fifos.h"
-#include "support/ForgedRecords.h"
 #include "support/Files.h"
+#include "support/ForgedRecords.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -164,8 +164,8 @@ TEST(Synchronisation, SharedFilesOfTheWrongSizeAreDamage) {
     ExchangeProgress progress;
     EXPECT_FALSE(planExchange(*exchangeRange(0), table, records.left(6527), archive,
                               consistentRecord, progress));
-    EXPECT_FALSE(planExchange(*exchangeRange(0), table, records, archive + "x", consistentRecord,
-                              progress));
+    EXPECT_FALSE(
+        planExchange(*exchangeRange(0), table, records, archive + "x", consistentRecord, progress));
 }
 
 TEST(Synchronisation, ASingleGameTouchesOnlyThatRecordInAllFourFiles) {
@@ -443,8 +443,7 @@ TEST(Synchronisation, PlantedThingsCauseNoWriteOutsideNoWaitAndNoLoss) {
         EXPECT_FALSE(fifos.stop()) << "waited on a named pipe";
         // What the run cannot replace fails it, and the player is told; what
         // it can is made again.
-        EXPECT_EQ(exchangeFailed(result), c.plant == Plant::FullFolder)
-            << static_cast<int>(result);
+        EXPECT_EQ(exchangeFailed(result), c.plant == Plant::FullFolder) << static_cast<int>(result);
         EXPECT_EQ(readFile(outside), QByteArray(100, 'v'));
         EXPECT_EQ(readFile(a.records()), ownRecords);
         EXPECT_EQ(readFile(a.archive()), ownArchive);

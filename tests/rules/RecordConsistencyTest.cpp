@@ -10,8 +10,8 @@
 #include "records/DataFolder.h"
 #include "rules/GameModel.h"
 #include "support/Exchange.h"
-#include "support/ForgedRecords.h"
 #include "support/Fakes.h"
+#include "support/ForgedRecords.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -104,15 +104,14 @@ TEST_P(PlayedGames, PassTheTestAndKeepAtMostTheirHighestScore) {
 
     const int index = p.gameNumber - 1;
     const RecordEntry& record = model.records()[static_cast<size_t>(index)];
-    const ArchiveReadResult read = readArchivedGame(
-        QDir(folder.path()).filePath(QString::fromLatin1(kArchiveFileName)), model.records(),
-        index);
+    const ArchiveReadResult read =
+        readArchivedGame(QDir(folder.path()).filePath(QString::fromLatin1(kArchiveFileName)),
+                         model.records(), index);
     ASSERT_EQ(read.result, ArchiveRead::Loaded);
     EXPECT_EQ(recordFault(record, read.game), RecordFault::None);
     // The score rule is tight: without aids a game keeps the most its rows
     // and time allow, less the second given back for the rounding.
-    const int highest =
-        highestRecordScore(record.bestRows, *recordTimeSeconds(record.bestTime));
+    const int highest = highestRecordScore(record.bestRows, *recordTimeSeconds(record.bestTime));
     if (!p.aids && !p.lateTick && record.bestScore < maxRecordScore) {
         EXPECT_EQ(record.bestScore, highest - 1);
     }
@@ -120,24 +119,44 @@ TEST_P(PlayedGames, PassTheTestAndKeepAtMostTheirHighestScore) {
 
 INSTANTIATE_TEST_SUITE_P(
     RecordConsistency, PlayedGames,
-    ::testing::Values(
-        PlayedGame{"EASY won in row 1 before a second", 1, CubeLook::Coloured, false,
-                   {3, 5, 6, 7, 8}, {}, 0},
-        PlayedGame{"grey numbers from zero, aids, three rows", 4, CubeLook::Grey, true,
-                   {1, 2, 3, 4, 5, 6},
-                   {{7, 8, 9, 10, 1, 2}, {2, 1, 4, 3, 6, 5}},
-                   20, true},
-        PlayedGame{"option N with the mix look", 27, CubeLook::Mix, false, {25, 1, 13, 2, 24},
-                   {{1, 2, 3, 4, 5}, {24, 25, 1, 13, 2}, {6, 7, 8, 9, 10}},
-                   45},
-        PlayedGame{"repeated cubes (K), blocking off", 64, CubeLook::Grey, false,
-                   {2, 2, 7, 7, 1, 1},
-                   {{2, 2, 2, 2, 2, 2}, {7, 7, 2, 2, 1, 1}},
-                   61},
-        PlayedGame{"GOLD, a late last tick", 192, CubeLook::Grey, false,
-                   {25, 25, 1, 2, 3, 4, 5, 6},
-                   {{1, 1, 1, 1, 1, 1, 1, 1}},
-                   7, false, true}),
+    ::testing::Values(PlayedGame{"EASY won in row 1 before a second",
+                                 1,
+                                 CubeLook::Coloured,
+                                 false,
+                                 {3, 5, 6, 7, 8},
+                                 {},
+                                 0},
+                      PlayedGame{"grey numbers from zero, aids, three rows",
+                                 4,
+                                 CubeLook::Grey,
+                                 true,
+                                 {1, 2, 3, 4, 5, 6},
+                                 {{7, 8, 9, 10, 1, 2}, {2, 1, 4, 3, 6, 5}},
+                                 20,
+                                 true},
+                      PlayedGame{"option N with the mix look",
+                                 27,
+                                 CubeLook::Mix,
+                                 false,
+                                 {25, 1, 13, 2, 24},
+                                 {{1, 2, 3, 4, 5}, {24, 25, 1, 13, 2}, {6, 7, 8, 9, 10}},
+                                 45},
+                      PlayedGame{"repeated cubes (K), blocking off",
+                                 64,
+                                 CubeLook::Grey,
+                                 false,
+                                 {2, 2, 7, 7, 1, 1},
+                                 {{2, 2, 2, 2, 2, 2}, {7, 7, 2, 2, 1, 1}},
+                                 61},
+                      PlayedGame{"GOLD, a late last tick",
+                                 192,
+                                 CubeLook::Grey,
+                                 false,
+                                 {25, 25, 1, 2, 3, 4, 5, 6},
+                                 {{1, 1, 1, 1, 1, 1, 1, 1}},
+                                 7,
+                                 false,
+                                 true}),
     [](const ::testing::TestParamInfo<PlayedGame>& info) {
         return "Game" + std::to_string(info.param.gameNumber);
     });
@@ -167,10 +186,17 @@ TEST(RecordConsistency, RecordTimesAndTheirSeconds) {
         const char* time;
         std::optional<int> seconds;
     } cases[] = {
-        {" 0:00:00", 0},         {" 0:01:30", 90},         {" 2:46:40", 10000},
-        {"12:00:00", 43200},     {"0:01:30 ", std::nullopt}, {"00:01:30", std::nullopt},
-        {" 0:1:300", std::nullopt}, {" 0:00:60", std::nullopt}, {" 0-01-30", std::nullopt},
-        {" 0:01:3", std::nullopt},  {"        ", std::nullopt},
+        {" 0:00:00", 0},
+        {" 0:01:30", 90},
+        {" 2:46:40", 10000},
+        {"12:00:00", 43200},
+        {"0:01:30 ", std::nullopt},
+        {"00:01:30", std::nullopt},
+        {" 0:1:300", std::nullopt},
+        {" 0:00:60", std::nullopt},
+        {" 0-01-30", std::nullopt},
+        {" 0:01:3", std::nullopt},
+        {"        ", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(recordTimeSeconds(QString::fromLatin1(c.time)), c.seconds) << c.time;

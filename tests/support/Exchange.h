@@ -38,8 +38,9 @@ inline void giveMarkers(ArchivedGame& g) {
         const RowScore s = scoreRow(std::span<const int>(g.secretCode.data(), positions),
                                     std::span<const int>(g.rowCubes[at].data(), positions));
         for (int i = 0; i < maxPositions; ++i)
-            g.rowPegs[at][static_cast<size_t>(i)] =
-                i < s.hits ? 1 : i < s.hits + s.displaced ? -1 : 0;
+            g.rowPegs[at][static_cast<size_t>(i)] = i < s.hits                 ? 1
+                                                    : i < s.hits + s.displaced ? -1
+                                                                               : 0;
     }
 }
 
@@ -57,7 +58,8 @@ inline ArchivedGame exchangeGameOf(const RecordEntry& entry) {
     // 37 k differs for every two cubes below 1000.
     for (int k = 1; k <= cubes; ++k)
         g.cubeLabels[static_cast<size_t>(k)] = c.randomNumbers ? (k * 37 + mark) % 999 + 1 : k;
-    for (int i = 0; i < positions; ++i) g.secretCode[static_cast<size_t>(i)] = (mark + i) % cubes + 1;
+    for (int i = 0; i < positions; ++i)
+        g.secretCode[static_cast<size_t>(i)] = (mark + i) % cubes + 1;
     const int rows = std::clamp(entry.bestRows, 0, maxRows);
     for (int r = 0; r < rows; ++r) {
         const size_t at = static_cast<size_t>(r);

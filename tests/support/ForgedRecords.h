@@ -31,11 +31,11 @@ inline void setRecord(RecordEntry& record, ArchivedGame& game,
 
 inline const std::vector<ForgedRecord>& forgedRecords() {
     static const std::vector<ForgedRecord> records = {
-        {"won", "the record as it was won", [](RecordEntry&, ArchivedGame&) {},
-         RecordFault::None},
+        {"won", "the record as it was won", [](RecordEntry&, ArchivedGame&) {}, RecordFault::None},
         {"escape-name", "a name with an escape sequence",
          [](RecordEntry& r, ArchivedGame& g) {
-             setRecord(r, g, [](RecordEntry& e) { e.holderName = QStringLiteral("\x1b[31mEva  "); });
+             setRecord(r, g,
+                       [](RecordEntry& e) { e.holderName = QStringLiteral("\x1b[31mEva  "); });
          },
          RecordFault::Texts},
         {"unassigned-name", "a name with a byte the code page leaves unassigned",

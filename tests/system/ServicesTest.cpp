@@ -27,5 +27,3 @@ TEST(SystemRandom, TwoGeneratorsDiffer) {
     }
     EXPECT_NE(first, second);
 }
-
-
