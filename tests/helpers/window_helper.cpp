@@ -6,8 +6,8 @@
 //
 // ALL_USERS is the folder of all users that holds Tolvex/Dorvanta.dat; the
 // player's own data folder lies under HOME as the game finds it. A first
-// start switches the exchange at start on and saves the settings; the
-// second start is the one looked at. It prints
+// start switches the exchange at start on (when it is not) and saves the
+// settings; the second start is the one looked at. It prints
 //
 //     shown waiting|done   once the window is shown: whether the exchange at
 //                          start still waits for another game's lock
@@ -67,6 +67,12 @@ void trigger(const Tfrm_Dorvanta& window, const char* item) {
     if (auto* action = window.findChild<QAction*>(QString::fromLatin1(item))) action->trigger();
 }
 
+// The check mark of a menu item set, as a click on it sets it.
+void check(const Tfrm_Dorvanta& window, const char* item) {
+    auto* action = window.findChild<QAction*>(QString::fromLatin1(item));
+    if (action && !action->isChecked()) action->trigger();
+}
+
 // Handles the window's events for `ms` milliseconds.
 void runFor(int ms) {
     QEventLoop loop;
@@ -96,7 +102,7 @@ int main(int argc, char** argv) {
 
     {
         auto first = createProgramWindows(services);
-        trigger(*first, "mm1_SynchroStart");
+        check(*first, "mm1_SynchroStart");
         trigger(*first, "mm1_UlozNastavenie");
     }
 
