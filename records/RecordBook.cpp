@@ -59,8 +59,9 @@ ArchiveReadResult RecordBook::readArchive(int index) {
     return read;
 }
 
-ExchangeResult RecordBook::synchronise(int n, sys::Clock& clock, ExchangeProgress& progress) {
+ExchangeResult RecordBook::synchronise(int n, const SharedRecordCheck& consistent,
+                                       ExchangeProgress& progress) {
     if (!sharing()) return ExchangeResult::Invalid;
-    return synchroniseRecords(n, {files(), places_.dataFolder, places_.sharedFolder}, table_, clock,
-                              progress);
+    return synchroniseRecords(n, {files(), places_.dataFolder, places_.sharedFolder}, table_,
+                              consistent, progress);
 }

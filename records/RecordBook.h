@@ -52,9 +52,11 @@ public:
     // Records are exchanged with the other users of the computer.
     bool sharing() const { return !places_.sharedFolder.isEmpty(); }
     // Exchanges the record of game n (1..192), or of every game (0), with
-    // the shared folder (records/Synchronisation.h); the table then holds
-    // what the player's files hold.
-    ExchangeResult synchronise(int n, sys::Clock& clock, ExchangeProgress& progress);
+    // the shared folder (records/Synchronisation.h), taking only the shared
+    // records that `consistent` finds whole; one try of the lock. The table
+    // then holds what the player's files hold.
+    ExchangeResult synchronise(int n, const SharedRecordCheck& consistent,
+                               ExchangeProgress& progress);
 
 private:
     RecordFiles files() const;

@@ -11,6 +11,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -41,21 +42,25 @@ bool fetchable(const RecordEntry& shared, const RecordEntry& own, int i) {
 
 enum class Check { Fetch, Skip, Damage };
 
-// The second pass for one game to fetch.
-Check checkFetch(int i, const RecordTable& table, QByteArrayView record, QByteArrayView game) {
+// The second pass for one game to fetch. A record that fails the rules of
+// the game is passed over, not taken for damage: the other records of the
+// shared files stay as they are.
+Check checkFetch(int i, const RecordTable& table, QByteArrayView record, QByteArrayView game,
+                 const SharedRecordCheck& consistent) {
     const auto shared = decodeRecord(record);
     if (!shared) return Check::Damage;
     if (!fetchable(*shared, table[static_cast<size_t>(i)], i)) return Check::Skip;
     switch (matchArchiveRecord(game, *shared)) {
     case ArchiveMatch::Matches:
-        return Check::Fetch;
+        break;
     case ArchiveMatch::Damaged:
         return Check::Damage;
     case ArchiveMatch::Empty:
     case ArchiveMatch::Differs:
-        break;
+        return Check::Skip;
     }
-    return Check::Skip;
+    const auto archived = decodeArchivedGame(game);
+    return archived && consistent && consistent(*shared, *archived) ? Check::Fetch : Check::Skip;
 }
 
 // The player's own record and game of index i, read from the player's files
@@ -184,18 +189,24 @@ ExchangeResult rebuildShared(const ExchangePlaces& places, const RecordTable& ta
 }
 
 // Copies the planned records and games. The shared files are opened once,
-// as the plan found them; a shared file that is no longer of its size is
-// not written.
+// as the plan found them. When a record is to be sent and either shared
+// file cannot be opened for writing or is no longer of its size, nothing is
+// copied and the exchange fails.
 ExchangeResult transferRecords(GameRange range, const ExchangePlan& plan,
                                const ExchangePlaces& places, RecordTable& table,
                                ExchangeProgress& progress) {
     SharedFile sharedRecords;
     SharedFile sharedArchive;
-    const bool sharedSound =
-        sharedRecords.open(sharedFile(places, kRecordFileName), true) == SharedFile::Open::Opened &&
-        sharedArchive.open(sharedFile(places, kArchiveFileName), true) ==
-            SharedFile::Open::Opened &&
-        sharedRecords.size() == recordFileBytes && sharedArchive.size() == archiveFileBytes;
+    const bool sending =
+        std::find(plan.directions.begin() + range.first, plan.directions.begin() + range.last + 1,
+                  Exchange::Send) != plan.directions.begin() + range.last + 1;
+    if (sending &&
+        (sharedRecords.open(sharedFile(places, kRecordFileName), true) !=
+             SharedFile::Open::Opened ||
+         sharedArchive.open(sharedFile(places, kArchiveFileName), true) !=
+             SharedFile::Open::Opened ||
+         sharedRecords.size() != recordFileBytes || sharedArchive.size() != archiveFileBytes))
+        return ExchangeResult::Failed;
     bool sent = false;
     for (int i = range.first; i <= range.last; ++i) {
         progress.at(i, 30);
@@ -203,7 +214,6 @@ ExchangeResult transferRecords(GameRange range, const ExchangePlan& plan,
         case Exchange::None:
             break;
         case Exchange::Send: {
-            if (!sharedSound) break;
             const auto own = ownRecord(places.data, table, i);
             if (!own) break;
             if (!sharedRecords.writeAt(recordOffset(i), own->record) ||
@@ -242,8 +252,8 @@ std::optional<GameRange> exchangeRange(int n) {
 }
 
 std::optional<ExchangePlan> planExchange(GameRange range, const RecordTable& table,
-                                         QByteArrayView sharedRecords,
-                                         QByteArrayView sharedArchive,
+                                         QByteArrayView sharedRecords, QByteArrayView sharedArchive,
+                                         const SharedRecordCheck& consistent,
                                          ExchangeProgress& progress) {
     if (sharedRecords.size() != recordFileBytes || sharedArchive.size() != archiveFileBytes)
         return std::nullopt;
@@ -271,7 +281,7 @@ std::optional<ExchangePlan> planExchange(GameRange range, const RecordTable& tab
         if (plan.directions[at] != Exchange::Fetch) continue;
         const QByteArrayView record = sharedRecords.sliced(recordOffset(i), recordBytes);
         const QByteArrayView game = sharedArchive.sliced(gameOffset(i), archiveRecordBytes);
-        switch (checkFetch(i, table, record, game)) {
+        switch (checkFetch(i, table, record, game, consistent)) {
         case Check::Damage:
             return std::nullopt;
         case Check::Skip:
@@ -288,16 +298,17 @@ std::optional<ExchangePlan> planExchange(GameRange range, const RecordTable& tab
 }
 
 ExchangeResult synchroniseRecords(int n, const ExchangePlaces& places, RecordTable& table,
-                                  sys::Clock& clock, ExchangeProgress& progress) {
+                                  const SharedRecordCheck& consistent, ExchangeProgress& progress) {
     const auto range = exchangeRange(n);
     if (!range || places.sharedFolder.isEmpty()) return ExchangeResult::Invalid;
-    auto lock = ExchangeLock::take(places.sharedFolder, clock, kLockAttempts, kLockPauseMs);
+    auto lock = ExchangeLock::tryTake(places.sharedFolder);
     if (!lock) return ExchangeResult::Busy;
 
     const auto records = readSharedFile(sharedFile(places, kRecordFileName), recordFileBytes);
     const auto archive = readSharedFile(sharedFile(places, kArchiveFileName), archiveFileBytes);
     std::optional<ExchangePlan> plan;
-    if (records && archive) plan = planExchange(*range, table, *records, *archive, progress);
+    if (records && archive)
+        plan = planExchange(*range, table, *records, *archive, consistent, progress);
 
     ExchangeResult result = ExchangeResult::Exchanged;
     if (!plan)
@@ -307,6 +318,6 @@ ExchangeResult synchroniseRecords(int n, const ExchangePlaces& places, RecordTab
     // The table as the player's files hold it now.
     reloadRecordTable(places.data, table);
     lock->release();
-    progress.finish();
+    if (exchangeDone(result)) progress.finish();
     return result;
 }
