@@ -3,10 +3,10 @@
 // window itself and tells no program where its windows stand: there the
 // message boxes and dialogs cannot stand beside the main window where the
 // design puts them, and the window's place cannot be kept between runs. So
-// in a Wayland session that offers X11 too (Xwayland, as every Debian
-// desktop does) the game runs on X11, where every window stands where it is
-// designed; without Xwayland, or when the player names a platform, it runs
-// on Wayland itself and the compositor places its windows.
+// in a Wayland session that offers X11 too (Xwayland, which GNOME and KDE
+// Plasma always bring) the game runs on X11, where every window stands where
+// it is designed; without Xwayland, or when the player names a platform, it
+// runs on Wayland itself and the compositor places its windows.
 #pragma once
 
 #include <QByteArray>
