@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
@@ -33,8 +32,9 @@ using testing_support::item;
 
 namespace {
 
-// With DORVANTA_WAYLAND_SCREENSHOTS naming a folder (and the compositor
-// started to allow it), a picture of the compositor's screen as `name`.png.
+// With DORVANTA_WAYLAND_SCREENSHOTS naming a folder, a picture of the
+// compositor's screen there as `name`.png (under_weston.sh's Weston lets
+// weston-screenshooter take it).
 void screenshot(const QString& name) {
     const QString folder = qEnvironmentVariable("DORVANTA_WAYLAND_SCREENSHOTS");
     if (folder.isEmpty()) return;
@@ -89,12 +89,11 @@ struct UnderWayland : testing_support::GameDriver {
             << "the compositor showed every message box";
     }
 
-    // Runs `open`, which shows a modal dialog of type D, and once the
-    // compositor shows it runs `close` on it, which closes it. True when
-    // the dialog was shown at its fixed size. Message boxes shown before it
-    // are answered by the answerer.
+    // Runs `open`, which shows a modal dialog of type D, checks that the
+    // compositor shows it at its fixed size and runs `close` on it, which
+    // closes it. Message boxes shown before it are answered by the answerer.
     template <typename D>
-    bool showDialog(const char* name, const std::function<void()>& open,
+    void showDialog(const char* name, const std::function<void()>& open,
                     const std::function<void(D*)>& close) {
         bool shown = false;
         QTimer poll; // of this call only
@@ -115,7 +114,6 @@ struct UnderWayland : testing_support::GameDriver {
         poll.start();
         open();
         EXPECT_TRUE(shown) << name << " was not shown";
-        return shown;
     }
 
     // Wins the current game in row 3 with 9000 points.
