@@ -33,6 +33,14 @@
 #include <functional>
 #include <memory>
 
+// The sanitizers' leak check cannot run in a process that a tracer holds,
+// and ends it with an error instead: the probe runs under strace, so its
+// leak check is off. (Only a build with the leak check asks for this.)
+extern "C" int __lsan_is_turned_off();
+extern "C" int __lsan_is_turned_off() {
+    return 1;
+}
+
 namespace {
 
 using testing_support::ProbeLayout;
