@@ -5,7 +5,6 @@
 #include "records/BinaryFields.h"
 #include "records/DataFolder.h"
 #include "records/FileReading.h"
-#include "records/FileWriting.h"
 #include "records/RecordFile.h"
 #include "records/SharedFolderFiles.h"
 
