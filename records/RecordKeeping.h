@@ -62,7 +62,9 @@ enum class RecordStore {
     Stored,        // the record and its game
     GameNotStored, // the record without its game, which has no "A": message 3
     NotStored,     // the record file could not be written: message 2; the
-                   // table holds what the files hold
+                   // table holds what the files hold (when the record file
+                   // failed only after the journal was whole, the next
+                   // reading of the records finishes the store from it)
     BeatenMeanwhile, // the record file holds an equal or better record for the
                      // game by now: nothing was written, and the table holds it
 };
