@@ -498,6 +498,26 @@ TEST(RefusedStore, SaysWhatItStoredAndKeepsEveryRecordWithItsGame) {
     }
 }
 
+// A folder in which the player may change the files but make no new one
+// (as FileWriting.h keeps writing in place there): no journal can lie
+// there, and the record and its game are stored all the same, each file
+// changed in place.
+TEST(RefusedStore, AFolderThatTakesNoNewFileStillTakesTheRecordAndItsGame) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+    DataFolder folder;
+    const RecordTable shown = folder.start();
+    const RecordEntry fresh = recordOf(30, 7200, QStringLiteral("Nová"));
+    const ArchivedGame freshGame = markedGameOf(fresh, 77);
+    ASSERT_TRUE(QFile::setPermissions(folder.dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    RecordTable table = shown;
+    EXPECT_EQ(storeRecordAndGame(folder.files(), table, freshGame), RecordStore::Stored);
+    const RecordTable restarted = folder.start();
+    ASSERT_TRUE(QFile::setPermissions(folder.dir.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    EXPECT_TRUE(oldOrNewPair(folder, shown, restarted, 29, fresh, boardOf(freshGame), std::nullopt));
+    EXPECT_EQ(folder.names().join(' ').toStdString(), "Dorvanta.lar Dorvanta.ldt");
+}
+
 // Another game of the same player that is in the middle of a change holds
 // the data folder: a start waits for it instead of taking its journal for a
 // torn one.
