@@ -126,10 +126,6 @@ Found examine(FileUpdate& file, QByteArray* bytes = nullptr) {
     return Found::Sound;
 }
 
-} // namespace
-
-namespace {
-
 // The change that puts `pieces` into the record file at `path`: written over
 // the file in place when it is one the start-up reads; a missing, wrongly
 // sized or damaged file, which the next start would ignore with the pieces
