@@ -144,19 +144,21 @@ bool writeJournal(const QString& path, const QByteArray& journal, const FileFaul
     if (stopped(FileStep::Open)) return false;
     // Never through a link or over anything that stands there: the recovery
     // before every change has removed any journal of an earlier one.
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          0600);
+    const int fd =
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         refused = errno == EACCES || errno == EPERM;
         return false;
     }
     bool whole = !stopped(FileStep::Write);
     for (qsizetype done = 0; whole && done < journal.size();) {
-        const ssize_t n = ::write(fd, journal.constData() + done,
-                                  static_cast<size_t>(journal.size() - done));
+        const ssize_t n =
+            ::write(fd, journal.constData() + done, static_cast<size_t>(journal.size() - done));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) whole = false;
-        else done += n;
+        if (n <= 0)
+            whole = false;
+        else
+            done += n;
     }
     whole = whole && !stopped(FileStep::Sync) && ::fsync(fd) == 0;
     whole = whole && !stopped(FileStep::Close);

@@ -73,12 +73,12 @@ enum class Commit {
     RecordsOnly, // the record file holds its part, but the archive could not
                  // take its own (a game never goes in without its record,
                  // so the record file goes first); no journal is left
-    NotBegun, // no file changed: the journal could not be written, or the
-              // change went straight into the record file, which could not
-              // take it (as one write it holds its earlier or its new bytes)
-    Unfinished, // the journal is whole, but the record file could not take
-                // its part, and the archive was not touched; the journal
-                // stays, and the next recovery tries again
+    NotBegun,    // no file changed: the journal could not be written, or the
+                 // change went straight into the record file, which could not
+                 // take it (as one write it holds its earlier or its new bytes)
+    Unfinished,  // the journal is whole, but the record file could not take
+                 // its part, and the archive was not touched; the journal
+                 // stays, and the next recovery tries again
 };
 
 // Makes `change`: journal, record file, archive, removal of the journal. A

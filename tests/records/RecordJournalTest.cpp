@@ -6,8 +6,8 @@
 // with every record beside its own game, the earlier pair or the new one,
 // and nothing else left in the data folder.
 
-#include "records/RecordBook.h"
 #include "records/RecordJournal.h"
+#include "records/RecordBook.h"
 #include "records/RecordKeeping.h"
 
 #include "support/Exchange.h"
@@ -27,6 +27,7 @@
 #include <set>
 #include <string>
 #include <thread>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,8 +71,7 @@ QByteArray handJournal(const QList<HandPiece>& pieces, int version = 1, int coun
     QByteArray out("DVJOURNL");
     appendLittleEndian(out, static_cast<quint32>(version), 2);
     appendLittleEndian(out, static_cast<quint32>(count < 0 ? pieces.size() : count), 2);
-    appendLittleEndian(out,
-                       static_cast<quint32>(length < 0 ? 16 + body.size() + 4 : length), 4);
+    appendLittleEndian(out, static_cast<quint32>(length < 0 ? 16 + body.size() + 4 : length), 4);
     out.append(body);
     appendLittleEndian(out, crc32(out), 4);
     return out;
@@ -96,7 +96,8 @@ TEST(Journal, IsStoredAsItsHeaderDescribes) {
          {FileChange{false, {{29 * 34, record}, {30 * 34, record}}},
           FileChange::wholeFile(wholeArchive)},
          handJournal({{1, 0, 29 * 34, record}, {1, 0, 30 * 34, record}, {2, 1, 0, wholeArchive}})},
-        {"the record file alone", {FileChange{false, {{0, head}}}, std::nullopt},
+        {"the record file alone",
+         {FileChange{false, {{0, head}}}, std::nullopt},
          handJournal({{1, 0, 0, head}})},
     };
     for (const Case& c : cases) {
@@ -169,8 +170,8 @@ struct DataFolder {
         return book.table();
     }
     QStringList names() const {
-        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                          QDir::NoDotAndDotDot);
+        return QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 };
 
@@ -441,8 +442,8 @@ TEST(JournalAtStart, AWholeJournalIsFinishedAndATornOneDropped) {
     const auto change = decodeJournal(journal);
     ASSERT_EQ(applyFileChange(folder.ldt, recordFileBytes, *change->records), FileWrite::Written);
     writeFile(folder.files().journal().journal, journal);
-    EXPECT_TRUE(oldOrNewPair(folder, shown, folder.start(), 29, fresh, boardOf(freshGame),
-                             std::nullopt));
+    EXPECT_TRUE(
+        oldOrNewPair(folder, shown, folder.start(), 29, fresh, boardOf(freshGame), std::nullopt));
     EXPECT_EQ(folder.names().join(' ').toStdString(), "Dorvanta.lar Dorvanta.ldt");
 }
 
@@ -461,8 +462,8 @@ TEST(RefusedStore, SaysWhatItStoredAndKeepsEveryRecordWithItsGame) {
         const std::optional<Board> oldGame = shownGame(folder, shown, 29);
         RecordTable table = shown;
         int calls = 0;
-        const RecordStore result = storeRecordAndGame(
-            folder.files(), table, freshGame, [&](FileStep) { return calls++ == refuse; });
+        const RecordStore result = storeRecordAndGame(folder.files(), table, freshGame,
+                                                      [&](FileStep) { return calls++ == refuse; });
         if (calls <= refuse) {
             EXPECT_EQ(result, RecordStore::Stored);
             break;
@@ -471,8 +472,8 @@ TEST(RefusedStore, SaysWhatItStoredAndKeepsEveryRecordWithItsGame) {
         const RecordEntry& now = restarted[29];
         switch (result) {
         case RecordStore::Stored:
-            EXPECT_TRUE(oldOrNewPair(folder, shown, restarted, 29, fresh, boardOf(freshGame),
-                                     oldGame));
+            EXPECT_TRUE(
+                oldOrNewPair(folder, shown, restarted, 29, fresh, boardOf(freshGame), oldGame));
             EXPECT_TRUE(sameTable(table, restarted));
             break;
         case RecordStore::GameNotStored:
@@ -514,7 +515,8 @@ TEST(RefusedStore, AFolderThatTakesNoNewFileStillTakesTheRecordAndItsGame) {
     const RecordTable restarted = folder.start();
     ASSERT_TRUE(QFile::setPermissions(folder.dir.path(),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    EXPECT_TRUE(oldOrNewPair(folder, shown, restarted, 29, fresh, boardOf(freshGame), std::nullopt));
+    EXPECT_TRUE(
+        oldOrNewPair(folder, shown, restarted, 29, fresh, boardOf(freshGame), std::nullopt));
     EXPECT_EQ(folder.names().join(' ').toStdString(), "Dorvanta.lar Dorvanta.ldt");
 }
 
@@ -542,8 +544,7 @@ TEST(JournalAtStart, AStartWaitsForAChangeUnderWay) {
                 QFileInfo::exists(folder.files().journal().journal)) {
                 paused = true;
                 char c = 1;
-                if (::write(fromChild[1], &c, 1) != 1 || ::read(toChild[0], &c, 1) != 1)
-                    ::_exit(1);
+                if (::write(fromChild[1], &c, 1) != 1 || ::read(toChild[0], &c, 1) != 1) ::_exit(1);
             }
             return false;
         });
