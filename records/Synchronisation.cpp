@@ -5,7 +5,6 @@
 #include "records/BinaryFields.h"
 #include "records/DataFolder.h"
 #include "records/FileReading.h"
-#include "records/FileWriting.h"
 #include "records/RecordFile.h"
 #include "records/SharedFolderFiles.h"
 
@@ -13,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 
 namespace {
 
@@ -85,49 +85,6 @@ std::optional<OwnRecord> ownRecord(const RecordFiles& files, const RecordTable& 
         matchArchiveRecord(own.game, *entry) != ArchiveMatch::Matches)
         return std::nullopt;
     return own;
-}
-
-// Writes `bytes` at `offset` of the player's file `path` when it is a
-// regular file of `size` bytes. Nothing happens otherwise, and false is
-// returned.
-enum class OwnWrite { Written, NotSound, Failed };
-OwnWrite writeOwn(const QString& path, qint64 size, qint64 offset, QByteArrayView bytes) {
-    FileUpdate file(path, {});
-    if (!file.open() || !file.isRegular() || file.size() != size) return OwnWrite::NotSound;
-    if (!file.writeAt(offset, bytes) || !file.finish()) return OwnWrite::Failed;
-    return OwnWrite::Written;
-}
-
-// Takes the checked shared record and game of index i into the player's
-// files: byte for byte into sound files; a missing or damaged file of the
-// player is first made again from the table, as every writer of it does.
-bool fetchRecord(const RecordFiles& files, RecordTable& table, int i, const QByteArray& record,
-                 const QByteArray& game) {
-    RecordTable updated = table;
-    RecordEntry& entry = updated[static_cast<size_t>(i)];
-    entry = *decodeRecord(record);
-    switch (writeOwn(files.records, recordFileBytes, recordOffset(i), record)) {
-    case OwnWrite::Written:
-        break;
-    case OwnWrite::Failed:
-        return false;
-    case OwnWrite::NotSound:
-        if (writeRecord(files.records, updated, i) != FileWrite::Written) return false;
-        break;
-    }
-    table = updated;
-    switch (writeOwn(files.archive, archiveFileBytes, gameOffset(i), game)) {
-    case OwnWrite::Written:
-        return true;
-    case OwnWrite::Failed:
-        return false;
-    case OwnWrite::NotSound:
-        break;
-    }
-    const auto decoded = decodeArchivedGame(game);
-    return decoded &&
-           writeArchiveRecord(files.archive, table, *decoded, files.seedArchives) ==
-               FileWrite::Written;
 }
 
 // The shared files as the player's own make them: the player's record file
@@ -208,6 +165,7 @@ ExchangeResult transferRecords(GameRange range, const ExchangePlan& plan,
          sharedRecords.size() != recordFileBytes || sharedArchive.size() != archiveFileBytes))
         return ExchangeResult::Failed;
     bool sent = false;
+    std::map<int, FetchedRecord> fetched;
     for (int i = range.first; i <= range.last; ++i) {
         progress.at(i, 30);
         switch (plan.directions[static_cast<size_t>(i)]) {
@@ -223,12 +181,14 @@ ExchangeResult transferRecords(GameRange range, const ExchangePlan& plan,
             break;
         }
         case Exchange::Fetch:
-            if (!fetchRecord(places.data, table, i, plan.records[static_cast<size_t>(i)],
-                             plan.games[static_cast<size_t>(i)]))
-                return ExchangeResult::Failed;
+            fetched[i] = {plan.records[static_cast<size_t>(i)], plan.games[static_cast<size_t>(i)]};
             break;
         }
     }
+    // The fetched records and their games go into the player's files in one
+    // change, all or nothing.
+    if (!fetched.empty() && !storeFetchedRecords(places.data, table, fetched))
+        return ExchangeResult::Failed;
     if (sent && (!sharedRecords.sync() || !sharedArchive.sync())) return ExchangeResult::Failed;
     return ExchangeResult::Exchanged;
 }

@@ -7,6 +7,7 @@
 // shared folder makes a game write outside it, wait for ever or lose the
 // player's own records.
 
+#include "records/RecordBook.h"
 #include "records/SharedFolderFiles.h"
 #include "records/Synchronisation.h"
 
@@ -306,6 +307,50 @@ TEST(Synchronisation, ASharedRecordItsGameDoesNotBearOutIsNotFetched) {
         EXPECT_EQ(recordSlice(readFile(b.records()), 30), ownRecord);
         EXPECT_EQ(gameSlice(readFile(b.archive()), 30), ownGame);
         EXPECT_EQ(b.entry(30).bestScore, 6900);
+    }
+}
+
+// --- damaged files of the player --------------------------------------------------------
+
+// The player's record file or archive has the right size but game number 0
+// in its first record, which the next start rejects (the record file) or
+// where its scan of the archive stops. The exchange fetches games 30 and 31
+// and sends the player's better 7200 for game 32. The damaged file is made
+// again from the records the player is shown before the fetched ones go in:
+// after a restart both fetched records are there with their games, and the
+// player's own better record stays with its game.
+TEST(Synchronisation, FetchedRecordsNeverGoIntoAFileTheStartRejects) {
+    for (const char* damaged : {"Dorvanta.ldt", "Dorvanta.lar"}) {
+        SCOPED_TRACE(damaged);
+        SharedFolder shared;
+        Player other(shared.path);
+        for (const auto& [game, score] : {std::pair{30, 7300}, {31, 7400}, {32, 6900}})
+            other.holds(recordOf(game, score, "Other"));
+        ASSERT_EQ(other.synchronise(0), ExchangeResult::Exchanged);
+
+        Player a(shared.path);
+        a.holds(recordOf(32, 7200, "A"));
+        const QString path = sharedPath(a.folder, damaged);
+        QByteArray bytes = readFile(path);
+        setWord16(bytes, QByteArrayView(damaged) == "Dorvanta.ldt" ? 0 : 1, 0);
+        writeFile(path, bytes);
+
+        ASSERT_EQ(a.synchronise(0), ExchangeResult::Exchanged);
+        const QTemporaryDir program;
+        RecordBook restarted;
+        restarted.open({program.path(), a.folder, QString()});
+        for (const auto& [game, holder] : {std::pair{30, "Other"}, {31, "Other"}, {32, "A"}}) {
+            SCOPED_TRACE(game);
+            const RecordEntry& e = restarted.table()[static_cast<size_t>(game - 1)];
+            EXPECT_EQ(e.holderName.trimmed(), QString::fromLatin1(holder));
+            EXPECT_TRUE(e.archived);
+            const ArchiveReadResult replay = restarted.readArchive(game - 1);
+            ASSERT_EQ(replay.result, ArchiveRead::Loaded);
+            EXPECT_EQ(replay.game.cubeLabels, exchangeGameOf(e).cubeLabels);
+        }
+        EXPECT_EQ(restarted.table()[29].bestScore, 7300);
+        EXPECT_EQ(restarted.table()[30].bestScore, 7400);
+        EXPECT_EQ(restarted.table()[31].bestScore, 7200);
     }
 }
 

@@ -55,6 +55,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+extern char** environ;
+
 namespace testing_support {
 
 // The calls of a write that can change what the file system holds, and the
@@ -171,12 +173,27 @@ inline pid_t startProgram(const QStringList& args, int out, const QString& error
     for (const QByteArray& a : encoded) argv.push_back(const_cast<char*>(a.constData()));
     argv.push_back(nullptr);
     const QByteArray errorPath = QFile::encodeName(errors);
+    // The leak checker of a sanitized build refuses to run under a tracer
+    // and would end the probe: it runs without it.
+    std::vector<QByteArray> environment;
+    QByteArray sanitizer = "ASAN_OPTIONS=detect_leaks=0";
+    for (char** e = environ; *e; ++e) {
+        const QByteArray entry(*e);
+        if (entry.startsWith("ASAN_OPTIONS="))
+            sanitizer = entry + ":detect_leaks=0";
+        else
+            environment.push_back(entry);
+    }
+    environment.push_back(sanitizer);
+    std::vector<char*> envp;
+    for (const QByteArray& e : environment) envp.push_back(const_cast<char*>(e.constData()));
+    envp.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid != 0) return pid;
     const int err = ::open(errorPath.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (err >= 0) ::dup2(err, 2);
     if (out >= 0) ::dup2(out, 1);
-    ::execv(argv[0], argv.data());
+    ::execve(argv[0], argv.data(), envp.data());
     ::_exit(127);
 }
 
