@@ -170,6 +170,7 @@ ExchangeResult transferRecords(GameRange range, const ExchangePlan& plan,
         progress.at(i, 30);
         switch (plan.directions[static_cast<size_t>(i)]) {
         case Exchange::None:
+        case Exchange::Mend: // planning only: a plan holds none
             break;
         case Exchange::Send: {
             const auto own = ownRecord(places.data, table, i);
@@ -228,20 +229,32 @@ std::optional<ExchangePlan> planExchange(GameRange range, const RecordTable& tab
         // record for good.
         if (shared < 0 || shared > maxRecordScore) return std::nullopt;
         const RecordEntry& own = table[static_cast<size_t>(i)];
-        if (own.bestScore > shared && own.bestScore <= maxRecordScore && own.archived)
+        const bool sendable = own.bestScore <= maxRecordScore && own.archived;
+        if (own.bestScore > shared && sendable)
             direction = Exchange::Send;
         else if (shared > own.bestScore)
             direction = Exchange::Fetch;
+        else if (shared == own.bestScore && shared > 0 && sendable)
+            direction = Exchange::Mend;
     }
     progress.endPhase();
     // Second pass: only a whole record with its own archived game is fetched.
+    // An equal shared record stays unless its game does not bear it out (a
+    // sender stopped between the two shared files): the player's sound
+    // record and game then take its place, as nothing else would mend it.
     for (int i = range.first; i <= range.last; ++i) {
         progress.at(i, 60);
         const size_t at = static_cast<size_t>(i);
-        if (plan.directions[at] != Exchange::Fetch) continue;
+        const Exchange direction = plan.directions[at];
+        if (direction != Exchange::Fetch && direction != Exchange::Mend) continue;
         const QByteArrayView record = sharedRecords.sliced(recordOffset(i), recordBytes);
         const QByteArrayView game = sharedArchive.sliced(gameOffset(i), archiveRecordBytes);
-        switch (checkFetch(i, table, record, game, consistent)) {
+        const Check check = checkFetch(i, table, record, game, consistent);
+        if (direction == Exchange::Mend) {
+            plan.directions[at] = check == Check::Fetch ? Exchange::None : Exchange::Send;
+            continue;
+        }
+        switch (check) {
         case Check::Damage:
             return std::nullopt;
         case Check::Skip:

@@ -44,6 +44,9 @@ enum class Exchange : int {
     Fetch = -1, // the shared record and its game go into the player's files
     None = 0,
     Send = 1, // the player's record and its game go into the shared files
+    // Planning only: the shared record equals the player's; it is sent over
+    // again when its shared game does not bear it out.
+    Mend = 2,
 };
 
 // The plan of one exchange: a direction for each standard game, and for each

@@ -78,6 +78,39 @@ TEST(Synchronisation, TheBetterRecordTravelsWithItsGameFromOnePlayerToTheOther) 
               withoutSlot(encodeRecordFile(installedRecords()), 30, recordBytes));
 }
 
+// A sender stopped between the two shared files: the shared record is the
+// player's, its shared game the one before. Nobody could take that record,
+// and equal scores never travel, so the sender's next exchange sends the
+// pair again; a sound equal record is left as it stands.
+TEST(Synchronisation, ASharedRecordTornFromItsGameIsSentAgainWhole) {
+    SharedFolder shared;
+    Player a(shared.path);
+    a.holds(recordOf(30, 7200, "A"));
+    const QByteArray oldGame = gameSlice(readFile(shared.archive()), 30);
+    ASSERT_EQ(a.synchronise(0), ExchangeResult::Exchanged);
+    const QByteArray sentGame = gameSlice(readFile(shared.archive()), 30);
+    ASSERT_NE(sentGame, oldGame);
+
+    QByteArray torn = readFile(shared.archive());
+    torn.replace(qsizetype{29} * archiveRecordBytes, archiveRecordBytes, oldGame);
+    writeFile(shared.archive(), torn);
+    const QByteArray sharedRecords = readFile(shared.records());
+
+    ASSERT_EQ(a.synchronise(0), ExchangeResult::Exchanged);
+    EXPECT_EQ(gameSlice(readFile(shared.archive()), 30), sentGame);
+    EXPECT_EQ(readFile(shared.records()), sharedRecords);
+
+    Player b(shared.path);
+    ASSERT_EQ(b.synchronise(0), ExchangeResult::Exchanged);
+    EXPECT_EQ(b.entry(30).bestScore, 7200);
+    EXPECT_EQ(gameSlice(readFile(b.archive()), 30), sentGame);
+
+    // Sound and equal: nothing is written again.
+    const QByteArray archive = readFile(shared.archive());
+    ASSERT_EQ(a.synchronise(0), ExchangeResult::Exchanged);
+    EXPECT_EQ(readFile(shared.archive()), archive);
+}
+
 TEST(Synchronisation, ARecordWithoutItsGameIsNeverSent) {
     SharedFolder shared;
     Player a(shared.path);
