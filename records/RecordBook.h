@@ -32,15 +32,18 @@ public:
     // marks the archived games. On the first start the shipped archive seeds
     // the data folder's archive, so that the games the list marks archived
     // replay at once. The program folder is only read, whoever runs the game
-    // and whether or not its folder is writable.
+    // and whether or not its folder is writable. Before anything is read, a
+    // change of the record file and the archive that a stopped game left in
+    // the journal is made whole, or dropped when the journal is torn.
     void open(const RecordPlaces& places);
 
     // The table as the files hold it now (records/RecordKeeping.h).
     void reload();
     // Stores the record of a won game with the game itself (`game` holds the
     // record fields and the board), while it still beats the record the
-    // files hold: the record file first, then the archive, rebuilt from the
-    // archives beside the program when it is missing or damaged.
+    // files hold: the record file and the archive together, all or nothing
+    // (records/RecordJournal.h); an archive missing or damaged is rebuilt
+    // from the archives beside the program.
     RecordStore store(ArchivedGame game);
     // Deletes the record of entry `index`, or every record; on Written the
     // table holds no record there (message 9 otherwise).
@@ -51,9 +54,11 @@ public:
     // Records are exchanged with the other users of the computer.
     bool sharing() const { return !places_.sharedFolder.isEmpty(); }
     // Exchanges the record of game n (1..192), or of every game (0), with
-    // the shared folder (records/Synchronisation.h); the table then holds
-    // what the player's files hold.
-    ExchangeResult synchronise(int n, sys::Clock& clock, ExchangeProgress& progress);
+    // the shared folder (records/Synchronisation.h), taking only the shared
+    // records that `consistent` finds whole; one try of the lock. The table
+    // then holds what the player's files hold.
+    ExchangeResult synchronise(int n, const SharedRecordCheck& consistent,
+                               ExchangeProgress& progress);
 
 private:
     RecordFiles files() const;

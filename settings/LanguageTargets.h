@@ -24,12 +24,13 @@
 //   A      the information heading, the time placeholder, questions A12B,
 //          messages A2B
 //   B      the password dialog
-//   C      the synchronisation dialog
+//   C      the synchronisation dialog; C16 is the game's own key, the text
+//          of an exchange that did not take place
 //   D      the program's own texts that no key of the kinds above reaches:
 //          D01..D03 the buttons "Storno" of the settings, new-record and
-//          password dialogs, D10 what
-//          status panel 13 shows while an archived game is shown, D20 the
-//          name of the saved games in the filter of their file dialogs
+//          password dialogs, D10 what status panel 13 shows while an
+//          archived game is shown, D20 the name of the saved games in the
+//          filter of their file dialogs
 //
 // Every other key, kind 0 and kinds 8 and E..Z among them, names nothing and
 // its line is skipped.
@@ -148,6 +149,9 @@ enum class LanguageComponent {
     Setup_btnCancel,
     Rekord_btnCancel,
     Heslo_btnCancel,
+    // A text the game adds to the language files (key C16): the
+    // synchronisation dialog's text for an exchange that did not take place.
+    Synchro_lblChyba,
 };
 
 enum class TargetKind {

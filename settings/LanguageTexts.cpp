@@ -202,6 +202,8 @@ ComponentPlace componentPlace(LanguageComponent c) {
         return in("frm_Rekord", {"btnCancel"});
     case C::Heslo_btnCancel:
         return in("frm_Heslo", {"btnCancel"});
+    case C::Synchro_lblChyba:
+        return in("frm_Synchro", {"lblChyba"});
     }
     return {};
 }

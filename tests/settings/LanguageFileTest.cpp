@@ -233,6 +233,8 @@ TEST(LanguageTargets, KeysNameTheirTargets) {
         {u"B21xxx", K::EditHint, C::Heslo_edtHSL},
         {u"C11xxx", K::Caption, C::Synchro_rgPriebeh, -1, D::TwoSpacesAround},
         {u"C15xxx", K::Caption, C::Synchro_lblText04},
+        // The key the game adds for its own text.
+        {u"C16xxx", K::Caption, C::Synchro_lblChyba},
         // The program's own texts.
         {u"D01xxx", K::Caption, C::Setup_btnCancel},
         {u"D02xxx", K::Caption, C::Rekord_btnCancel},
@@ -258,7 +260,7 @@ TEST(LanguageTargets, KeysNameTheirTargets) {
         {u"A03xxx", K::None},
         {u"A13xxx", K::None},
         {u"B22xxx", K::None},
-        {u"C16xxx", K::None},
+        {u"C17xxx", K::None},
         {u"D04xxx", K::None},
         {u"D11xxx", K::None},
         {u"D3xxxx", K::None},
