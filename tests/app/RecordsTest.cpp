@@ -294,7 +294,8 @@ TEST_F(Records, TheShippedArchiveMarksItsGamesOnTheFirstStart) {
     };
     const QStringList before = programFiles();
     start();
-    EXPECT_EQ(testing_support::readFile(dataFile("Dorvanta.lar")), testing_support::readFile(shipped));
+    EXPECT_EQ(testing_support::readFile(dataFile("Dorvanta.lar")),
+              testing_support::readFile(shipped));
     EXPECT_EQ(programFiles(), before) << "the program folder is never written";
     int archived = 0;
     for (const RecordEntry& e : w->model().records()) archived += e.archived;

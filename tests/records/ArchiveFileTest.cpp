@@ -360,7 +360,8 @@ TEST(FirstStart, ShippedArchiveSeedsTheDataFolder) {
     loadRecordTable(ldt, lar, zar, table);
     EXPECT_EQ(readFile(lar), shipped);
     EXPECT_EQ(archivedGames(table), recordGames);
-    EXPECT_EQ(QDir(root.filePath(QStringLiteral("program"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+    EXPECT_EQ(QDir(root.filePath(QStringLiteral("program")))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
               QStringList{QStringLiteral("Dorvanta.zar")});
 
     writeFile(lar, QByteArray("kept"));

@@ -211,13 +211,14 @@ QString readAs(const QString& text) {
 
 // The texts of a language file by their keys, as the window shows them.
 QMap<QString, QString> windowTexts(settings::Language language) {
-    const LanguageFileResult read = loadLanguageFile(
-        sourceDir + u"/programfolder/"_s + languageFileName(language));
+    const LanguageFileResult read =
+        loadLanguageFile(sourceDir + u"/programfolder/"_s + languageFileName(language));
     EXPECT_EQ(read.status, LanguageFileStatus::Read);
     QMap<QString, QString> texts;
     for (const LanguageEntry& e : read.entries) {
         QString key;
-        for (int k : e.key) key += k == kKeyNotGiven ? u'x' : u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[k];
+        for (int k : e.key)
+            key += k == kKeyNotGiven ? u'x' : u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[k];
         texts.insert(key, readAs(e.text.section(u'\n', 0, 0)));
     }
     return texts;
