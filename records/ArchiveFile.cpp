@@ -226,7 +226,7 @@ FileWrite writeArchiveRecord(const QString& path, RecordTable& table, const Arch
     QList<QByteArray> sources;
     if (QFileInfo::exists(path)) {
         FileUpdate file(path, fault);
-        if (!file.open()) return FileWrite::ReadOnly;
+        if (!file.open()) return file.refusal();
         if (file.isRegular()) {
             const auto earlier = file.readAt(0, std::min<qint64>(file.size(), archiveFileBytes));
             if (!earlier) return FileWrite::Failed;

@@ -133,7 +133,7 @@ FileWrite writeRecord(const QString& path, const RecordTable& table, int index,
     if (!isRecordIndex(index)) return FileWrite::NotCreated;
     if (QFileInfo::exists(path)) {
         FileUpdate file(path, fault);
-        if (!file.open()) return FileWrite::ReadOnly;
+        if (!file.open()) return file.refusal();
         switch (examine(file)) {
         case Found::Sound: {
             const QByteArray head = encodeRecordHead(table[static_cast<size_t>(index)]);
@@ -164,7 +164,7 @@ FileWrite deleteRecords(const QString& path, RecordTable& table, int index, bool
     std::optional<FileWrite> result;
     if (QFileInfo::exists(path)) {
         FileUpdate file(path, fault);
-        if (!file.open()) return FileWrite::ReadOnly;
+        if (!file.open()) return file.refusal();
         QByteArray stored;
         switch (examine(file, &stored)) {
         case Found::Sound:

@@ -3,11 +3,12 @@
 // (tests/support/KilledWrites.h): after each kill the next start finds
 // every file whole, as it was or as the write makes it, and nothing else.
 
-#include "support/KilledWrites.h"
 #include "records/ArchiveFile.h"
+#include "records/ConfigFile.h"
 #include "records/RecordFile.h"
 #include "support/Exchange.h"
 #include "support/Files.h"
+#include "support/KilledWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,63 @@ TEST_F(KilledWrites, DeletingRecords) {
     killEverywhere({"one record, in place", operation({"delete", "3"}), installedRecordFiles});
     killEverywhere({"every record: the record file rewritten", operation({"delete", "all"}),
                     installedRecordFiles});
+}
+
+TEST_F(KilledWrites, SavingTheSettings) {
+    const auto earlierSettings = [](const ProbeLayout& layout) {
+        StoredSettings stored;
+        stored.settings.windowLeft = 10;
+        testing_support::writeFile(layout.dataFile(kConfigurationFileName),
+                                   encodeConfigFile(stored));
+    };
+    killEverywhere({"over the earlier settings", operation({"settings"}), earlierSettings});
+    killEverywhere({"for the first time", operation({"settings"})});
+}
+
+// The pictures in the game's "Data" folder, where the dialog opens, and a
+// new one in a folder of the player's choice.
+TEST_F(KilledWrites, ExportingAPicture) {
+    const auto earlier = [](const char* name) {
+        return [name](const ProbeLayout& layout) {
+            testing_support::writeFile(QDir(layout.games).filePath(name), QByteArray(1095, 'e'));
+        };
+    };
+    const auto into = [](const char* what, const char* folder, const char* name) {
+        return [what, folder, name](const ProbeLayout& layout) {
+            const QString in = QLatin1String(folder) == "games" ? layout.games : layout.elsewhere;
+            return QStringList{QString::fromLatin1(what), QDir(in).filePath(name)};
+        };
+    };
+    // The player names the file: a "%" in it is a character like any other.
+    killEverywhere({"a picture over an earlier one",
+                    into("picture", "games", "Obrázok %1 100%.jpg"),
+                    earlier("Obrázok %1 100%.jpg")});
+    killEverywhere({"a new picture elsewhere", into("picture", "elsewhere", "Obrázok.jpg")});
+}
+
+// A file system without unnamed files (a network file system, say): the new
+// file has a name beside its target from the start, which the next start
+// removes as well.
+TEST_F(KilledWrites, WithoutUnnamedFiles) {
+    KilledWrite settings{"the settings over the earlier ones", operation({"settings"}),
+                         [](const ProbeLayout& layout) {
+                             testing_support::writeFile(layout.dataFile(kConfigurationFileName),
+                                                        encodeConfigFile({}));
+                         }};
+    KilledWrite records{"a record into a data folder without record file and archive",
+                        operation({"record", "30", "9990"})};
+    KilledWrite picture{"a picture over an earlier one",
+                        [](const ProbeLayout& layout) {
+                            return QStringList{"picture", QDir(layout.games).filePath("Obraz.jpg")};
+                        },
+                        [](const ProbeLayout& layout) {
+                            testing_support::writeFile(QDir(layout.games).filePath("Obraz.jpg"),
+                                                       QByteArray(1000, 'e'));
+                        }};
+    for (KilledWrite* write : {&settings, &records, &picture}) {
+        write->withoutUnnamedFiles = true;
+        killEverywhere(*write);
+    }
 }
 
 } // namespace
