@@ -66,9 +66,9 @@ TEST_F(KilledWrites, SavingTheSettings) {
     killEverywhere({"for the first time", operation({"settings"})});
 }
 
-// The pictures in the game's "Data" folder, where the dialog opens, and a
-// new one in a folder of the player's choice.
-TEST_F(KilledWrites, ExportingAPicture) {
+// The saved games and pictures in the game's "Data" folder, where both
+// dialogs open, and a new one in a folder of the player's choice.
+TEST_F(KilledWrites, SavingAGameAndExportingAPicture) {
     const auto earlier = [](const char* name) {
         return [name](const ProbeLayout& layout) {
             testing_support::writeFile(QDir(layout.games).filePath(name), QByteArray(1095, 'e'));
@@ -80,6 +80,10 @@ TEST_F(KilledWrites, ExportingAPicture) {
             return QStringList{QString::fromLatin1(what), QDir(in).filePath(name)};
         };
     };
+    killEverywhere({"a game over an earlier one", into("savedgame", "games", "First_game.dvt"),
+                    earlier("First_game.dvt")});
+    killEverywhere({"a new game", into("savedgame", "games", "Moja.dvt")});
+    killEverywhere({"a new game elsewhere", into("savedgame", "elsewhere", "Moja.dvt")});
     // The player names the file: a "%" in it is a character like any other.
     killEverywhere({"a picture over an earlier one",
                     into("picture", "games", "Obrázok %1 100%.jpg"),
