@@ -153,6 +153,9 @@ void buildComponents(QMainWindow& window, MainWidgets& w) {
     }
     w.timeCas->setObjectName("timeCas");
     w.timeKCas->setObjectName("timeKCas");
+    w.timeSynchro = new QTimer(&window);
+    w.timeSynchro->setObjectName("timeSynchro");
+    w.timeSynchro->setSingleShot(true);
 }
 
 void buildMenus(QMainWindow& window, MainWidgets& w, CommandWidgets& commands) {

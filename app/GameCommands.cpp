@@ -378,17 +378,44 @@ void Tfrm_Dorvanta::mm1_SynchroClick() {
     synchroDialogShown_ = false;
 }
 
-bool Tfrm_Dorvanta::synchroniseRecords(int n) {
-    // The window handles the player's commands while an exchange waits for
-    // the lock; one asked for then would only wait as long again.
-    if (exchanging_) return false;
-    const QScopedValueRollback running(exchanging_, true);
-    std::function<void(int)> progress;
-    if (synchroDialogShown_ && dialogs_.synchro)
-        progress = [this](int position) { dialogs_.synchro->showProgress(position); };
-    const ExchangeResult result = model_->synchroniseRecords(n, progress);
-    if (result == ExchangeResult::Failed) prompts_.showMessage(Message::SettingsNotSaved);
+namespace {
+
+// The bar of the synchronisation dialog while it is open; nothing otherwise.
+std::function<void(int)> dialogProgress(Tfrm_Synchro* dialog, bool shown) {
+    if (!dialog || !shown) return {};
+    return [dialog](int position) { dialog->showProgress(position); };
+}
+
+} // namespace
+
+void Tfrm_Dorvanta::synchroniseRecords(int n) {
+    // An exchange that waits already takes this one in; its timer runs.
+    const bool waiting = model_->exchangeRetryPause().has_value();
+    const ExchangeResult result =
+        model_->synchroniseRecords(n, dialogProgress(dialogs_.synchro, synchroDialogShown_));
+    if (waiting) return;
+    if (const auto pause = model_->exchangeRetryPause()) {
+        ui_.timeSynchro->start(*pause);
+        return;
+    }
+    exchangeEnded(result);
+}
+
+void Tfrm_Dorvanta::timeSynchroTimer() {
+    ui_.timeSynchro->stop();
+    if (closing_ || !model_->exchangeRetryPause()) return;
+    const ExchangeResult result =
+        model_->retryExchange(dialogProgress(dialogs_.synchro, synchroDialogShown_));
+    if (const auto pause = model_->exchangeRetryPause()) {
+        ui_.timeSynchro->start(*pause);
+        return;
+    }
+    exchangeEnded(result);
+}
+
+void Tfrm_Dorvanta::exchangeEnded(ExchangeResult result) {
+    if (exchangeFailed(result)) prompts_.showMessage(Message::SettingsNotSaved);
     // The list shows the records as the player's files hold them now.
     showStoredRecords();
-    return exchangeDone(result);
+    if (dialogs_.synchro) dialogs_.synchro->exchangeEnded(exchangeDone(result));
 }

@@ -88,7 +88,7 @@ void Tfrm_Dorvanta::createDialogs() {
     savedGames_->setPasswordDialog(dialogs_.heslo);
     connect(dialogs_.about, &Tfrm_About::webPageRequested, this,
             [this](WebPage page) { openWebPage(page); });
-    dialogs_.synchro->setExchange([this] { return synchroniseRecords(0); });
+    dialogs_.synchro->setExchange([this] { synchroniseRecords(0); });
 }
 
 QAction* Tfrm_Dorvanta::action(Command c) const {
@@ -212,6 +212,7 @@ void Tfrm_Dorvanta::connectEvents() {
                 [this, c = command] { run(c); });
     connect(ui_.timeCas, &QTimer::timeout, this, [this] { timeCasTimer(); });
     connect(ui_.timeKCas, &QTimer::timeout, this, [this] { timeKCasTimer(); });
+    connect(ui_.timeSynchro, &QTimer::timeout, this, [this] { timeSynchroTimer(); });
 
     // The palette cubes and the placed copies share one set of mouse events.
     std::vector<platform::Panel*> cubes(ui_.pnlK.begin() + 1, ui_.pnlK.end());
@@ -271,7 +272,8 @@ void Tfrm_Dorvanta::runStartUp() {
         {folders_.program, folders_.data, folders_.sharedInUse ? folders_.shared : QString()});
 
     // 12. The records of the other users, when they are to be exchanged at
-    // every start.
+    // every start: at once when the lock is free, else from the event loop
+    // once the window is shown.
     if (model_->settings().synchroAtStart && model_->sharingRecords()) synchroniseRecords(0);
 
     // 13.-16. The board, a fresh game state, the cube numbers and the palette.

@@ -246,9 +246,17 @@ private:
     // Records with the other users of the computer.
     void mm1_SynchroClick();
     // Exchanges the record of game n (1..192), or of every game (0), with the
-    // shared folder; the progress shows in the dialog while it is open, a
-    // failure as message 12. True when the exchange was carried out.
-    bool synchroniseRecords(int n);
+    // shared folder: at once when the lock is free, else on timeSynchro
+    // while another game holds it (the window stays usable meanwhile), and
+    // joined to an exchange that already waits. The progress shows in the
+    // dialog while it is open; the end is exchangeEnded.
+    void synchroniseRecords(int n);
+    // The next try of the exchange that waits for the lock.
+    void timeSynchroTimer();
+    // After a try that did not leave the exchange waiting: a failure as
+    // message 12, the records as the player's files hold them, and the
+    // dialog told whether the exchange was carried out.
+    void exchangeEnded(ExchangeResult result);
 
     // --- settings and favourite games (SettingsCommands.cpp) ----------------------------
     // The configuration file of the data folder, or the defaults; the window
@@ -306,7 +314,6 @@ private:
     bool exitConfirmed_ = false; // question 5 was answered Yes by the close box
     bool activated_ = false;     // the first activation has run
     bool synchroDialogShown_ = false; // the synchronisation dialog is open
-    bool exchanging_ = false;         // an exchange of records runs (or waits for the lock)
     bool closing_ = false;
     bool damageReported_ = false; // message 7 has been shown
     // The hints of the favourite buttons while their slots are empty.

@@ -8,6 +8,7 @@
 #include "app/MainDesign.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
+#include "platform/WindowSystem.h"
 #include "rules/Favourites.h"
 
 #include <QGuiApplication>
@@ -53,7 +54,12 @@ bool Tfrm_Dorvanta::onSomeScreen(QPoint topLeft) const {
 }
 
 bool Tfrm_Dorvanta::saveSettings() {
-    if (!model_->saveSettings(x(), y())) {
+    // Where the windowing system does not tell where the window stands
+    // (Wayland), the place read at start is kept for the next run.
+    const QPoint place = platform::placesWindows()
+                             ? pos()
+                             : QPoint(model_->settings().windowLeft, model_->settings().windowTop);
+    if (!model_->saveSettings(place.x(), place.y())) {
         prompts_.showMessage(Message::SettingsNotSaved);
         return false;
     }

@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/ProgramIcon.h"
 #include "platform/QtTranslation.h"
+#include "platform/WindowSystem.h"
 
 #include <cstdio>
 
@@ -29,7 +30,11 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
+    // In a Wayland session with Xwayland the game runs on X11, where its
+    // windows stand where they are designed.
+    platform::PlatformChoice platformChoice;
     platform::Application app(argc, argv);
+    platformChoice.restore();
     QApplication::setApplicationName(QStringLiteral("Dorvanta"));
     QApplication::setWindowIcon(platform::programIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("example.dorvanta.Dorvanta"));

@@ -64,5 +64,8 @@ struct MainWidgets {
     QMenu* pmnSkore = nullptr;
     QTimer* timeCas = nullptr;
     QTimer* timeKCas = nullptr;
+    // Single shot: the next try of an exchange that waits for the lock of
+    // the shared folder.
+    QTimer* timeSynchro = nullptr;
     QLabel* imgClipbrd = nullptr;
 };

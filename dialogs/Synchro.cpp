@@ -45,6 +45,10 @@ Tfrm_Synchro::Tfrm_Synchro(QWidget* parent)
     lblOk =
         platform::designLabel(rgPriebeh, "lblOk", QStringLiteral("OK"), {192, 47}, true, kMaroon);
     lblOk->hide();
+    lblChyba = platform::designLabel(rgPriebeh, "lblChyba", QStringLiteral("Výmena neprebehla!"),
+                                     {0, 47}, true, kMaroon);
+    lblChyba->hide();
+    placeFailureText();
 
     pnlOblast01 = new platform::Panel(this);
     pnlOblast01->setObjectName("pnlOblast01");
@@ -79,27 +83,44 @@ void Tfrm_Synchro::FormActivate() {
     if (QWidget* main = parentWidget())
         move(synchroDialogPosition(main->window()->frameGeometry()));
     centreLabels();
+    placeFailureText();
     psbrSynchro->setValue(0);
     lblOk->hide();
+    lblChyba->hide();
     btnStart->setFocus(Qt::OtherFocusReason);
 }
 
 void Tfrm_Synchro::btnStartClick() {
     // The window handles clicks while the exchange waits for the lock; a
     // click then is part of the run already going.
-    if (running_) return;
+    if (running_ || !exchange_) return;
     running_ = true;
     // Every run moves the bar from its start.
     psbrSynchro->setValue(0);
-    const bool done = exchange_ && exchange_();
+    lblOk->hide();
+    lblChyba->hide();
+    exchange_();
+}
+
+void Tfrm_Synchro::exchangeEnded(bool done) {
     running_ = false;
+    // The bar is full only after an exchange that took place.
+    if (!done) psbrSynchro->setValue(0);
+    lblOk->setVisible(done);
+    placeFailureText();
+    lblChyba->setVisible(!done);
     if (done) btnZavriet->setFocus(Qt::OtherFocusReason);
-    lblOk->show();
 }
 
 void Tfrm_Synchro::showEvent(QShowEvent* event) {
     platform::FixedDialog::showEvent(event);
     FormActivate();
+}
+
+void Tfrm_Synchro::placeFailureText() {
+    lblChyba->adjustSize();
+    const QRect bar = psbrSynchro->geometry();
+    lblChyba->move(bar.right() + 1 - lblChyba->width(), lblChyba->y());
 }
 
 void Tfrm_Synchro::centreLabels() {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog that exchanges records with the folder shared by all users.
 // Created once at start-up, after the main window, and shown modally
-// whenever the player asks for an exchange. "Štart" runs the exchange the
-// main window gives it; the bar shows its progress and "OK" its end.
+// whenever the player asks for an exchange. "Štart" starts the exchange the
+// main window gives it, which may wait for another game's exchange while the
+// dialog stays usable; the bar shows its progress, "OK" its end, and the
+// text of lblChyba an exchange that did not take place.
 #pragma once
 
 #include "platform/FixedDialog.h"
@@ -32,16 +34,20 @@ class Tfrm_Synchro : public platform::FixedDialog {
 public:
     explicit Tfrm_Synchro(QWidget* parent = nullptr);
 
-    // The exchange "Štart" runs: true when it was carried out.
-    void setExchange(std::function<bool()> exchange) { exchange_ = std::move(exchange); }
+    // The exchange "Štart" starts; its end comes through exchangeEnded.
+    void setExchange(std::function<void()> exchange) { exchange_ = std::move(exchange); }
     // Shows the progress of the running exchange, 0..100.
     void showProgress(int position);
+    // An exchange ended: carried out, "OK" is shown and the focus moves to
+    // "Zavrieť"; not carried out (another game kept the lock, or it failed),
+    // the bar is emptied and lblChyba says so.
+    void exchangeEnded(bool done);
 
     // Places the dialog, centres its texts, empties the bar, hides "OK" and
-    // gives the focus to "Štart". Runs each time the dialog is shown.
+    // the failure text and gives the focus to "Štart". Runs each time the
+    // dialog is shown.
     void FormActivate();
-    // Runs the exchange; "OK" is shown after it, and the focus moves to
-    // "Zavrieť" when it succeeded.
+    // Starts the exchange, unless the one it started has not ended yet.
     void btnStartClick();
 
     // --- design components ------------------------------------------------------
@@ -53,6 +59,9 @@ public:
     QProgressBar* psbrSynchro = nullptr;
     QPushButton* btnStart = nullptr;
     QLabel* lblOk = nullptr;
+    // The dialog's own: an exchange that did not take place, right-aligned
+    // with the bar.
+    QLabel* lblChyba = nullptr;
     platform::Panel* pnlOblast01 = nullptr;
     QLabel *lblText01 = nullptr, *lblText02 = nullptr, *lblText03 = nullptr, *lblText04 = nullptr;
     QPushButton* btnZavriet = nullptr;
@@ -62,7 +71,9 @@ protected:
 
 private:
     void centreLabels();
+    // Sizes lblChyba to its text and puts its right edge under the bar's.
+    void placeFailureText();
 
-    std::function<bool()> exchange_;
-    bool running_ = false; // "Štart" is being carried out
+    std::function<void()> exchange_;
+    bool running_ = false; // the exchange "Štart" started has not ended
 };

@@ -211,50 +211,94 @@ void scanArchiveFile(const QString& path, RecordTable& table) {
     if (const auto bytes = readWholeArchive(path)) scanArchive(*bytes, table);
 }
 
-FileWrite writeArchiveRecord(const QString& path, RecordTable& table, const ArchivedGame& game,
-                             const QStringList& seedArchives, const FileFault& fault) {
-    const int index = game.record.gameNumber - 1;
-    if (!isRecordIndex(index)) return FileWrite::NotCreated;
+namespace {
 
-    ArchivedGame stored = game;
-    stored.present = true;
-    stored.record.bestTime = recordTimeText(game.record.bestTime);
-    stored.record.holderName = recordNameText(game.record.holderName);
-    QByteArray bytes = encodeArchivedGame(stored);
-    const qint64 offset = qint64{index} * archiveRecordBytes;
+// The change that puts whole games (592 bytes each, by entry) into the
+// archive at `path`. With `keepStoredCodes` each game takes the game code
+// its slot holds, so that the stored code stays as the record file's does;
+// otherwise the bytes go in as they are.
+ArchivePlan planArchiveChange(const QString& path, const RecordTable& table,
+                              std::map<int, QByteArray> games, bool keepStoredCodes,
+                              const QStringList& seedArchives, const FileFault& fault) {
+    ArchivePlan plan;
+    plan.table = table;
+    for (const auto& [index, bytes] : games)
+        if (!isRecordIndex(index) || bytes.size() != archiveRecordBytes) {
+            plan.write.found = FileWrite::NotCreated;
+            return plan;
+        }
+    const auto putGames = [&](QByteArrayView codesFrom, QByteArray* into) {
+        for (auto& [index, bytes] : games) {
+            const qint64 offset = qint64{index} * archiveRecordBytes;
+            if (keepStoredCodes)
+                bytes.replace(codeAt, codeFieldWidth,
+                              codesFrom.sliced(offset + codeAt, codeFieldWidth).toByteArray());
+            if (into)
+                into->replace(offset, archiveRecordBytes, bytes);
+            else
+                plan.write.change.pieces.append({offset, bytes});
+            plan.table[static_cast<size_t>(index)].archived = true;
+        }
+    };
 
     QList<QByteArray> sources;
     if (QFileInfo::exists(path)) {
         FileUpdate file(path, fault);
-        if (!file.open()) return file.refusal();
+        if (!file.open()) {
+            plan.write.found = file.refusal();
+            return plan;
+        }
         if (file.isRegular()) {
             const auto earlier = file.readAt(0, std::min<qint64>(file.size(), archiveFileBytes));
-            if (!earlier) return FileWrite::Failed;
+            if (!earlier) {
+                plan.write.found = FileWrite::Failed;
+                return plan;
+            }
             if (file.size() == archiveFileBytes && scanGoesThrough(*earlier, table)) {
-                // The stored game code stays, so that the whole record goes
-                // to the file in one write.
-                bytes.replace(codeAt, codeFieldWidth, earlier->sliced(offset + codeAt, codeFieldWidth));
-                if (!file.writeAt(offset, bytes) || !file.finish()) return FileWrite::Failed;
-                table[static_cast<size_t>(index)].archived = true;
-                return FileWrite::Written;
+                // Each game goes to the file in one write.
+                putGames(*earlier, nullptr);
+                return plan;
             }
             // A wrongly sized or damaged archive, in which the next start
-            // would not find the new game: the whole games it still holds
+            // would not find the new games: the whole games it still holds
             // are kept in the rebuilt one.
             sources.append(*earlier);
         }
     }
     for (const QString& seed : seedArchives) sources.append(readArchiveBytes(seed));
 
-    RecordTable rebuilt = table;
-    QByteArray contents = rebuiltArchive(rebuilt, sources);
-    // The game's slot keeps the code the rebuild gave it: the entry's.
-    bytes.replace(codeAt, codeFieldWidth, contents.sliced(offset + codeAt, codeFieldWidth));
-    contents.replace(offset, archiveRecordBytes, bytes);
-    rebuilt[static_cast<size_t>(index)].archived = true;
+    QByteArray contents = rebuiltArchive(plan.table, sources);
+    // Each game's slot keeps the code the rebuild gave it: the entry's.
+    const QByteArray codes = contents;
+    putGames(codes, &contents);
+    plan.write.change = FileChange::wholeFile(std::move(contents));
+    return plan;
+}
 
-    const FileWrite result = replaceFile(path, contents, fault);
-    if (result == FileWrite::Written) table = rebuilt;
+} // namespace
+
+ArchivePlan planArchiveWrite(const QString& path, const RecordTable& table, const ArchivedGame& game,
+                             const QStringList& seedArchives, const FileFault& fault) {
+    ArchivedGame stored = game;
+    stored.present = true;
+    stored.record.bestTime = recordTimeText(game.record.bestTime);
+    stored.record.holderName = recordNameText(game.record.holderName);
+    return planArchiveChange(path, table, {{game.record.gameNumber - 1, encodeArchivedGame(stored)}},
+                             true, seedArchives, fault);
+}
+
+ArchivePlan planArchivePut(const QString& path, const RecordTable& table,
+                           const std::map<int, QByteArray>& games, const QStringList& seedArchives,
+                           const FileFault& fault) {
+    return planArchiveChange(path, table, games, false, seedArchives, fault);
+}
+
+FileWrite writeArchiveRecord(const QString& path, RecordTable& table, const ArchivedGame& game,
+                             const QStringList& seedArchives, const FileFault& fault) {
+    const ArchivePlan plan = planArchiveWrite(path, table, game, seedArchives, fault);
+    if (plan.write.found != FileWrite::Written) return plan.write.found;
+    const FileWrite result = applyFileChange(path, archiveFileBytes, plan.write.change, fault);
+    if (result == FileWrite::Written) table = plan.table;
     return result;
 }
 

@@ -31,6 +31,7 @@
 #include <QStringList>
 
 #include <array>
+#include <map>
 #include <optional>
 
 inline constexpr int archiveRecordBytes = 592;
@@ -95,21 +96,40 @@ void scanArchive(QByteArrayView archiveBytes, RecordTable& table);
 // is not a regular file (read without blocking), changes nothing.
 void scanArchiveFile(const QString& path, RecordTable& table);
 
-// Stores `game` (present is taken as set) in the archive at record
-// game.gameNumber - 1. In an archive that the start-up scan goes through
-// against `table` (113664 bytes, no damaged record) the whole 592-byte record
-// is written in one write, with the game code already stored there kept. A
-// missing, wrongly sized or damaged archive, in which the next start would
-// not find the new game, is replaced as a whole by a rebuilt one: every slot takes the first whole game matching its
-// entry from the earlier file (as far as it can be read) or from
-// `seedArchives` in order (the archive beside the program and the shipped
-// one), else only its entry's record fields; the table's archived flags then
-// say exactly which slots hold a game. On Written the game's entry is
-// archived; on anything else (message 3) the table is unchanged.
-// ReadOnly: the existing archive cannot be opened for writing. NotCreated:
-// no archive could be created. Failed: a file operation failed on the way.
-// The caller has put the new record in the table (writeRecord) and the
+// A planned change of the archive, and the table as it stands once the
+// change is made: which entries then have their game.
+struct ArchivePlan {
+    PlannedWrite write;
+    RecordTable table;
+};
+
+// The change that stores `game` (present is taken as set) in the archive at
+// record game.gameNumber - 1. In an archive that the start-up scan goes
+// through against `table` (113664 bytes, no damaged record) the whole
+// 592-byte record is written in one write, with the game code already stored
+// there kept. A missing, wrongly sized or damaged archive, in which the next
+// start would not find the new game, is replaced as a whole by a rebuilt
+// one: every slot takes the first whole game matching its entry from the
+// earlier file (as far as it can be read) or from `seedArchives` in order
+// (the archive beside the program and the shipped one), else only its
+// entry's record fields; the plan's table then says exactly which slots hold
+// a game. ReadOnly: the existing archive cannot be opened for writing.
+// Failed: it could not be read. NotCreated: a game number outside 1..192.
+// The caller has put the new record in the table (planRecordWrite) and the
 // blocked cubes' labels negated in `game`.
+ArchivePlan planArchiveWrite(const QString& path, const RecordTable& table, const ArchivedGame& game,
+                             const QStringList& seedArchives = {}, const FileFault& fault = {});
+// The change that puts whole 592-byte games, byte for byte, at their entries
+// (game number - 1), as planArchiveWrite puts one, but with the game codes
+// they hold. A game of another size or an index outside 0..191 gives
+// NotCreated.
+ArchivePlan planArchivePut(const QString& path, const RecordTable& table,
+                           const std::map<int, QByteArray>& games,
+                           const QStringList& seedArchives = {}, const FileFault& fault = {});
+// Plans the change of planArchiveWrite and makes it in this one file at
+// once. On Written the game's entry is archived and the table is the plan's;
+// on anything else (message 3) the table is unchanged. NotCreated also
+// stands for an archive that could not be created.
 FileWrite writeArchiveRecord(const QString& path, RecordTable& table, const ArchivedGame& game,
                              const QStringList& seedArchives = {}, const FileFault& fault = {});
 

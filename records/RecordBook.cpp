@@ -17,6 +17,9 @@ QString RecordBook::programFile(const char* name) const {
 
 void RecordBook::open(const RecordPlaces& places) {
     places_ = places;
+    // A change a stopped game left half-made is made whole before the table
+    // is read.
+    const RecordFilesInUse inUse(files());
     const QString shipped = programFile(kShippedArchiveName);
     const QString archive = dataFile(kArchiveFileName);
     QString firstArchive = programFile(kArchiveFileName);
@@ -50,7 +53,7 @@ RecordStore RecordBook::store(ArchivedGame game) {
 }
 
 FileWrite RecordBook::remove(int index, bool all) {
-    return deleteRecords(dataFile(kRecordFileName), table_, index, all);
+    return removeRecords(files(), table_, index, all);
 }
 
 ArchiveReadResult RecordBook::readArchive(int index) {
@@ -59,8 +62,9 @@ ArchiveReadResult RecordBook::readArchive(int index) {
     return read;
 }
 
-ExchangeResult RecordBook::synchronise(int n, sys::Clock& clock, ExchangeProgress& progress) {
+ExchangeResult RecordBook::synchronise(int n, const SharedRecordCheck& consistent,
+                                       ExchangeProgress& progress) {
     if (!sharing()) return ExchangeResult::Invalid;
-    return synchroniseRecords(n, {files(), places_.dataFolder, places_.sharedFolder}, table_, clock,
-                              progress);
+    return synchroniseRecords(n, {files(), places_.dataFolder, places_.sharedFolder}, table_,
+                              consistent, progress);
 }

@@ -33,15 +33,18 @@ public:
     // seeds an archive beside itself, or, when the program folder is not
     // writable, straight in the data folder; the data folder's archive then
     // takes the one made beside the program, so that the games the list marks
-    // archived replay at once.
+    // archived replay at once. Before anything is read, a change of the
+    // record file and the archive that a stopped game left in the journal is
+    // made whole, or dropped when the journal is torn.
     void open(const RecordPlaces& places);
 
     // The table as the files hold it now (records/RecordKeeping.h).
     void reload();
     // Stores the record of a won game with the game itself (`game` holds the
     // record fields and the board), while it still beats the record the
-    // files hold: the record file first, then the archive, rebuilt from the
-    // archives beside the program when it is missing or damaged.
+    // files hold: the record file and the archive together, all or nothing
+    // (records/RecordJournal.h); an archive missing or damaged is rebuilt
+    // from the archives beside the program.
     RecordStore store(ArchivedGame game);
     // Deletes the record of entry `index`, or every record; on Written the
     // table holds no record there (message 9 otherwise).
@@ -52,9 +55,11 @@ public:
     // Records are exchanged with the other users of the computer.
     bool sharing() const { return !places_.sharedFolder.isEmpty(); }
     // Exchanges the record of game n (1..192), or of every game (0), with
-    // the shared folder (records/Synchronisation.h); the table then holds
-    // what the player's files hold.
-    ExchangeResult synchronise(int n, sys::Clock& clock, ExchangeProgress& progress);
+    // the shared folder (records/Synchronisation.h), taking only the shared
+    // records that `consistent` finds whole; one try of the lock. The table
+    // then holds what the player's files hold.
+    ExchangeResult synchronise(int n, const SharedRecordCheck& consistent,
+                               ExchangeProgress& progress);
 
 private:
     RecordFiles files() const;

@@ -126,32 +126,56 @@ Found examine(FileUpdate& file, QByteArray* bytes = nullptr) {
     return Found::Sound;
 }
 
-} // namespace
-
-FileWrite writeRecord(const QString& path, const RecordTable& table, int index,
-                      const FileFault& fault) {
-    if (!isRecordIndex(index)) return FileWrite::NotCreated;
+// The change that puts `pieces` into the record file at `path`: written over
+// the file in place when it is one the start-up reads; a missing, wrongly
+// sized or damaged file, which the next start would ignore with the pieces
+// in it, is made anew from `rebuilt` with the pieces put in.
+PlannedWrite planRecordFileChange(const QString& path, const QList<FilePiece>& pieces,
+                                  QByteArray rebuilt, const FileFault& fault) {
     if (QFileInfo::exists(path)) {
         FileUpdate file(path, fault);
-        if (!file.open()) return file.refusal();
+        if (!file.open()) return {file.refusal(), {}};
         switch (examine(file)) {
-        case Found::Sound: {
-            const QByteArray head = encodeRecordHead(table[static_cast<size_t>(index)]);
-            if (!file.writeAt(qint64{index} * recordBytes, head) || !file.finish())
-                return FileWrite::Failed;
-            return FileWrite::Written;
-        }
+        case Found::Sound:
+            return {FileWrite::Written, {false, pieces}};
         case Found::Failed:
-            return FileWrite::Failed;
+            return {FileWrite::Failed, {}};
         case Found::Damaged:
             break;
         }
     }
-    // A missing, wrongly sized or damaged file: the next start would ignore
-    // it, and the new record with it. It is made anew from the table, which
-    // already holds the new record, so the new file carries its first 26
-    // bytes as well as its code.
-    return replaceFile(path, encodeRecordFile(table), fault);
+    for (const FilePiece& piece : pieces)
+        rebuilt.replace(piece.offset, piece.bytes.size(), piece.bytes);
+    return {FileWrite::Written, FileChange::wholeFile(std::move(rebuilt))};
+}
+
+} // namespace
+
+PlannedWrite planRecordWrite(const QString& path, const RecordTable& table, int index,
+                             const FileFault& fault) {
+    if (!isRecordIndex(index)) return {FileWrite::NotCreated, {}};
+    // A new file from the table carries the new record's first 26 bytes as
+    // well as its code: the table already holds the new record.
+    return planRecordFileChange(
+        path, {{qint64{index} * recordBytes, encodeRecordHead(table[static_cast<size_t>(index)])}},
+        encodeRecordFile(table), fault);
+}
+
+PlannedWrite planRecordsPut(const QString& path, const RecordTable& table,
+                            const std::map<int, QByteArray>& records, const FileFault& fault) {
+    QList<FilePiece> pieces;
+    for (const auto& [index, bytes] : records) {
+        if (!isRecordIndex(index) || bytes.size() != recordBytes) return {FileWrite::NotCreated, {}};
+        pieces.append({qint64{index} * recordBytes, bytes});
+    }
+    return planRecordFileChange(path, pieces, encodeRecordFile(table), fault);
+}
+
+FileWrite writeRecord(const QString& path, const RecordTable& table, int index,
+                      const FileFault& fault) {
+    const PlannedWrite plan = planRecordWrite(path, table, index, fault);
+    if (plan.found != FileWrite::Written) return plan.found;
+    return applyFileChange(path, recordFileBytes, plan.change, fault);
 }
 
 FileWrite deleteRecords(const QString& path, RecordTable& table, int index, bool all,

@@ -18,6 +18,7 @@
 // operation and closed at once; every write is checked (records/FileWriting.h).
 #pragma once
 
+#include "records/FileChange.h"
 #include "records/FileWriting.h"
 #include "records/RecordTable.h"
 
@@ -25,6 +26,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <map>
 #include <optional>
 
 inline constexpr int recordBytes = 34;
@@ -77,17 +79,28 @@ enum class RecordFileLoad {
 // Reads the record file into the table. The table changes only on Loaded.
 RecordFileLoad loadRecordFile(const QString& path, RecordTable& table);
 
-// Stores the record of entry index (game number - 1), which the caller has
-// already set in `table`: rows, time, score and name as written by the
-// record's holder, with the time and name padded (recordTimeText,
-// recordNameText). In a file that the start-up would read (6528 bytes, every
-// record passing its checks) only the first 26 bytes of that record are
-// rewritten, in one write, so its stored game code stays. A missing, wrongly
-// sized or damaged file, which the next start would ignore with the new
-// record in it, is replaced as a whole by one made from the table. Only on
-// Written is the record stored: the caller keeps the new
-// entry in its table then, and otherwise drops it and writes no archive
-// (message 2). An index outside 0..191 writes nothing and gives NotCreated.
+// The change that stores the record of entry index (game number - 1), which
+// the caller has already set in `table`: rows, time, score and name as
+// written by the record's holder, with the time and name padded
+// (recordTimeText, recordNameText). In a file that the start-up would read
+// (6528 bytes, every record passing its checks) only the first 26 bytes of
+// that record are rewritten, in one write, so its stored game code stays. A
+// missing, wrongly sized or damaged file, which the next start would ignore
+// with the new record in it, is replaced as a whole by one made from the
+// table. ReadOnly: the existing file cannot be opened for writing; Failed:
+// it could not be read. An index outside 0..191 gives NotCreated.
+PlannedWrite planRecordWrite(const QString& path, const RecordTable& table, int index,
+                             const FileFault& fault = {});
+// The change that puts whole 34-byte records, byte for byte, at their
+// entries (game number - 1): over a sound file in place, else into a new
+// file made from `table`, which already holds them. A record of another
+// size or an index outside 0..191 gives NotCreated.
+PlannedWrite planRecordsPut(const QString& path, const RecordTable& table,
+                            const std::map<int, QByteArray>& records, const FileFault& fault = {});
+// Plans the change of planRecordWrite and makes it in this one file at
+// once. Only on Written is the record stored: the caller keeps the new entry
+// in its table then, and otherwise drops it and writes no archive
+// (message 2).
 FileWrite writeRecord(const QString& path, const RecordTable& table, int index,
                       const FileFault& fault = {});
 

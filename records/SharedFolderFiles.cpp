@@ -2,7 +2,6 @@
 #include "records/SharedFolderFiles.h"
 
 #include "records/FileReading.h"
-#include "system/Services.h"
 
 #include <QDir>
 #include <QFile>
@@ -174,13 +173,4 @@ std::optional<ExchangeLock> ExchangeLock::tryTake(const QString& sharedFolder) {
         return std::nullopt;
     }
     return ExchangeLock(fd);
-}
-
-std::optional<ExchangeLock> ExchangeLock::take(const QString& sharedFolder, sys::Clock& clock,
-                                               int attempts, int pauseMs) {
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        if (auto lock = tryTake(sharedFolder)) return lock;
-        clock.sleep(pauseMs);
-    }
-    return std::nullopt;
 }

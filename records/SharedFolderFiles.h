@@ -24,10 +24,6 @@
 
 #include <optional>
 
-namespace sys {
-class Clock;
-}
-
 // The rights of the shared records: every user reads and writes them.
 inline constexpr unsigned kSharedRecordMode = 0666;
 // The rights of the shared folder: every user creates files there, and only a
@@ -96,12 +92,8 @@ public:
     ExchangeLock& operator=(ExchangeLock&& other) noexcept;
     ~ExchangeLock() { release(); }
 
-    // Tries up to `attempts` times, waiting `pauseMs` on the clock after
-    // each try that finds the lock held by another process. Nothing when it was
-    // not taken.
-    static std::optional<ExchangeLock> take(const QString& sharedFolder, sys::Clock& clock,
-                                            int attempts, int pauseMs);
-    // One try without waiting.
+    // One try without waiting: nothing when another process holds the lock
+    // (or nothing in the shared folder can be locked).
     static std::optional<ExchangeLock> tryTake(const QString& sharedFolder);
 
     void release();

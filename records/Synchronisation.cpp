@@ -5,13 +5,14 @@
 #include "records/BinaryFields.h"
 #include "records/DataFolder.h"
 #include "records/FileReading.h"
-#include "records/FileWriting.h"
 #include "records/RecordFile.h"
 #include "records/SharedFolderFiles.h"
 
 #include <QDir>
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 
 namespace {
 
@@ -41,21 +42,25 @@ bool fetchable(const RecordEntry& shared, const RecordEntry& own, int i) {
 
 enum class Check { Fetch, Skip, Damage };
 
-// The second pass for one game to fetch.
-Check checkFetch(int i, const RecordTable& table, QByteArrayView record, QByteArrayView game) {
+// The second pass for one game to fetch. A record that fails the rules of
+// the game is passed over, not taken for damage: the other records of the
+// shared files stay as they are.
+Check checkFetch(int i, const RecordTable& table, QByteArrayView record, QByteArrayView game,
+                 const SharedRecordCheck& consistent) {
     const auto shared = decodeRecord(record);
     if (!shared) return Check::Damage;
     if (!fetchable(*shared, table[static_cast<size_t>(i)], i)) return Check::Skip;
     switch (matchArchiveRecord(game, *shared)) {
     case ArchiveMatch::Matches:
-        return Check::Fetch;
+        break;
     case ArchiveMatch::Damaged:
         return Check::Damage;
     case ArchiveMatch::Empty:
     case ArchiveMatch::Differs:
-        break;
+        return Check::Skip;
     }
-    return Check::Skip;
+    const auto archived = decodeArchivedGame(game);
+    return archived && consistent && consistent(*shared, *archived) ? Check::Fetch : Check::Skip;
 }
 
 // The player's own record and game of index i, read from the player's files
@@ -80,49 +85,6 @@ std::optional<OwnRecord> ownRecord(const RecordFiles& files, const RecordTable& 
         matchArchiveRecord(own.game, *entry) != ArchiveMatch::Matches)
         return std::nullopt;
     return own;
-}
-
-// Writes `bytes` at `offset` of the player's file `path` when it is a
-// regular file of `size` bytes. Nothing happens otherwise, and false is
-// returned.
-enum class OwnWrite { Written, NotSound, Failed };
-OwnWrite writeOwn(const QString& path, qint64 size, qint64 offset, QByteArrayView bytes) {
-    FileUpdate file(path, {});
-    if (!file.open() || !file.isRegular() || file.size() != size) return OwnWrite::NotSound;
-    if (!file.writeAt(offset, bytes) || !file.finish()) return OwnWrite::Failed;
-    return OwnWrite::Written;
-}
-
-// Takes the checked shared record and game of index i into the player's
-// files: byte for byte into sound files; a missing or damaged file of the
-// player is first made again from the table, as every writer of it does.
-bool fetchRecord(const RecordFiles& files, RecordTable& table, int i, const QByteArray& record,
-                 const QByteArray& game) {
-    RecordTable updated = table;
-    RecordEntry& entry = updated[static_cast<size_t>(i)];
-    entry = *decodeRecord(record);
-    switch (writeOwn(files.records, recordFileBytes, recordOffset(i), record)) {
-    case OwnWrite::Written:
-        break;
-    case OwnWrite::Failed:
-        return false;
-    case OwnWrite::NotSound:
-        if (writeRecord(files.records, updated, i) != FileWrite::Written) return false;
-        break;
-    }
-    table = updated;
-    switch (writeOwn(files.archive, archiveFileBytes, gameOffset(i), game)) {
-    case OwnWrite::Written:
-        return true;
-    case OwnWrite::Failed:
-        return false;
-    case OwnWrite::NotSound:
-        break;
-    }
-    const auto decoded = decodeArchivedGame(game);
-    return decoded &&
-           writeArchiveRecord(files.archive, table, *decoded, files.seedArchives) ==
-               FileWrite::Written;
 }
 
 // The shared files as the player's own make them: the player's record file
@@ -184,26 +146,33 @@ ExchangeResult rebuildShared(const ExchangePlaces& places, const RecordTable& ta
 }
 
 // Copies the planned records and games. The shared files are opened once,
-// as the plan found them; a shared file that is no longer of its size is
-// not written.
+// as the plan found them. When a record is to be sent and either shared
+// file cannot be opened for writing or is no longer of its size, nothing is
+// copied and the exchange fails.
 ExchangeResult transferRecords(GameRange range, const ExchangePlan& plan,
                                const ExchangePlaces& places, RecordTable& table,
                                ExchangeProgress& progress) {
     SharedFile sharedRecords;
     SharedFile sharedArchive;
-    const bool sharedSound =
-        sharedRecords.open(sharedFile(places, kRecordFileName), true) == SharedFile::Open::Opened &&
-        sharedArchive.open(sharedFile(places, kArchiveFileName), true) ==
-            SharedFile::Open::Opened &&
-        sharedRecords.size() == recordFileBytes && sharedArchive.size() == archiveFileBytes;
+    const bool sending =
+        std::find(plan.directions.begin() + range.first, plan.directions.begin() + range.last + 1,
+                  Exchange::Send) != plan.directions.begin() + range.last + 1;
+    if (sending &&
+        (sharedRecords.open(sharedFile(places, kRecordFileName), true) !=
+             SharedFile::Open::Opened ||
+         sharedArchive.open(sharedFile(places, kArchiveFileName), true) !=
+             SharedFile::Open::Opened ||
+         sharedRecords.size() != recordFileBytes || sharedArchive.size() != archiveFileBytes))
+        return ExchangeResult::Failed;
     bool sent = false;
+    std::map<int, FetchedRecord> fetched;
     for (int i = range.first; i <= range.last; ++i) {
         progress.at(i, 30);
         switch (plan.directions[static_cast<size_t>(i)]) {
         case Exchange::None:
+        case Exchange::Mend: // planning only: a plan holds none
             break;
         case Exchange::Send: {
-            if (!sharedSound) break;
             const auto own = ownRecord(places.data, table, i);
             if (!own) break;
             if (!sharedRecords.writeAt(recordOffset(i), own->record) ||
@@ -213,12 +182,14 @@ ExchangeResult transferRecords(GameRange range, const ExchangePlan& plan,
             break;
         }
         case Exchange::Fetch:
-            if (!fetchRecord(places.data, table, i, plan.records[static_cast<size_t>(i)],
-                             plan.games[static_cast<size_t>(i)]))
-                return ExchangeResult::Failed;
+            fetched[i] = {plan.records[static_cast<size_t>(i)], plan.games[static_cast<size_t>(i)]};
             break;
         }
     }
+    // The fetched records and their games go into the player's files in one
+    // change, all or nothing.
+    if (!fetched.empty() && !storeFetchedRecords(places.data, table, fetched))
+        return ExchangeResult::Failed;
     if (sent && (!sharedRecords.sync() || !sharedArchive.sync())) return ExchangeResult::Failed;
     return ExchangeResult::Exchanged;
 }
@@ -242,8 +213,8 @@ std::optional<GameRange> exchangeRange(int n) {
 }
 
 std::optional<ExchangePlan> planExchange(GameRange range, const RecordTable& table,
-                                         QByteArrayView sharedRecords,
-                                         QByteArrayView sharedArchive,
+                                         QByteArrayView sharedRecords, QByteArrayView sharedArchive,
+                                         const SharedRecordCheck& consistent,
                                          ExchangeProgress& progress) {
     if (sharedRecords.size() != recordFileBytes || sharedArchive.size() != archiveFileBytes)
         return std::nullopt;
@@ -258,20 +229,32 @@ std::optional<ExchangePlan> planExchange(GameRange range, const RecordTable& tab
         // record for good.
         if (shared < 0 || shared > maxRecordScore) return std::nullopt;
         const RecordEntry& own = table[static_cast<size_t>(i)];
-        if (own.bestScore > shared && own.bestScore <= maxRecordScore && own.archived)
+        const bool sendable = own.bestScore <= maxRecordScore && own.archived;
+        if (own.bestScore > shared && sendable)
             direction = Exchange::Send;
         else if (shared > own.bestScore)
             direction = Exchange::Fetch;
+        else if (shared == own.bestScore && shared > 0 && sendable)
+            direction = Exchange::Mend;
     }
     progress.endPhase();
     // Second pass: only a whole record with its own archived game is fetched.
+    // An equal shared record stays unless its game does not bear it out (a
+    // sender stopped between the two shared files): the player's sound
+    // record and game then take its place, as nothing else would mend it.
     for (int i = range.first; i <= range.last; ++i) {
         progress.at(i, 60);
         const size_t at = static_cast<size_t>(i);
-        if (plan.directions[at] != Exchange::Fetch) continue;
+        const Exchange direction = plan.directions[at];
+        if (direction != Exchange::Fetch && direction != Exchange::Mend) continue;
         const QByteArrayView record = sharedRecords.sliced(recordOffset(i), recordBytes);
         const QByteArrayView game = sharedArchive.sliced(gameOffset(i), archiveRecordBytes);
-        switch (checkFetch(i, table, record, game)) {
+        const Check check = checkFetch(i, table, record, game, consistent);
+        if (direction == Exchange::Mend) {
+            plan.directions[at] = check == Check::Fetch ? Exchange::None : Exchange::Send;
+            continue;
+        }
+        switch (check) {
         case Check::Damage:
             return std::nullopt;
         case Check::Skip:
@@ -288,16 +271,17 @@ std::optional<ExchangePlan> planExchange(GameRange range, const RecordTable& tab
 }
 
 ExchangeResult synchroniseRecords(int n, const ExchangePlaces& places, RecordTable& table,
-                                  sys::Clock& clock, ExchangeProgress& progress) {
+                                  const SharedRecordCheck& consistent, ExchangeProgress& progress) {
     const auto range = exchangeRange(n);
     if (!range || places.sharedFolder.isEmpty()) return ExchangeResult::Invalid;
-    auto lock = ExchangeLock::take(places.sharedFolder, clock, kLockAttempts, kLockPauseMs);
+    auto lock = ExchangeLock::tryTake(places.sharedFolder);
     if (!lock) return ExchangeResult::Busy;
 
     const auto records = readSharedFile(sharedFile(places, kRecordFileName), recordFileBytes);
     const auto archive = readSharedFile(sharedFile(places, kArchiveFileName), archiveFileBytes);
     std::optional<ExchangePlan> plan;
-    if (records && archive) plan = planExchange(*range, table, *records, *archive, progress);
+    if (records && archive)
+        plan = planExchange(*range, table, *records, *archive, consistent, progress);
 
     ExchangeResult result = ExchangeResult::Exchanged;
     if (!plan)
@@ -307,6 +291,6 @@ ExchangeResult synchroniseRecords(int n, const ExchangePlaces& places, RecordTab
     // The table as the player's files hold it now.
     reloadRecordTable(places.data, table);
     lock->release();
-    progress.finish();
+    if (exchangeDone(result)) progress.finish();
     return result;
 }

@@ -8,13 +8,17 @@
 // where they are.
 //
 // One exchange runs at a time: the exchange lock of the shared folder
-// (records/SharedFolderFiles.h) is held for the whole of it. Whatever the
-// shared files hold is checked before anything of it reaches the player's
-// own files; a shared file that is missing, of the wrong size, not a
-// regular file or damaged is made again from the player's files, and the
-// player's files are never replaced by anything that failed a check.
+// (records/SharedFolderFiles.h) is held for the whole of it. An exchange
+// tries the lock once and never waits for it; the caller decides when to
+// try again. Whatever the shared files hold is checked before anything of it
+// reaches the player's own files: a shared file that is missing, of the
+// wrong size, not a regular file or damaged is made again from the player's
+// files, a shared record is fetched only when the rules of the game find it
+// consistent with its archived game, and the player's files are never
+// replaced by anything that failed a check.
 #pragma once
 
+#include "records/ArchiveFile.h"
 #include "records/RecordKeeping.h"
 #include "records/RecordTable.h"
 
@@ -26,19 +30,23 @@
 #include <functional>
 #include <optional>
 
-namespace sys {
-class Clock;
-}
-
 // 20 tries to take the lock, 300 ms apart: about 6 seconds.
 inline constexpr int kLockAttempts = 20;
 inline constexpr int kLockPauseMs = 300;
+
+// Whether a shared record (texts unshifted) with its archived game is one a
+// won game could have stored. The rules of the game give it; an empty check
+// takes no record at all.
+using SharedRecordCheck = std::function<bool(const RecordEntry& record, const ArchivedGame& game)>;
 
 // What is exchanged for one standard game.
 enum class Exchange : int {
     Fetch = -1, // the shared record and its game go into the player's files
     None = 0,
     Send = 1, // the player's record and its game go into the shared files
+    // Planning only: the shared record equals the player's; it is sent over
+    // again when its shared game does not bear it out.
+    Mend = 2,
 };
 
 // The plan of one exchange: a direction for each standard game, and for each
@@ -84,14 +92,14 @@ std::optional<GameRange> exchangeRange(int n);
 // a difficulty outside 1..13, rows above 15 or a score above 9999.
 //
 // A game is sent when the player's score is higher and the player's game is
-// archived; fetched when the shared score is higher and the shared archive
+// archived; fetched when the shared score is higher, the shared archive
 // holds the game of exactly that record (game number, difficulty, rows,
 // time, score, the first 8 characters of the name, code), for the same
-// standard game as the player's entry (game number, difficulty and code);
-// else nothing.
+// standard game as the player's entry (game number, difficulty and code),
+// and `consistent` takes the record with that game; else nothing.
 std::optional<ExchangePlan> planExchange(GameRange range, const RecordTable& table,
-                                         QByteArrayView sharedRecords,
-                                         QByteArrayView sharedArchive,
+                                         QByteArrayView sharedRecords, QByteArrayView sharedArchive,
+                                         const SharedRecordCheck& consistent,
                                          ExchangeProgress& progress);
 
 // Where one exchange reads and writes.
@@ -103,24 +111,32 @@ struct ExchangePlaces {
 };
 
 enum class ExchangeResult {
-    Exchanged, // planned and carried out; the table holds the player's files
-    Rebuilt,   // the shared files were damaged and have been made again from
-               // the player's; nothing was exchanged
+    Exchanged,  // planned and carried out; the table holds the player's files
+    Rebuilt,    // the shared files were damaged and have been made again from
+                // the player's; nothing was exchanged
     NotRebuilt, // they were damaged and could not be made again (something of
-                // another user's stands there that this user may not replace)
-    Busy,       // another game held the lock through every try: given up
-    Failed,     // a file operation failed on the way: message 12
+                // another user's stands there that this user may not replace,
+                // or the folder is not writable): message 12
+    Busy,       // another game holds the lock: nothing was done
+    Failed,     // a shared file could not be written, or a file operation
+                // failed on the way: message 12
     Invalid,    // no shared folder, or no such game
 };
 
-// The whole exchange of game n (1..192) or of all games (0): the lock, the
-// plan (or the rebuild of damaged shared files), the copying of the records
-// and their games byte for byte, and the table read again from the player's
-// files. Waits for the lock on `clock`.
+// The whole exchange of game n (1..192) or of all games (0) with one try of
+// the lock: the plan (or the rebuild of damaged shared files), the copying
+// of the records and their games byte for byte, and the table read again
+// from the player's files. Busy at once when another game holds the lock.
+// The progress reaches 100 only when the exchange was done.
 ExchangeResult synchroniseRecords(int n, const ExchangePlaces& places, RecordTable& table,
-                                  sys::Clock& clock, ExchangeProgress& progress);
+                                  const SharedRecordCheck& consistent, ExchangeProgress& progress);
 
 // The result counts as done for the player: the exchange or the rebuild ran.
 inline bool exchangeDone(ExchangeResult r) {
     return r == ExchangeResult::Exchanged || r == ExchangeResult::Rebuilt;
+}
+// The result is a failure the player is told of with message 12: the
+// exchange began and could not be carried out.
+inline bool exchangeFailed(ExchangeResult r) {
+    return r == ExchangeResult::Failed || r == ExchangeResult::NotRebuilt;
 }

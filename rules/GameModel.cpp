@@ -5,6 +5,7 @@
 #include "records/RecordFile.h"
 #include "rules/GameClock.h"
 #include "rules/PlayingAids.h"
+#include "rules/RecordConsistency.h"
 
 #include <QDir>
 
@@ -759,8 +760,36 @@ ArchiveRead GameModel::replayArchivedGame(int index) {
 }
 
 ExchangeResult GameModel::synchroniseRecords(int n, const std::function<void(int)>& progress) {
+    if (waitingExchange_) {
+        // One exchange at a time: the waiting one takes this game too.
+        if (waitingExchange_->game != n) waitingExchange_->game = 0;
+        return ExchangeResult::Busy;
+    }
+    return tryExchange(n, progress);
+}
+
+ExchangeResult GameModel::retryExchange(const std::function<void(int)>& progress) {
+    if (!waitingExchange_) return ExchangeResult::Invalid;
+    return tryExchange(waitingExchange_->game, progress);
+}
+
+std::optional<int> GameModel::exchangeRetryPause() const {
+    if (!waitingExchange_) return std::nullopt;
+    return kLockPauseMs;
+}
+
+ExchangeResult GameModel::tryExchange(int n, const std::function<void(int)>& progress) {
     ExchangeProgress shown(progress);
-    const ExchangeResult result = records_.synchronise(n, clock_, shown);
+    const ExchangeResult result = records_.synchronise(n, consistentRecord, shown);
+    if (result == ExchangeResult::Busy) {
+        const int tries = waitingExchange_ ? waitingExchange_->tries + 1 : 1;
+        if (tries < kLockAttempts)
+            waitingExchange_ = WaitingExchange{n, tries};
+        else
+            waitingExchange_.reset();
+        return result;
+    }
+    waitingExchange_.reset();
     identify();
     return result;
 }

@@ -346,9 +346,20 @@ public:
     // shared folder is in use.
     bool sharingRecords() const { return records_.sharing(); }
     // Exchanges the record of standard game n (1..192), or of all of them
-    // (0), with the shared folder, waiting for another game's exchange on
-    // the clock; `progress` is shown 0..100 when set.
+    // (0), with the shared folder, taking a shared record only when it is
+    // consistent with its archived game (rules/RecordConsistency.h);
+    // `progress` is shown 0..100 when set. The lock is tried once and never
+    // waited for: while another game holds it, the result is Busy and the
+    // exchange waits (exchangeRetryPause) for retryExchange, up to
+    // kLockAttempts tries in all; after the last one it is given up. An
+    // exchange asked for while one waits joins it: the waiting one then
+    // covers both games, or all games.
     ExchangeResult synchroniseRecords(int n, const std::function<void(int)>& progress = {});
+    // One more try of the waiting exchange; Invalid when none waits.
+    ExchangeResult retryExchange(const std::function<void(int)>& progress = {});
+    // While an exchange waits for the lock: the milliseconds until its next
+    // try.
+    std::optional<int> exchangeRetryPause() const;
 
 private:
     int cubeAt(int cell) const;
@@ -390,6 +401,16 @@ private:
     void followFavourites() { markCurrentFavourite(findFavourite()); }
     // The form shown follows the game number.
     void deriveGameForm();
+    // One try of the exchange of game n, which waits again when another
+    // game holds the lock and tries remain.
+    ExchangeResult tryExchange(int n, const std::function<void(int)>& progress);
+
+    // The exchange that waits for the lock: its game (0 all) and the tries
+    // made so far.
+    struct WaitingExchange {
+        int game = 0;
+        int tries = 0;
+    };
 
     sys::Clock& clock_;
     sys::RandomSource& random_;
@@ -404,4 +425,5 @@ private:
     std::optional<ChaosVerdict> chaosVerdict_;
     QString configPath_; // the configuration file, known once it was looked for
     bool configDamaged_ = false;
+    std::optional<WaitingExchange> waitingExchange_;
 };

@@ -310,6 +310,7 @@ LanguageTarget synchroTarget(const LanguageKey& k) {
     if (k[2] == 0) return caption(C::Synchro_lblUvod);
     if (k[2] == 1) return caption(C::Synchro_rgPriebeh, TextDecoration::TwoSpacesAround);
     if (k[2] >= 2 && k[2] <= 5) return caption(texts[static_cast<std::size_t>(k[2] - 2)]);
+    if (k[2] == 6) return caption(C::Synchro_lblChyba);
     return {};
 }
 

@@ -24,7 +24,8 @@
 //   A      the information heading, the time placeholder, questions A12B,
 //          messages A2B
 //   B      the password dialog
-//   C      the synchronisation dialog
+//   C      the synchronisation dialog; C16 is the game's own key, the text
+//          of an exchange that did not take place
 //
 // Every other key, kind 0 and kinds 8 and D..Z among them, names nothing and
 // its line is skipped.
@@ -139,6 +140,9 @@ enum class LanguageComponent {
     Synchro_lblText02,
     Synchro_lblText03,
     Synchro_lblText04,
+    // A text the game adds to the language files (key C16): the
+    // synchronisation dialog's text for an exchange that did not take place.
+    Synchro_lblChyba,
 };
 
 enum class TargetKind {

@@ -196,6 +196,8 @@ ComponentPlace componentPlace(LanguageComponent c) {
         return in("frm_Synchro", {"lblText03"});
     case C::Synchro_lblText04:
         return in("frm_Synchro", {"lblText04"});
+    case C::Synchro_lblChyba:
+        return in("frm_Synchro", {"lblChyba"});
     }
     return {};
 }

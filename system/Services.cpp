@@ -3,34 +3,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <thread>
 
 namespace sys {
 
 QDateTime SystemClock::now() const {
     return QDateTime::currentDateTime();
-}
-
-void SystemClock::sleep(int milliseconds) {
-    if (QCoreApplication::instance() == nullptr) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::max(milliseconds, 0)));
-        return;
-    }
-    if (milliseconds <= 0) {
-        QCoreApplication::processEvents();
-        return;
-    }
-    // Pending window events are handled while the time passes.
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 SystemRandom::SystemRandom() {

@@ -13,13 +13,12 @@
 namespace sys {
 
 // Local date and time. All game time arithmetic reads the clock through here.
+// Nothing of the game waits on it: what must happen later is a timer of the
+// window.
 class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
-    // Waits the given number of milliseconds (the real clock lets pending
-    // events through meanwhile).
-    virtual void sleep(int milliseconds) = 0;
 };
 
 // One pseudo-random generator for the whole run.
@@ -49,7 +48,6 @@ enum class MessageButton { None, Ok, Cancel, Yes, No };
 class SystemClock final : public Clock {
 public:
     QDateTime now() const override;
-    void sleep(int milliseconds) override;
 };
 
 // Mersenne twister seeded once per run from a high-resolution source, so

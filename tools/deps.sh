@@ -4,18 +4,20 @@
 # are missing, and the compiler cache. Sourced by play.sh, test.sh and
 # package.sh.
 
-# Building and playing. Qt's platform plugins for X11, Wayland through
-# XWayland and the offscreen platform come with qt6-base-dev's libraries;
-# the window is designed in Liberation Sans; Qt's own texts (standard
-# buttons, file dialogs) follow the desktop's language with Qt's translations.
+# Building and playing. Qt's platform plugins for X11 (on a Wayland desktop
+# through its Xwayland) and the offscreen platform come with qt6-base-dev's
+# libraries; the window is designed in Liberation Sans; Qt's own texts
+# (standard buttons, file dialogs) follow the desktop's language with Qt's
+# translations.
 DORVANTA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config ccache qt6-base-dev
     libjpeg-dev fonts-liberation2 fontconfig qt6-translations-l10n)
 # Testing, on top: the test framework, the benchmark library of the
 # benchmarks the test command builds, the validators of the menu entry and
-# the AppStream data, the PDF tools that read printouts back, and strace,
-# which kills the game's writes at every system call.
+# the AppStream data, the PDF tools that read printouts back, strace, which
+# kills the game's writes at every system call, and for the game under
+# Wayland a compositor (Weston, with its Xwayland) and Qt's Wayland platform.
 DORVANTA_TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream poppler-utils
-    strace)
+    strace weston xwayland qt6-wayland)
 # Making the Debian package, on top: the library dependency finder and the
 # package checker.
 DORVANTA_PACKAGE_PACKAGES=(dpkg-dev file lintian)

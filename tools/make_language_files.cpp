@@ -542,6 +542,10 @@ const Row rows[] = {
     {"C14xxx", u"Zdieľané budú len rekordy", u"Only records with their",
      u"Sdíleny budou jen rekordy"},
     {"C15xxx", u"s archívom!", u"archived game are shared!", u"s archivem!"},
+    COMMENT(u"Vlastný kľúč hry: výmena, ktorá sa nevykonala.",
+            u"The game's own key: an exchange that did not take place.",
+            u"Vlastní klíč hry: výměna, která se neuskutečnila."),
+    {"C16xxx", u"Výmena neprebehla!", u"Not exchanged!", u"Výměna neproběhla!"},
     BLANK,
     COMMENT(u"Koniec súboru.", u"End of file.", u"Konec souboru."),
 };

@@ -427,6 +427,9 @@ std::optional<Place> fixedPlace(C c) {
     case C::Synchro_lblText03:
     case C::Synchro_lblText04:
         return Place{226 - 6, true};
+    // Right-aligned with the bar, clear of "Štart".
+    case C::Synchro_lblChyba:
+        return Place{210 - 78, true};
     // The new-record dialog; its headings are checked column by column.
     case C::Rekord_gbxOldRekord:
     case C::Rekord_gbxNewRekord:

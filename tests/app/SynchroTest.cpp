@@ -122,6 +122,22 @@ struct Synchro : testing_support::GameDriver {
         probe->run(Command::Synchronise);
         return seen;
     }
+    // Opens the dialog, runs `during` in it and closes it.
+    void withDialog(const std::function<void(Tfrm_Synchro&)>& during) {
+        QTimer atOpen;
+        atOpen.setSingleShot(true);
+        bool shown = false;
+        QObject::connect(&atOpen, &QTimer::timeout, w.get(), [&] {
+            auto* d = qobject_cast<Tfrm_Synchro*>(QApplication::activeModalWidget());
+            if (!d) return;
+            shown = true;
+            during(*d);
+            d->btnZavriet->click();
+        });
+        atOpen.start(0);
+        probe->run(Command::Synchronise);
+        ASSERT_TRUE(shown);
+    }
 };
 
 TEST_F(Synchro, CommandsAreOfferedExactlyWhileTheSharedFolderIsInUse) {
@@ -161,25 +177,107 @@ TEST_F(Synchro, ASecondRunInTheOpenDialogMovesTheBarAgainToAHundred) {
     EXPECT_TRUE(seen.okAfter);
 }
 
-// While another game holds the lock, the window goes on handling the
-// player's clicks: "Štart" clicked again during the wait starts no second
-// exchange, so the run gives up after its own 20 tries (about 6 seconds).
-TEST_F(Synchro, StartClickedDuringTheWaitForTheLockStartsNoSecondRun) {
+// While another game holds the lock, the dialog stays usable and the
+// exchange waits on the window's timer: "Štart" clicked again during the
+// wait starts no second exchange, and after its 20 tries (about 6 seconds)
+// it gives up without a message box; the dialog then shows no "OK" and no
+// full bar but says that the exchange did not take place.
+TEST_F(Synchro, AHeldLockGivesUpWithoutAMessageAndTheDialogSaysSo) {
     startProgram();
     w->FormActivate();
     auto held = ExchangeLock::tryTake(sharedFolder());
     ASSERT_TRUE(held) << "another game holds the lock";
-    int sleeps = 0;
-    fakes.clock->whileAsleep = [&sleeps] {
-        ++sleeps;
-        auto* d = qobject_cast<Tfrm_Synchro*>(QApplication::activeModalWidget());
-        if (d && sleeps == 1) d->btnStart->click();
-    };
-    const Seen seen = runDialog();
-    fakes.clock->whileAsleep = {};
-    ASSERT_TRUE(seen.shown);
-    EXPECT_EQ(sleeps, kLockAttempts);
-    EXPECT_TRUE(seen.okAfter);
+    bool waited = false;
+    bool failureShown = false;
+    QString failureText;
+    int barAtEnd = -1;
+    withDialog([&](Tfrm_Synchro& d) {
+        d.btnStart->click();
+        waited =
+            w->ui().timeSynchro->isActive() && !d.lblOk->isVisible() && !d.lblChyba->isVisible();
+        d.btnStart->click();
+        for (int tick = 1; tick < kLockAttempts; ++tick) probe->synchroTick();
+        failureShown = d.lblChyba->isVisible() && !d.lblOk->isVisible();
+        failureText = d.lblChyba->text();
+        barAtEnd = d.psbrSynchro->value();
+    });
+    EXPECT_TRUE(waited);
+    EXPECT_TRUE(failureShown);
+    EXPECT_EQ(failureText, QStringLiteral("Výmena neprebehla!"));
+    EXPECT_EQ(barAtEnd, 0);
+    EXPECT_FALSE(w->ui().timeSynchro->isActive()) << "the exchange was given up";
+    EXPECT_TRUE(fakes.answerer->shown().isEmpty());
+}
+
+// The lock comes free during the wait: the next try exchanges and the
+// dialog shows its end.
+TEST_F(Synchro, AnExchangeThatWaitedRunsOnceTheLockIsFree) {
+    otherPlayerShared();
+    startProgram();
+    auto held = ExchangeLock::tryTake(sharedFolder());
+    ASSERT_TRUE(held);
+    bool okAfter = false;
+    int barAfter = -1;
+    withDialog([&](Tfrm_Synchro& d) {
+        d.btnStart->click();
+        probe->synchroTick();
+        held.reset();
+        probe->synchroTick();
+        okAfter = d.lblOk->isVisible() && !d.lblChyba->isVisible();
+        barAfter = d.psbrSynchro->value();
+    });
+    EXPECT_TRUE(okAfter);
+    EXPECT_EQ(barAfter, 100);
+    EXPECT_EQ(w->model().records()[29].bestScore, 7200);
+}
+
+// A shared file that cannot be replaced (here a folder with a file in it
+// stands at the name of the shared record file): message 12, and the dialog
+// says the exchange did not take place.
+TEST_F(Synchro, AnExchangeThatFailsShowsMessage12AndNoOk) {
+    startProgram();
+    w->FormActivate();
+    const QString records = QDir(sharedFolder()).filePath("Dorvanta.ldt");
+    QFile::remove(records);
+    ASSERT_TRUE(QDir().mkpath(QDir(records).filePath("inside")));
+    Seen seen;
+    bool failureShown = false;
+    withDialog([&](Tfrm_Synchro& d) {
+        d.btnStart->click();
+        seen.barAfter = d.psbrSynchro->value();
+        seen.okAfter = d.lblOk->isVisible();
+        failureShown = d.lblChyba->isVisible();
+    });
+    EXPECT_NE(seen.barAfter, 100);
+    EXPECT_FALSE(seen.okAfter);
+    EXPECT_TRUE(failureShown);
+    ASSERT_EQ(fakes.answerer->shown().size(), 1);
+    EXPECT_EQ(fakes.answerer->shown()[0].text, probe->messageTables().messages[12]);
+}
+
+// The exchange at start never holds up the window: with the lock held by
+// another game the window is there and plays at once, and the exchange
+// runs from the event loop when the lock is free.
+TEST_F(Synchro, AHeldLockAtStartDoesNotHoldUpTheWindow) {
+    startProgram();
+    w->FormActivate();
+    item(*w, "mm1_SynchroStart")->trigger();
+    quit();
+    otherPlayerShared();
+    auto held = ExchangeLock::tryTake(sharedFolder());
+    ASSERT_TRUE(held);
+
+    startProgram();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->ui().timeSynchro->isActive());
+    EXPECT_NE(w->model().records()[29].bestScore, 7200);
+    w->ui().btnNovaP->click();
+    EXPECT_TRUE(w->model().state().gameRunning());
+
+    held.reset();
+    probe->synchroTick();
+    EXPECT_FALSE(w->ui().timeSynchro->isActive());
+    EXPECT_EQ(w->model().records()[29].bestScore, 7200);
     EXPECT_TRUE(fakes.answerer->shown().isEmpty());
 }
 

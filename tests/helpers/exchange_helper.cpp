@@ -1,24 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One player's game for the test of two games exchanging records at once:
+// One player's game for the tests of games exchanging records, as its own
+// process (and, in the test of two players, as its own user):
 //
 //     exchange_helper SHARED DATA ID RUNS
+//         RUNS times over: stores a better record of its own for one of
+//         three games in the player's files (printing "GAME SCORE" for every
+//         record it stored), then exchanges all records with SHARED, trying
+//         again until the other game lets it. After every exchange it looks
+//         at the shared files under the lock: a record that fell back or
+//         came apart from its game fails it.
+//     exchange_helper once SHARED DATA
+//         One exchange of all games, as the game makes it; prints the result
+//         and the player's record of game 30 ("RESULT SCORE HOLDER"). Ends
+//         with 0 when the exchange was done, 1 when it failed (the game
+//         shows message 12), 3 when the lock stayed held.
+//     exchange_helper store DATA GAME SCORE HOLDER
+//         Stores a won game's record with its game in the player's files.
+//     exchange_helper forge SHARED NAME
+//         Writes the forged record NAME of game 30 (tests/support/
+//         ForgedRecords.h) with its game into the shared files, as another
+//         user may.
+//     exchange_helper hold SHARED RELEASE
+//         Holds the exchange lock, says "held", and lets it go once the file
+//         RELEASE exists.
 //
-// RUNS times over: stores a better record of its own for one of three
-// games in the player's files (printing "GAME SCORE" for every record it
-// stored), then exchanges all records with SHARED, trying again until the
-// other game lets it. The waits for the lock
-// are a tenth of their real length, so that the test runs quickly. After
-// every exchange it looks at the shared files under the lock: a record that
-// fell back or came apart from its game fails it.
+// The waits for the lock are a tenth of their real length, so that the
+// tests run quickly.
 
 #include "records/RecordKeeping.h"
 #include "records/SharedFolderFiles.h"
 #include "records/Synchronisation.h"
+#include "rules/RecordConsistency.h"
 #include "support/Exchange.h"
-#include "system/Services.h"
+#include "support/ForgedRecords.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
+#include <QFileInfo>
 
 #include <chrono>
 #include <cstdio>
@@ -26,41 +43,120 @@
 
 namespace {
 
-class QuickClock final : public sys::Clock {
-public:
-    QDateTime now() const override { return QDateTime::currentDateTime(); }
-    void sleep(int milliseconds) override {
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds / 10));
-    }
-};
+// Waits a tenth of the pause between two tries of the lock.
+void waitForTheLock() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(kLockPauseMs / 10));
+}
 
-} // namespace
+RecordFiles playerFiles(const QString& data) {
+    return {QDir(data).filePath(QStringLiteral("Dorvanta.ldt")),
+            QDir(data).filePath(QStringLiteral("Dorvanta.lar")),
+            {}};
+}
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 5) {
-        std::fprintf(stderr, "usage: exchange_helper SHARED DATA ID RUNS\n");
-        return 2;
-    }
-    const QString shared = args[1];
-    const QString data = args[2];
-    const int id = args[3].toInt();
-    const int runs = args[4].toInt();
-    const QString holder = QStringLiteral("P%1").arg(id);
-
-    const RecordFiles files{QDir(data).filePath(QStringLiteral("Dorvanta.ldt")),
-                            QDir(data).filePath(QStringLiteral("Dorvanta.lar")),
-                            {}};
-    const ExchangePlaces places{files, data, shared};
+RecordTable playerTable(const RecordFiles& files) {
     RecordTable table = testing_support::installedRecords();
     reloadRecordTable(files, table);
-    QuickClock clock;
+    return table;
+}
+
+ExchangeLock takeLock(const QString& shared) {
+    for (;;) {
+        if (auto lock = ExchangeLock::tryTake(shared)) return std::move(*lock);
+        waitForTheLock();
+    }
+}
+
+const char* resultName(ExchangeResult result) {
+    switch (result) {
+    case ExchangeResult::Exchanged:
+        return "exchanged";
+    case ExchangeResult::Rebuilt:
+        return "rebuilt";
+    case ExchangeResult::NotRebuilt:
+        return "not-rebuilt";
+    case ExchangeResult::Busy:
+        return "busy";
+    case ExchangeResult::Failed:
+        return "failed";
+    case ExchangeResult::Invalid:
+        break;
+    }
+    return "invalid";
+}
+
+int once(const QString& shared, const QString& data) {
+    const RecordFiles files = playerFiles(data);
+    RecordTable table = playerTable(files);
+    ExchangeResult result = ExchangeResult::Busy;
+    for (int attempt = 0; attempt < kLockAttempts && result == ExchangeResult::Busy; ++attempt) {
+        if (attempt > 0) waitForTheLock();
+        ExchangeProgress progress;
+        result = synchroniseRecords(0, {files, data, shared}, table, consistentRecord, progress);
+    }
+    const RecordEntry& e = table[29];
+    std::printf("%s %d %s\n", resultName(result), e.bestScore, qPrintable(e.holderName.trimmed()));
+    if (exchangeDone(result)) return 0;
+    return result == ExchangeResult::Busy ? 3 : 1;
+}
+
+int store(const QString& data, int game, int score, const QString& holder) {
+    const RecordFiles files = playerFiles(data);
+    RecordTable table = playerTable(files);
+    const ArchivedGame won =
+        testing_support::exchangeGameOf(testing_support::recordOf(game, score, holder));
+    return storeRecordAndGame(files, table, won) == RecordStore::Stored ? 0 : 1;
+}
+
+// Puts `slot` at record `index` of the shared file at `path`, made from
+// `whole` when it is missing or of another size.
+bool writeSlot(const QString& path, qint64 size, int index, const QByteArray& slot,
+               const QByteArray& whole) {
+    SharedFile file;
+    const SharedFile::Open opened = file.open(path, true);
+    if (opened == SharedFile::Open::Unusable) return false;
+    if (opened == SharedFile::Open::Missing && !file.create(path)) return false;
+    if (file.size() != size && !file.replaceContents(whole)) return false;
+    return file.writeAt(qint64{index} * slot.size(), slot) && file.sync();
+}
+
+int forge(const QString& shared, const QString& name) {
+    for (const testing_support::ForgedRecord& forged : testing_support::forgedRecords()) {
+        if (name != QLatin1String(forged.name)) continue;
+        const auto [record, game] = testing_support::forgedRecordOf(forged);
+        const RecordTable installed = testing_support::installedRecords();
+        const ExchangeLock lock = takeLock(shared);
+        const bool written =
+            writeSlot(QDir(shared).filePath(QStringLiteral("Dorvanta.ldt")), recordFileBytes, 29,
+                      encodeRecord(record), encodeRecordFile(installed)) &&
+            writeSlot(QDir(shared).filePath(QStringLiteral("Dorvanta.lar")), archiveFileBytes, 29,
+                      encodeArchivedGame(game), testing_support::archiveOf(installed));
+        return written ? 0 : 1;
+    }
+    std::fprintf(stderr, "no forged record %s\n", qPrintable(name));
+    return 2;
+}
+
+int hold(const QString& shared, const QString& release) {
+    const ExchangeLock lock = takeLock(shared);
+    std::printf("held\n");
+    std::fflush(stdout);
+    while (!QFileInfo::exists(release)) waitForTheLock();
+    return 0;
+}
+
+int runs(const QString& shared, const QString& data, int id, int runs) {
+    const QString holder = QStringLiteral("P%1").arg(id);
+    const RecordFiles files = playerFiles(data);
+    const ExchangePlaces places{files, data, shared};
+    RecordTable table = playerTable(files);
     int failures = 0;
     std::array<int, standardGameCount> best{};
     for (int run = 0; run < runs; ++run) {
         const int game = run % 3 + 1;
-        const int score = 3000 + run * 20 + id; // at most 9999 for 349 runs
+        // Below the 8611 points the record's rows and time allow for 280
+        // runs.
+        const int score = 3000 + run * 20 + id;
         const ArchivedGame won =
             testing_support::exchangeGameOf(testing_support::recordOf(game, score, holder));
         if (storeRecordAndGame(files, table, won) == RecordStore::Stored)
@@ -69,14 +165,16 @@ int main(int argc, char** argv) {
         // tries again, so that every record it stored reaches the shared
         // folder.
         ExchangeResult result = ExchangeResult::Busy;
-        while (result == ExchangeResult::Busy) {
+        for (;;) {
             ExchangeProgress progress;
-            result = synchroniseRecords(0, places, table, clock, progress);
+            result = synchroniseRecords(0, places, table, consistentRecord, progress);
+            if (result != ExchangeResult::Busy) break;
+            waitForTheLock();
         }
         if (result == ExchangeResult::Failed || result == ExchangeResult::NotRebuilt) ++failures;
         // Under the lock the shared folder only ever gets better records,
         // each whole with its game.
-        auto lock = ExchangeLock::take(shared, clock, 1000, 10);
+        std::optional<ExchangeLock> lock = takeLock(shared);
         const QByteArray records = readSharedFile(places.sharedFolder + "/Dorvanta.ldt",
                                                   recordFileBytes).value_or(QByteArray());
         const QByteArray archive = readSharedFile(places.sharedFolder + "/Dorvanta.lar",
@@ -110,4 +208,21 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     if (failures != 0) std::fprintf(stderr, "%d exchanges failed\n", failures);
     return failures == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    const QString mode = a.value(1);
+    if (mode == QLatin1String("once") && a.size() == 4) return once(a[2], a[3]);
+    if (mode == QLatin1String("store") && a.size() == 6)
+        return store(a[2], a[3].toInt(), a[4].toInt(), a[5]);
+    if (mode == QLatin1String("forge") && a.size() == 4) return forge(a[2], a[3]);
+    if (mode == QLatin1String("hold") && a.size() == 4) return hold(a[2], a[3]);
+    if (a.size() == 5) return runs(a[1], a[2], a[3].toInt(), a[4].toInt());
+    std::fprintf(stderr, "usage: exchange_helper SHARED DATA ID RUNS | once SHARED DATA | store "
+                         "DATA GAME SCORE HOLDER | forge SHARED NAME | hold SHARED RELEASE\n");
+    return 2;
 }

@@ -107,6 +107,10 @@ const OperationRow operations[] = {
          return
              [&p, index, all] { return p.model.deleteRecords(index, all) == FileWrite::Written; };
      }},
+    {"exchange", "", 0,
+     [](Probe& p, const QStringList&) -> Operation {
+         return [&p] { return p.model.synchroniseRecords(0, {}) == ExchangeResult::Exchanged; };
+     }},
     {"savedgame", "PATH", 1,
      [](Probe& p, const QStringList& args) -> Operation {
          const QString path = args[0];

@@ -7,6 +7,7 @@
 // shared folder makes a game write outside it, wait for ever or lose the
 // player's own records.
 
+#include "records/RecordBook.h"
 #include "records/SharedFolderFiles.h"
 #include "records/Synchronisation.h"
 
@@ -14,6 +15,7 @@
 #include "support/Fakes.h"
 #include "support/Fifos.h"
 #include "support/Files.h"
+#include "support/ForgedRecords.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 
 #include <csignal>
@@ -52,17 +56,16 @@ QByteArray withoutSlot(QByteArray file, int game, int slotBytes) {
 
 TEST(Synchronisation, TheBetterRecordTravelsWithItsGameFromOnePlayerToTheOther) {
     SharedFolder shared;
-    FakeClock clock;
     Player a(shared.path);
     Player b(shared.path);
     a.holds(recordOf(30, 7200, "A"));
     b.holds(recordOf(30, 6900, "B"));
 
-    ASSERT_EQ(a.synchronise(0, clock), ExchangeResult::Exchanged);
+    ASSERT_EQ(a.synchronise(0), ExchangeResult::Exchanged);
     EXPECT_EQ(recordSlice(readFile(shared.records()), 30), recordSlice(readFile(a.records()), 30));
     EXPECT_EQ(gameSlice(readFile(shared.archive()), 30), gameSlice(readFile(a.archive()), 30));
 
-    ASSERT_EQ(b.synchronise(0, clock), ExchangeResult::Exchanged);
+    ASSERT_EQ(b.synchronise(0), ExchangeResult::Exchanged);
     // B's files hold A's record and game, byte for byte, and B's table shows
     // them with the game archived.
     EXPECT_EQ(recordSlice(readFile(b.records()), 30), recordSlice(readFile(a.records()), 30));
@@ -75,15 +78,47 @@ TEST(Synchronisation, TheBetterRecordTravelsWithItsGameFromOnePlayerToTheOther) 
               withoutSlot(encodeRecordFile(installedRecords()), 30, recordBytes));
 }
 
+// A sender stopped between the two shared files: the shared record is the
+// player's, its shared game the one before. Nobody could take that record,
+// and equal scores never travel, so the sender's next exchange sends the
+// pair again; a sound equal record is left as it stands.
+TEST(Synchronisation, ASharedRecordTornFromItsGameIsSentAgainWhole) {
+    SharedFolder shared;
+    Player a(shared.path);
+    a.holds(recordOf(30, 7200, "A"));
+    const QByteArray oldGame = gameSlice(readFile(shared.archive()), 30);
+    ASSERT_EQ(a.synchronise(0), ExchangeResult::Exchanged);
+    const QByteArray sentGame = gameSlice(readFile(shared.archive()), 30);
+    ASSERT_NE(sentGame, oldGame);
+
+    QByteArray torn = readFile(shared.archive());
+    torn.replace(qsizetype{29} * archiveRecordBytes, archiveRecordBytes, oldGame);
+    writeFile(shared.archive(), torn);
+    const QByteArray sharedRecords = readFile(shared.records());
+
+    ASSERT_EQ(a.synchronise(0), ExchangeResult::Exchanged);
+    EXPECT_EQ(gameSlice(readFile(shared.archive()), 30), sentGame);
+    EXPECT_EQ(readFile(shared.records()), sharedRecords);
+
+    Player b(shared.path);
+    ASSERT_EQ(b.synchronise(0), ExchangeResult::Exchanged);
+    EXPECT_EQ(b.entry(30).bestScore, 7200);
+    EXPECT_EQ(gameSlice(readFile(b.archive()), 30), sentGame);
+
+    // Sound and equal: nothing is written again.
+    const QByteArray archive = readFile(shared.archive());
+    ASSERT_EQ(a.synchronise(0), ExchangeResult::Exchanged);
+    EXPECT_EQ(readFile(shared.archive()), archive);
+}
+
 TEST(Synchronisation, ARecordWithoutItsGameIsNeverSent) {
     SharedFolder shared;
-    FakeClock clock;
     Player a(shared.path);
     a.holds(recordOf(40, 9000, "A", false));
     const QByteArray sharedRecords = readFile(shared.records());
     const QByteArray sharedArchive = readFile(shared.archive());
 
-    ASSERT_EQ(a.synchronise(0, clock), ExchangeResult::Exchanged);
+    ASSERT_EQ(a.synchronise(0), ExchangeResult::Exchanged);
     EXPECT_EQ(readFile(shared.records()), sharedRecords);
     EXPECT_EQ(readFile(shared.archive()), sharedArchive);
 }
@@ -143,7 +178,8 @@ TEST(Synchronisation, PlanFollowsScoresArchivedGamesAndDamage) {
         if (c.sharedDifficulty != 0) setWord16(records, 29 * recordBytes + 2, c.sharedDifficulty);
 
         ExchangeProgress progress;
-        const auto plan = planExchange(*exchangeRange(0), own, records, archive, progress);
+        const auto plan =
+            planExchange(*exchangeRange(0), own, records, archive, consistentRecord, progress);
         ASSERT_EQ(plan.has_value(), c.expected.has_value());
         if (!plan) continue;
         EXPECT_EQ(plan->directions[29], *c.expected);
@@ -160,25 +196,26 @@ TEST(Synchronisation, SharedFilesOfTheWrongSizeAreDamage) {
     const QByteArray records = encodeRecordFile(table);
     const QByteArray archive = archiveOf(table);
     ExchangeProgress progress;
-    EXPECT_FALSE(planExchange(*exchangeRange(0), table, records.left(6527), archive, progress));
-    EXPECT_FALSE(planExchange(*exchangeRange(0), table, records, archive + "x", progress));
+    EXPECT_FALSE(planExchange(*exchangeRange(0), table, records.left(6527), archive,
+                              consistentRecord, progress));
+    EXPECT_FALSE(
+        planExchange(*exchangeRange(0), table, records, archive + "x", consistentRecord, progress));
 }
 
 TEST(Synchronisation, ASingleGameTouchesOnlyThatRecordInAllFourFiles) {
     SharedFolder shared;
-    FakeClock clock;
     Player a(shared.path);
     Player b(shared.path);
     // Game 12 and game 40 would both travel in a full exchange, each way.
     b.holds(recordOf(12, 8000, "B"));
     b.holds(recordOf(40, 8000, "B"));
-    ASSERT_EQ(b.synchronise(0, clock), ExchangeResult::Exchanged);
+    ASSERT_EQ(b.synchronise(0), ExchangeResult::Exchanged);
     a.holds(recordOf(12, 9000, "A"));
     a.holds(recordOf(60, 9000, "A"));
 
     const QByteArray before[4] = {readFile(a.records()), readFile(a.archive()),
                                   readFile(shared.records()), readFile(shared.archive())};
-    ASSERT_EQ(a.synchronise(12, clock), ExchangeResult::Exchanged);
+    ASSERT_EQ(a.synchronise(12), ExchangeResult::Exchanged);
     const QByteArray after[4] = {readFile(a.records()), readFile(a.archive()),
                                  readFile(shared.records()), readFile(shared.archive())};
     for (int f = 0; f < 4; ++f) {
@@ -192,12 +229,11 @@ TEST(Synchronisation, ASingleGameTouchesOnlyThatRecordInAllFourFiles) {
 
 TEST(Synchronisation, ProgressRunsFromTheStartToAHundredOnEveryRun) {
     SharedFolder shared;
-    FakeClock clock;
     Player a(shared.path);
     for (int run = 0; run < 2; ++run) {
         std::vector<int> shown;
         ExchangeProgress progress([&shown](int p) { shown.push_back(p); });
-        ASSERT_EQ(synchroniseRecords(0, a.places(), a.table, clock, progress),
+        ASSERT_EQ(synchroniseRecords(0, a.places(), a.table, consistentRecord, progress),
                   ExchangeResult::Exchanged);
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.front(), 0);
@@ -229,18 +265,125 @@ TEST(Synchronisation, DamagedSharedFilesAreMadeAgainFromThePlayersOwn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SharedFolder shared;
-        FakeClock clock;
         Player a(shared.path);
         a.holds(recordOf(30, 7200, "A"));
         c.damage(shared);
         const RecordTable shown = a.table;
 
-        EXPECT_EQ(a.synchronise(0, clock), ExchangeResult::Rebuilt);
+        EXPECT_EQ(a.synchronise(0), ExchangeResult::Rebuilt);
         EXPECT_EQ(readFile(shared.records()), readFile(a.records()));
         EXPECT_EQ(readFile(shared.archive()), readFile(a.archive()));
         EXPECT_EQ(a.table, shown);
         // The next run exchanges again.
-        EXPECT_EQ(a.synchronise(0, clock), ExchangeResult::Exchanged);
+        EXPECT_EQ(a.synchronise(0), ExchangeResult::Exchanged);
+    }
+}
+
+// A shared file that cannot be written while a record is to be sent (a
+// read-only shared folder): the run fails, the bar never reaches its end,
+// and nothing changes in either folder.
+TEST(Synchronisation, SharedFilesThisUserCannotWriteFailTheSend) {
+    if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+    SharedFolder shared;
+    Player a(shared.path);
+    a.holds(recordOf(30, 7200, "A"));
+    for (const QString& file : {shared.records(), shared.archive()})
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(shared.path).constData(), 0555), 0);
+    const QByteArray before[4] = {readFile(a.records()), readFile(a.archive()),
+                                  readFile(shared.records()), readFile(shared.archive())};
+    std::vector<int> shown;
+    ExchangeProgress progress([&shown](int p) { shown.push_back(p); });
+
+    const ExchangeResult result =
+        synchroniseRecords(0, a.places(), a.table, consistentRecord, progress);
+    ::chmod(QFile::encodeName(shared.path).constData(), 01777);
+    EXPECT_EQ(result, ExchangeResult::Failed);
+    EXPECT_TRUE(exchangeFailed(result));
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), 100), 0);
+    const QByteArray after[4] = {readFile(a.records()), readFile(a.archive()),
+                                 readFile(shared.records()), readFile(shared.archive())};
+    for (int f = 0; f < 4; ++f) EXPECT_EQ(after[f], before[f]) << f;
+}
+
+// --- records that are not what they say -------------------------------------------------
+
+// A better shared record whose game does not bear it out is not fetched; it
+// is no damage either: the other shared records stay and a consistent one
+// beside it travels. One that passes every rule is fetched like any other.
+TEST(Synchronisation, ASharedRecordItsGameDoesNotBearOutIsNotFetched) {
+    for (const ForgedRecord& forged : forgedRecords()) {
+        SCOPED_TRACE(forged.what);
+        SharedFolder shared;
+        Player b(shared.path);
+        b.holds(recordOf(30, 6900, "B"));
+        RecordTable table = installedRecords();
+        const auto [record, game] = forgedRecordOf(forged);
+        table[29] = record;
+        table[39] = recordOf(40, 7000, "A");
+        QByteArray archive = archiveOf(table);
+        archive.replace(29 * archiveRecordBytes, archiveRecordBytes, encodeArchivedGame(game));
+        writeFile(shared.records(), encodeRecordFile(table));
+        writeFile(shared.archive(), archive);
+        const QByteArray ownRecord = recordSlice(readFile(b.records()), 30);
+        const QByteArray ownGame = gameSlice(readFile(b.archive()), 30);
+
+        ASSERT_EQ(b.synchronise(0), ExchangeResult::Exchanged);
+        EXPECT_EQ(b.entry(40).bestScore, 7000);
+        EXPECT_EQ(b.entry(40).holderName.trimmed(), QStringLiteral("A"));
+        EXPECT_EQ(readFile(shared.archive()), archive) << "the shared files were made again";
+        if (forged.fault == RecordFault::None) {
+            EXPECT_EQ(b.entry(30).bestScore, record.bestScore);
+            EXPECT_EQ(gameSlice(readFile(b.archive()), 30), encodeArchivedGame(game));
+            continue;
+        }
+        EXPECT_EQ(recordSlice(readFile(b.records()), 30), ownRecord);
+        EXPECT_EQ(gameSlice(readFile(b.archive()), 30), ownGame);
+        EXPECT_EQ(b.entry(30).bestScore, 6900);
+    }
+}
+
+// --- damaged files of the player --------------------------------------------------------
+
+// The player's record file or archive has the right size but game number 0
+// in its first record, which the next start rejects (the record file) or
+// where its scan of the archive stops. The exchange fetches games 30 and 31
+// and sends the player's better 7200 for game 32. The damaged file is made
+// again from the records the player is shown before the fetched ones go in:
+// after a restart both fetched records are there with their games, and the
+// player's own better record stays with its game.
+TEST(Synchronisation, FetchedRecordsNeverGoIntoAFileTheStartRejects) {
+    for (const char* damaged : {"Dorvanta.ldt", "Dorvanta.lar"}) {
+        SCOPED_TRACE(damaged);
+        SharedFolder shared;
+        Player other(shared.path);
+        for (const auto& [game, score] : {std::pair{30, 7300}, {31, 7400}, {32, 6900}})
+            other.holds(recordOf(game, score, "Other"));
+        ASSERT_EQ(other.synchronise(0), ExchangeResult::Exchanged);
+
+        Player a(shared.path);
+        a.holds(recordOf(32, 7200, "A"));
+        const QString path = sharedPath(a.folder, damaged);
+        QByteArray bytes = readFile(path);
+        setWord16(bytes, QByteArrayView(damaged) == "Dorvanta.ldt" ? 0 : 1, 0);
+        writeFile(path, bytes);
+
+        ASSERT_EQ(a.synchronise(0), ExchangeResult::Exchanged);
+        const QTemporaryDir program;
+        RecordBook restarted;
+        restarted.open({program.path(), a.folder, QString()});
+        for (const auto& [game, holder] : {std::pair{30, "Other"}, {31, "Other"}, {32, "A"}}) {
+            SCOPED_TRACE(game);
+            const RecordEntry& e = restarted.table()[static_cast<size_t>(game - 1)];
+            EXPECT_EQ(e.holderName.trimmed(), QString::fromLatin1(holder));
+            EXPECT_TRUE(e.archived);
+            const ArchiveReadResult replay = restarted.readArchive(game - 1);
+            ASSERT_EQ(replay.result, ArchiveRead::Loaded);
+            EXPECT_EQ(replay.game.cubeLabels, exchangeGameOf(e).cubeLabels);
+        }
+        EXPECT_EQ(restarted.table()[29].bestScore, 7300);
+        EXPECT_EQ(restarted.table()[30].bestScore, 7400);
+        EXPECT_EQ(restarted.table()[31].bestScore, 7200);
     }
 }
 
@@ -279,25 +422,26 @@ private:
     bool locked_ = false;
 };
 
-TEST(Synchronisation, ALockHeldByAnotherProcessMakesTheRunGiveUpAfterAboutSixSeconds) {
+// The exchange never waits for the lock: the game that asked tries again
+// later (rules/GameModel.h).
+TEST(Synchronisation, ALockHeldByAnotherProcessMakesTheRunBusyAtOnce) {
     SharedFolder shared;
-    FakeClock clock;
     Player a(shared.path);
     a.holds(recordOf(30, 7200, "A"));
     LockHolder other(shared.path);
     ASSERT_TRUE(other.locked());
     const QByteArray sharedRecords = readFile(shared.records());
+    std::vector<int> shown;
+    ExchangeProgress progress([&shown](int p) { shown.push_back(p); });
 
-    const QDateTime start = clock.now();
-    EXPECT_EQ(a.synchronise(0, clock), ExchangeResult::Busy);
-    EXPECT_EQ(start.msecsTo(clock.now()), kLockAttempts * kLockPauseMs);
+    EXPECT_EQ(synchroniseRecords(0, a.places(), a.table, consistentRecord, progress),
+              ExchangeResult::Busy);
     EXPECT_EQ(readFile(shared.records()), sharedRecords);
+    EXPECT_TRUE(shown.empty()) << "the bar moved for an exchange that did not run";
 
     // A game killed while it holds the lock leaves nothing that blocks.
     other.kill();
-    const QDateTime next = clock.now();
-    EXPECT_EQ(a.synchronise(0, clock), ExchangeResult::Exchanged);
-    EXPECT_EQ(next.msecsTo(clock.now()), 0);
+    EXPECT_EQ(a.synchronise(0), ExchangeResult::Exchanged);
     EXPECT_EQ(recordSlice(readFile(shared.records()), 30), recordSlice(readFile(a.records()), 30));
 }
 
@@ -335,7 +479,6 @@ TEST(Synchronisation, PlantedThingsCauseNoWriteOutsideNoWaitAndNoLoss) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SharedFolder shared;
-        FakeClock clock;
         Player a(shared.path);
         a.holds(recordOf(30, 7200, "A"));
         QTemporaryDir elsewhere;
@@ -374,9 +517,11 @@ TEST(Synchronisation, PlantedThingsCauseNoWriteOutsideNoWaitAndNoLoss) {
         const QByteArray ownArchive = readFile(a.archive());
         const RecordTable shown = a.table;
 
-        const ExchangeResult result = a.synchronise(0, clock);
+        const ExchangeResult result = a.synchronise(0);
         EXPECT_FALSE(fifos.stop()) << "waited on a named pipe";
-        EXPECT_NE(result, ExchangeResult::Failed);
+        // What the run cannot replace fails it, and the player is told; what
+        // it can is made again.
+        EXPECT_EQ(exchangeFailed(result), c.plant == Plant::FullFolder) << static_cast<int>(result);
         EXPECT_EQ(readFile(outside), QByteArray(100, 'v'));
         EXPECT_EQ(readFile(a.records()), ownRecords);
         EXPECT_EQ(readFile(a.archive()), ownArchive);
@@ -446,14 +591,13 @@ TEST(Synchronisation, TwoProcessesAtOnceLoseAndTearNothing) {
 
     // One more run of each, one after the other, brings both players up to
     // date.
-    FakeClock clock;
     one.table = installedRecords();
     two.table = installedRecords();
     reloadRecordTable(one.files(), one.table);
     reloadRecordTable(two.files(), two.table);
-    ASSERT_EQ(one.synchronise(0, clock), ExchangeResult::Exchanged);
-    ASSERT_EQ(two.synchronise(0, clock), ExchangeResult::Exchanged);
-    ASSERT_EQ(one.synchronise(0, clock), ExchangeResult::Exchanged);
+    ASSERT_EQ(one.synchronise(0), ExchangeResult::Exchanged);
+    ASSERT_EQ(two.synchronise(0), ExchangeResult::Exchanged);
+    ASSERT_EQ(one.synchronise(0), ExchangeResult::Exchanged);
     sharedHoldsTheBest();
     for (Player* p : {&one, &two}) {
         EXPECT_EQ(QFileInfo(p->records()).size(), recordFileBytes);

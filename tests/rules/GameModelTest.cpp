@@ -6,6 +6,8 @@
 #include "rules/GameModel.h"
 #include "rules/Commands.h"
 
+#include "records/SharedFolderFiles.h"
+#include "support/Exchange.h"
 #include "support/Fakes.h"
 
 #include <QTemporaryDir>
@@ -523,6 +525,48 @@ TEST_F(GameModelTest, TheChosenLanguageFollowsTheLanguageShown) {
     model.applyLanguage(Language::English);
     EXPECT_EQ(model.settings().chosenLanguage, Language::English);
     EXPECT_EQ(model.settings().loadedLanguage, Language::English);
+}
+
+} // namespace
+
+namespace {
+
+// An exchange never waits for the lock: while another game holds it the
+// model keeps the exchange waiting for the window to try again, takes later
+// requests into it, and gives it up after its 20 tries.
+TEST_F(GameModelTest, AnExchangeWaitsForTheLockJoinsLaterOnesAndGivesUp) {
+    using namespace testing_support;
+    SharedFolder shared;
+    RecordTable sharedTable = installedRecords();
+    sharedTable[11] = recordOf(12, 8000, QStringLiteral("S"));
+    sharedTable[39] = recordOf(40, 8000, QStringLiteral("S"));
+    writeFile(shared.records(), encodeRecordFile(sharedTable));
+    writeFile(shared.archive(), archiveOf(sharedTable));
+    QTemporaryDir data;
+    model.openRecords({data.path(), data.path(), shared.path});
+
+    auto held = ExchangeLock::tryTake(shared.path);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(model.synchroniseRecords(12), ExchangeResult::Busy);
+    EXPECT_EQ(model.exchangeRetryPause(), kLockPauseMs);
+    EXPECT_EQ(model.synchroniseRecords(40), ExchangeResult::Busy);
+    EXPECT_NE(model.records()[11].bestScore, 8000);
+    held.reset();
+    EXPECT_EQ(model.retryExchange(), ExchangeResult::Exchanged);
+    EXPECT_FALSE(model.exchangeRetryPause());
+    EXPECT_EQ(model.records()[11].bestScore, 8000) << "the first game asked for";
+    EXPECT_EQ(model.records()[39].bestScore, 8000) << "the game that joined it";
+
+    held = ExchangeLock::tryTake(shared.path);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(model.synchroniseRecords(0), ExchangeResult::Busy);
+    int tries = 1;
+    while (model.exchangeRetryPause()) {
+        EXPECT_EQ(model.retryExchange(), ExchangeResult::Busy);
+        ++tries;
+    }
+    EXPECT_EQ(tries, kLockAttempts);
+    EXPECT_EQ(model.retryExchange(), ExchangeResult::Invalid) << "nothing waits any more";
 }
 
 } // namespace

@@ -233,6 +233,8 @@ TEST(LanguageTargets, KeysNameTheirTargets) {
         {u"B21xxx", K::EditHint, C::Heslo_edtHSL},
         {u"C11xxx", K::Caption, C::Synchro_rgPriebeh, -1, D::TwoSpacesAround},
         {u"C15xxx", K::Caption, C::Synchro_lblText04},
+        // The key the game adds for its own text.
+        {u"C16xxx", K::Caption, C::Synchro_lblChyba},
         // Kind 0, kinds without a table and indices no table names.
         {u"0xxxxx", K::None},
         {u"000000", K::None},
@@ -252,7 +254,7 @@ TEST(LanguageTargets, KeysNameTheirTargets) {
         {u"A03xxx", K::None},
         {u"A13xxx", K::None},
         {u"B22xxx", K::None},
-        {u"C16xxx", K::None},
+        {u"C17xxx", K::None},
     };
     for (const TargetCase& c : cases) {
         const LanguageTarget t = languageTarget(readLanguageKey(c.key));

@@ -121,7 +121,7 @@ TEST(ShippedLanguageFiles, EveryTargetHasItsEntry) {
         const LanguageKey key = readLanguageKey(k);
         return targets.contains(identity(languageTarget(key), key));
     };
-    ASSERT_TRUE(found(u"A2Jxxx") && found(u"5223xx") && found(u"C15xxx"));
+    ASSERT_TRUE(found(u"A2Jxxx") && found(u"5223xx") && found(u"C16xxx"));
 
     for (Language language : languages) {
         QSet<QString> present;

@@ -5,24 +5,71 @@
 // table with their games, open to every user).
 #pragma once
 
+#include "game/Identity.h"
 #include "records/ArchiveFile.h"
 #include "records/RecordFile.h"
 #include "records/RecordKeeping.h"
 #include "records/Synchronisation.h"
-#include "support/ArchivedGames.h"
+#include "rules/Evaluation.h"
+#include "rules/RecordConsistency.h"
 #include "support/Files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <span>
+
 #include <sys/stat.h>
 
 namespace testing_support {
 
-// A game for the record of `entry`, with a board that tells it apart.
+// The markers the played rows of `g` (those up to its record's row) give
+// against its code; none in the rows after them.
+inline void giveMarkers(ArchivedGame& g) {
+    GameConfig c;
+    applyGameCode(g.record.gameNumber - 1, c);
+    const auto positions = static_cast<size_t>(c.positionCount);
+    for (int r = 0; r < maxRows; ++r) {
+        const size_t at = static_cast<size_t>(r);
+        g.rowPegs[at] = {};
+        if (r >= g.record.bestRows) continue;
+        const RowScore s = scoreRow(std::span<const int>(g.secretCode.data(), positions),
+                                    std::span<const int>(g.rowCubes[at].data(), positions));
+        for (int i = 0; i < maxPositions; ++i)
+            g.rowPegs[at][static_cast<size_t>(i)] = i < s.hits                 ? 1
+                                                    : i < s.hits + s.displaced ? -1
+                                                                               : 0;
+    }
+}
+
+// A game that sets the record of `entry` as a won game of its standard game
+// does: cubes numbered as the configuration draws them, a code of its
+// cubes, rows that miss it on every position up to the record's row, which
+// solves it, and the markers each row gives. The score tells boards apart.
 inline ArchivedGame exchangeGameOf(const RecordEntry& entry) {
-    return markedGameOf(entry, entry.bestScore + static_cast<int>(entry.holderName.size()));
+    ArchivedGame g = archivedGameOf(entry);
+    GameConfig c;
+    applyGameCode(entry.gameNumber - 1, c);
+    const int mark = entry.bestScore;
+    const int positions = c.positionCount;
+    const int cubes = c.cubeCount;
+    // 37 k differs for every two cubes below 1000.
+    for (int k = 1; k <= cubes; ++k)
+        g.cubeLabels[static_cast<size_t>(k)] = c.randomNumbers ? (k * 37 + mark) % 999 + 1 : k;
+    for (int i = 0; i < positions; ++i)
+        g.secretCode[static_cast<size_t>(i)] = (mark + i) % cubes + 1;
+    const int rows = std::clamp(entry.bestRows, 0, maxRows);
+    for (int r = 0; r < rows; ++r) {
+        const size_t at = static_cast<size_t>(r);
+        // Each earlier row is the code turned by 1..cubes - 1 places.
+        const int turn = r == rows - 1 ? 0 : r % (cubes - 1) + 1;
+        for (int i = 0; i < positions; ++i)
+            g.rowCubes[at][static_cast<size_t>(i)] = (mark + i + turn) % cubes + 1;
+    }
+    giveMarkers(g);
+    return g;
 }
 
 // The archive of a table: the game of every archived entry.
@@ -40,11 +87,12 @@ inline RecordTable installedRecords() {
     return table;
 }
 
-// The record of standard game `game` set by `holder` with `score`.
+// The record of standard game `game` set by `holder` with `score`: won on
+// row 6 after a minute and a half, which allows up to 8611 points.
 inline RecordEntry recordOf(int game, int score, const QString& holder, bool archived = true) {
     RecordEntry e = builtInRecords()[static_cast<size_t>(game - 1)];
     e.bestRows = 6;
-    e.bestTime = QStringLiteral(" 0:04:12");
+    e.bestTime = QStringLiteral(" 0:01:30");
     e.bestScore = score;
     e.holderName = recordNameText(holder);
     e.archived = archived;
@@ -95,9 +143,10 @@ struct Player {
     }
     const RecordEntry& entry(int game) const { return table[static_cast<size_t>(game - 1)]; }
 
-    ExchangeResult synchronise(int n, sys::Clock& clock) {
+    // One exchange as the game makes it, with one try of the lock.
+    ExchangeResult synchronise(int n) {
         ExchangeProgress progress;
-        return synchroniseRecords(n, places(), table, clock, progress);
+        return synchroniseRecords(n, places(), table, consistentRecord, progress);
     }
 };
 

@@ -21,14 +21,7 @@ public:
     explicit FakeClock(QDateTime start = QDateTime(QDate(2026, 3, 14), QTime(10, 0, 0)))
         : now_(start) {}
     QDateTime now() const override { return now_; }
-    // The real clock handles the window's events while it waits; a test
-    // stands in for them with `whileAsleep`.
-    void sleep(int milliseconds) override {
-        now_ = now_.addMSecs(milliseconds);
-        if (whileAsleep) whileAsleep();
-    }
     void set(QDateTime t) { now_ = t; }
-    std::function<void()> whileAsleep;
     void advance(qint64 milliseconds) { now_ = now_.addMSecs(milliseconds); }
 
 private:

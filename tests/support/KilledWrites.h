@@ -63,6 +63,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+extern char** environ;
+
 namespace testing_support {
 
 // The calls of a write that can change what the file system holds, and the

@@ -23,7 +23,8 @@ namespace testing_support {
 
 struct ProbeLayout {
     explicit ProbeLayout(const QString& rootPath)
-        : root(rootPath), program(QDir(root).filePath(QStringLiteral("program"))),
+        : root(rootPath),
+          program(QDir(root).filePath(QStringLiteral("program"))),
           home(QDir(root).filePath(QStringLiteral("home"))),
           data(QDir(home).filePath(QStringLiteral("%1/%2").arg(
               QLatin1StringView(kCompanyFolderName), QLatin1StringView(kDataFolderName)))),
@@ -39,9 +40,7 @@ struct ProbeLayout {
             if (!QDir().mkpath(folder)) return false;
         return true;
     }
-    QString dataFile(const char* name) const {
-        return QDir(data).filePath(QLatin1StringView(name));
-    }
+    QString dataFile(const char* name) const { return QDir(data).filePath(QLatin1StringView(name)); }
 
     QString root, program, home, data, games, allUsers, shared, elsewhere;
 };

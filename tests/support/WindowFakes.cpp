@@ -1,19 +1,57 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/WindowFakes.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QPrinter>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
 
 namespace testing_support {
 
-platform::MessageButton RecordingAnswerer::answer(QWidget*,
+platform::MessageButton RecordingAnswerer::answer(QWidget* parent,
                                                   const platform::MessageRequest& request) {
     shown_.push_back(request);
+    platform::MessageButton b = request.escapeButton;
     if (!answers_.empty()) {
-        auto b = answers_.front();
+        b = answers_.front();
         answers_.pop_front();
-        return b;
     }
-    return request.escapeButton;
+    if (!realBoxes_) return b;
+    QTimer::singleShot(0, [this, b] { clickOnceShown(b); });
+    return platform::DialogAnswerer().answer(parent, request);
+}
+
+void RecordingAnswerer::clickOnceShown(platform::MessageButton b) {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+        ADD_FAILURE() << "the message box is not the active modal window";
+        return;
+    }
+    if (QTest::qWaitForWindowExposed(box)) ++exposedBoxes_;
+    if (boxShown_) boxShown_(box);
+    using platform::MessageButton;
+    const auto standard = [](MessageButton m) {
+        switch (m) {
+        case MessageButton::Ok:
+            return QMessageBox::Ok;
+        case MessageButton::Cancel:
+            return QMessageBox::Cancel;
+        case MessageButton::Yes:
+            return QMessageBox::Yes;
+        case MessageButton::No:
+            return QMessageBox::No;
+        case MessageButton::None:
+            break;
+        }
+        return QMessageBox::NoButton;
+    };
+    if (QAbstractButton* button = box->button(standard(b)))
+        button->click();
+    else
+        box->close();
 }
 
 platform::PrinterChoice FilePrinters::choose(QPrinter& printer, const QString& jobName, QWidget*) {

@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace testing_support {
@@ -29,9 +30,24 @@ public:
     // Forgets the answers no box has taken.
     void dropAnswers() { answers_.clear(); }
 
+    // From now on every box is also shown as the program shows it, and its
+    // answer is clicked once the windowing system shows the box, after
+    // `shown` has seen it: the tests under a real compositor.
+    void showRealBoxes(std::function<void(QWidget*)> shown = {}) {
+        realBoxes_ = true;
+        boxShown_ = std::move(shown);
+    }
+    // How many of the real boxes the windowing system showed.
+    int exposedBoxes() const { return exposedBoxes_; }
+
 private:
+    void clickOnceShown(platform::MessageButton b);
+
     std::deque<platform::MessageButton> answers_;
     QList<platform::MessageRequest> shown_;
+    bool realBoxes_ = false;
+    std::function<void(QWidget*)> boxShown_;
+    int exposedBoxes_ = 0;
 };
 
 // Records what the game hands to the desktop to open, and opens nothing.

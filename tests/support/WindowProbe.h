@@ -18,6 +18,8 @@ public:
     // One second of the game clock and of the application's running time.
     void tick() { w_.timeCasTimer(); }
     void appTick() { w_.timeKCasTimer(); }
+    // The shot of the timer that tries the lock again for a waiting exchange.
+    void synchroTick() { w_.timeSynchroTimer(); }
     // The window shows the model again after a test changed it.
     void refresh() { w_.refreshView(); }
     // Asks for command c as a button, a menu item or a key would.

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "system/Services.h"
 
-#include <QElapsedTimer>
-#include <QTimer>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 
 TEST(SystemRandom, StaysBelowNAndReachesEveryValue) {
@@ -30,16 +27,3 @@ TEST(SystemRandom, TwoGeneratorsDiffer) {
     }
     EXPECT_NE(first, second);
 }
-
-TEST(SystemClock, SleepLetsPendingEventsThrough) {
-    sys::SystemClock clock;
-    bool handled = false;
-    QTimer::singleShot(0, [&] { handled = true; });
-    QElapsedTimer elapsed;
-    elapsed.start();
-    clock.sleep(30);
-    EXPECT_TRUE(handled);
-    EXPECT_GE(elapsed.elapsed(), 29);
-    EXPECT_LE(std::abs(clock.now().secsTo(QDateTime::currentDateTime())), 1);
-}
-
