@@ -245,7 +245,7 @@ ArchivePlan planArchiveChange(const QString& path, const RecordTable& table,
     if (QFileInfo::exists(path)) {
         FileUpdate file(path, fault);
         if (!file.open()) {
-            plan.write.found = FileWrite::ReadOnly;
+            plan.write.found = file.refusal();
             return plan;
         }
         if (file.isRegular()) {

@@ -97,6 +97,9 @@ bool prepare(DataFolderMode mode, const QString& sourceFolder, const sys::Folder
         if (shared && !QFileInfo(folder).isWritable()) return false;
     }
 
+    // What writes killed between naming their new file and renaming it over
+    // the earlier one left behind goes first.
+    removeAbandonedWritesIn(folder);
     const QDir source(sourceFolder);
     const QDir target(folder);
     for (const char* name : kSeededDataFiles)
@@ -109,6 +112,7 @@ bool prepare(DataFolderMode mode, const QString& sourceFolder, const sys::Folder
 
     const QString games = target.filePath(kSavedGamesFolderName);
     if (!ensureFolder(games, shared)) return false;
+    removeAbandonedWritesIn(games);
     const QDir sourceGames(source.filePath(kSavedGamesFolderName));
     const QDir targetGames(games);
     for (const char* name : kSampleGames)

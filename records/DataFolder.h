@@ -71,6 +71,9 @@ bool fetchShellFolder(DataFolderMode mode, const sys::Folders& folders, DataFold
 //    counts as one that cannot be set up;
 //  - DataFolderMode::ReseedShared: creates nothing but the "Data" subfolder in the
 //    existing out.sharedFolder.
+// In the folder and its "Data" subfolder it first removes what writes killed
+// before their end left there ("<name>.<hex>.new" that no writer holds,
+// records/FileWriting.h).
 // Then seeds the data files of kSeededDataFiles from sourceFolder and the
 // sample games from its "Data" subfolder into the folder's "Data" subfolder.
 // A file is copied only when the source exists and the target does not; a

@@ -12,7 +12,7 @@ FileWrite applyFileChange(const QString& path, qint64 size, const FileChange& ch
     }
     if (!QFileInfo::exists(path)) return FileWrite::NotCreated;
     FileUpdate file(path, fault);
-    if (!file.open()) return FileWrite::ReadOnly;
+    if (!file.open()) return file.refusal();
     if (!file.isRegular() || file.size() != size) return FileWrite::NotCreated;
     for (const FilePiece& piece : change.pieces)
         if (!file.writeAt(piece.offset, piece.bytes)) return FileWrite::Failed;

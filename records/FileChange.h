@@ -37,8 +37,8 @@ struct FileChange {
 // What the writer of a file found, and the change it would make.
 struct PlannedWrite {
     // Written: `change` is to be made. ReadOnly: the existing file cannot be
-    // opened for writing. Failed: it could not be read. Nothing is to be
-    // written then.
+    // opened for writing. NotAFile: what stands there is no plain file.
+    // Failed: it could not be read. Nothing is to be written then.
     FileWrite found = FileWrite::Written;
     FileChange change;
 };

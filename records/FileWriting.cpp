@@ -53,17 +53,23 @@ bool standsAt(int fd, const QString& path) {
 
 constexpr QLatin1StringView besideSuffix(".new");
 
-// The name of a file beside `target`: "<target>.<hex>.new".
+// The name of a file beside `target`: "<target>.<8 hex digits>.new".
 QString besideName(const QString& target, quint32 tag) {
-    return QStringLiteral("%1.%2%3").arg(target, QString::number(tag, 16), besideSuffix);
+    // Joined, not formatted: the target's name may hold a "%".
+    return target + QLatin1Char('.') + QStringLiteral("%1").arg(tag, 8, 16, QLatin1Char('0')) +
+           besideSuffix;
 }
 
-// `name` is the name of a file beside the target named `targetName`.
-bool isBesideName(const QString& name, const QString& targetName) {
-    if (!name.startsWith(targetName + QLatin1Char('.')) || !name.endsWith(besideSuffix))
-        return false;
-    const QString tag = name.mid(targetName.size() + 1,
-                                 name.size() - targetName.size() - 1 - besideSuffix.size());
+// `name` is the name of a file beside some target: "<name>.<hex>.new" with
+// one to eight hex digits (earlier writers left out leading zeros), and,
+// when `targetName` is given, beside that one.
+bool isBesideName(const QString& name, const QString& targetName = {}) {
+    if (!name.endsWith(besideSuffix)) return false;
+    const QString stem = name.chopped(besideSuffix.size());
+    const qsizetype dot = stem.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0) return false;
+    if (!targetName.isEmpty() && stem.first(dot) != targetName) return false;
+    const QString tag = stem.mid(dot + 1);
     if (tag.isEmpty() || tag.size() > 8) return false;
     for (QChar c : tag)
         if (!c.isDigit() && (c < QLatin1Char('a') || c > QLatin1Char('f'))) return false;
@@ -86,101 +92,196 @@ mode_t modeOf(QFileDevice::Permissions permissions) {
 }
 #endif
 
-// A new file of its own beside a target, created exclusively (never through
-// an existing name or link) and locked while this object lives, so that no
-// clean-up takes it for an abandoned one. Unless it was given its place, it
-// is removed when the object ends.
-class BesideFile {
+// How giving a new file a name came out.
+enum class Naming { Named, Taken, Failed };
+
+// A new file of a writer's own in the folder of its target (see the header):
+// unnamed where the file system allows, else created exclusively under a
+// name beside the target, never through an existing name or link. It is
+// locked from its creation on while this object lives, so that no clean-up
+// takes it, once it has a name, for an abandoned one. A name beside the
+// target that was not renamed into place is removed when the object ends.
+class NewFile {
 public:
-    explicit BesideFile(QString target) : target_(std::move(target)) {}
-    BesideFile(const BesideFile&) = delete;
-    BesideFile& operator=(const BesideFile&) = delete;
-    ~BesideFile() {
+    explicit NewFile(QString target) : target_(std::move(target)) {}
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+    ~NewFile() {
         file_.close();
-        if (!name_.isEmpty() && !placed_) QFile::remove(name_);
+        if (!beside_.isEmpty() && !renamed_) QFile::remove(beside_);
 #if defined(Q_OS_UNIX)
         if (fd_ >= 0) ::close(fd_);
 #endif
     }
 
+    // False when no file can be made in the folder; `refusedAccess` then
+    // tells whether the folder refused this user.
     bool create() {
-        for (int attempt = 0; attempt < 16; ++attempt) {
-            const QString name = besideName(target_, QRandomGenerator::global()->generate());
 #if defined(Q_OS_UNIX)
-            const int fd = ::open(QFile::encodeName(name).constData(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd < 0) {
+        const QByteArray folder = QFile::encodeName(QFileInfo(target_).path());
+        const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd >= 0) return take(fd);
+        // A file system or a system without unnamed files.
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return refused(errno);
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            const QString name = freshBesideName();
+            const int named = ::open(QFile::encodeName(name).constData(),
+                                     O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (named < 0) {
                 if (errno == EEXIST) continue; // taken: try another name
-                return false;
+                return refused(errno);
             }
-            ::flock(fd, LOCK_EX);
+            ::flock(named, LOCK_EX);
             // A clean-up may have taken the name away before the lock held.
-            if (!standsAt(fd, name)) {
-                ::close(fd);
+            if (!standsAt(named, name)) {
+                ::close(named);
                 continue;
             }
-            if (!file_.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-                ::unlink(QFile::encodeName(name).constData());
-                ::close(fd);
-                return false;
-            }
-            fd_ = fd;
-            name_ = name;
-            return true;
+            beside_ = name;
+            return take(named);
+        }
+        return false;
 #else
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            const QString name = freshBesideName();
             file_.setFileName(name);
             if (file_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-                name_ = name;
+                beside_ = name;
                 return true;
             }
             if (QFileInfo::exists(name)) continue;
             return false;
-#endif
         }
         return false;
+#endif
     }
 
+    bool refusedAccess() const { return refusedAccess_; }
     QFile& file() { return file_; }
-    const QString& name() const { return name_; }
+
     // Gives the new file its rights on its descriptor, before anything is
     // written into it.
     bool setPermissions(QFileDevice::Permissions permissions) {
 #if defined(Q_OS_UNIX)
         return ::fchmod(fd_, modeOf(permissions)) == 0;
 #else
-        return QFile::setPermissions(name_, permissions);
+        return QFile::setPermissions(beside_, permissions);
 #endif
     }
-    // Its name has been taken over by the target: nothing to remove.
-    void placed() { placed_ = true; }
+
+    // Gives the whole file the target's name, which must be free: Taken
+    // when something stands there.
+    Naming nameAsTarget() {
+#if defined(Q_OS_UNIX)
+        const QByteArray to = QFile::encodeName(target_);
+        if (beside_.isEmpty()) {
+            if (linkTo(to)) return Naming::Named;
+            return errno == EEXIST ? Naming::Taken : Naming::Failed;
+        }
+        // A second name for the file beside the target, whose own name
+        // goes when this object ends; the name taken already refuses it.
+        const QByteArray from = QFile::encodeName(beside_);
+        if (::link(from.constData(), to.constData()) == 0) return Naming::Named;
+        if (errno == EEXIST) return Naming::Taken;
+        // A file system without second names: renamed, unless the name was
+        // taken in the meantime.
+        struct stat st {};
+        if (::lstat(to.constData(), &st) == 0) return Naming::Taken;
+        if (::rename(from.constData(), to.constData()) != 0) return Naming::Failed;
+        renamed_ = true;
+        return Naming::Named;
+#else
+        if (QFileInfo::exists(target_) || QFileInfo(target_).isSymLink()) return Naming::Taken;
+        if (!QFile::rename(beside_, target_)) return Naming::Failed;
+        renamed_ = true;
+        return Naming::Named;
+#endif
+    }
+
+    // Gives the whole file a name beside the target, for the rename over
+    // it; an unnamed file is linked to a fresh one. False when that fails.
+    bool nameBeside() {
+        if (!beside_.isEmpty()) return true;
+#if defined(Q_OS_UNIX)
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            const QString name = freshBesideName();
+            if (linkTo(QFile::encodeName(name))) {
+                beside_ = name;
+                return true;
+            }
+            if (errno != EEXIST) return false;
+        }
+#endif
+        return false;
+    }
+
+    // Renames the file beside the target over the target; false with the
+    // system's error in `error`.
+    bool renameOverTarget(std::error_code& error) {
+        std::filesystem::rename(nativePath(beside_), nativePath(target_), error);
+        if (error) return false;
+        renamed_ = true;
+        return true;
+    }
 
 private:
+    QString freshBesideName() const {
+        return besideName(target_, QRandomGenerator::global()->generate());
+    }
+
+#if defined(Q_OS_UNIX)
+    bool take(int fd) {
+        if (beside_.isEmpty()) ::flock(fd, LOCK_EX);
+        if (!file_.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+            if (!beside_.isEmpty()) ::unlink(QFile::encodeName(beside_).constData());
+            beside_.clear();
+            ::close(fd);
+            return false;
+        }
+        fd_ = fd;
+        return true;
+    }
+
+    bool refused(int error) {
+        refusedAccess_ = error == EACCES || error == EPERM;
+        return false;
+    }
+
+    // Gives the unnamed file the name `to`; false with errno EEXIST when
+    // something stands there. The link goes through the file's entry in
+    // /proc, which any user may link; without /proc, through the
+    // descriptor itself, which needs more rights.
+    bool linkTo(const QByteArray& to) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != ENOENT) return false;
+        return ::linkat(fd_, "", AT_FDCWD, to.constData(), AT_EMPTY_PATH) == 0;
+    }
+#endif
+
     QString target_;
-    QString name_;
+    QString beside_; // the file's name beside the target, if it has one
     QFile file_;
-    bool placed_ = false;
+    bool renamed_ = false;
+    bool refusedAccess_ = false;
 #if defined(Q_OS_UNIX)
     int fd_ = -1; // holds the lock until the object ends
 #endif
 };
 
 // What stands at a path, links followed.
-enum class Standing { Missing, Regular, Device, Folder, Other };
+enum class Standing { Missing, Regular, NotAFile };
 
 Standing standingAt(const QString& path) {
 #if defined(Q_OS_UNIX)
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) return Standing::Missing;
-    if (S_ISREG(st.st_mode)) return Standing::Regular;
-    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return Standing::Device;
-    if (S_ISDIR(st.st_mode)) return Standing::Folder;
-    return Standing::Other;
+    return S_ISREG(st.st_mode) ? Standing::Regular : Standing::NotAFile;
 #else
     const QFileInfo info(path);
     if (!info.exists()) return Standing::Missing;
-    if (info.isFile()) return Standing::Regular;
-    if (info.isDir()) return Standing::Folder;
-    return Standing::Device;
+    return info.isFile() ? Standing::Regular : Standing::NotAFile;
 #endif
 }
 
@@ -200,14 +301,54 @@ FileWrite overwrite(FileUpdate& existing, const QByteArray& contents) {
     return existing.finish() ? FileWrite::Written : FileWrite::Failed;
 }
 
+// Writes all of `contents` into the new file and pushes it to the disk.
+bool fill(NewFile& fresh, const QByteArray& contents, const FileFault& fault) {
+    const auto refused = [&fault](FileStep step) { return fault && fault(step); };
+    QFile& file = fresh.file();
+    if (refused(FileStep::Write) || file.write(contents) != contents.size()) return false;
+    if (refused(FileStep::Flush) || !file.flush()) return false;
+    if (refused(FileStep::Sync) || !syncToDisk(file)) return false;
+    if (refused(FileStep::Close)) return false;
+    file.close();
+    return file.error() == QFileDevice::NoError;
+}
+
 } // namespace
 
 FileUpdate::FileUpdate(const QString& path, FileFault fault)
     : file_(path), fault_(std::move(fault)) {}
 
 bool FileUpdate::open() {
+    refusal_ = FileWrite::ReadOnly;
     if (refused(FileStep::Open)) return false;
+    // What is no plain file is never opened for writing: opening a device
+    // may do something of its own, and a pipe would wait for a reader.
+    switch (standingAt(file_.fileName())) {
+    case Standing::Missing:
+        refusal_ = FileWrite::NotCreated;
+        return false;
+    case Standing::NotAFile:
+        refusal_ = FileWrite::NotAFile;
+        return false;
+    case Standing::Regular:
+        break;
+    }
+#if defined(Q_OS_UNIX)
+    FileOpen status = FileOpen::Missing;
+    const int fd = openRegularDescriptor(file_.fileName(), O_RDWR, FileLinks::Follow, status);
+    if (fd < 0) {
+        // Something else may have come to stand there meanwhile.
+        if (status == FileOpen::NotRegular) refusal_ = FileWrite::NotAFile;
+        if (status == FileOpen::Missing) refusal_ = FileWrite::NotCreated;
+        return false;
+    }
+    if (file_.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(fd);
+    return false;
+#else
     return file_.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered);
+#endif
 }
 
 bool FileUpdate::isRegular() const {
@@ -228,10 +369,7 @@ std::optional<QByteArray> FileUpdate::readAt(qint64 offset, qsizetype count) {
 }
 
 bool FileUpdate::writeAt(qint64 offset, QByteArrayView bytes) {
-    if (refused(FileStep::Seek)) return false;
-    // A device has no places to seek to; it is only ever written from its
-    // start.
-    if (file_.isSequential() ? offset != 0 : !file_.seek(offset)) return false;
+    if (refused(FileStep::Seek) || !file_.seek(offset)) return false;
     if (refused(FileStep::Write)) return false;
     return file_.write(bytes.data(), bytes.size()) == bytes.size();
 }
@@ -255,78 +393,95 @@ FileWrite replaceFile(const QString& path, const QByteArray& contents, const Fil
     if (named.isSymLink() && named.exists()) target = named.canonicalFilePath();
     removeAbandonedWrites(target);
 
-    // A pipe or a socket is no data file and holds nothing to keep: the new
-    // file takes its place as if the name were free.
-    const Standing standing = standingAt(target);
-    const bool exists = standing == Standing::Regular || standing == Standing::Device ||
-                        standing == Standing::Folder;
+    Standing standing = standingAt(target);
+    if (standing == Standing::NotAFile) return FileWrite::NotAFile;
     FileUpdate existing(target, fault);
-    if (exists) {
-        // Opening it for writing first keeps a read-only file as it is: the
-        // rename would replace it all the same.
-        if (!existing.open()) return FileWrite::ReadOnly;
-        if (standing != Standing::Regular) return overwrite(existing, contents);
-    }
+    // Opening it for writing first keeps a read-only file as it is: the
+    // rename would replace it all the same.
+    if (standing == Standing::Regular && !existing.open()) return existing.refusal();
     const auto permissions = permissionBitsOf(target);
 
     if (fault && fault(FileStep::Open)) return FileWrite::Failed;
-    BesideFile fresh(target);
+    NewFile fresh(target);
     if (!fresh.create()) {
-        if (exists) return overwrite(existing, contents);
+        // A folder this user may not write in, with a file this user may
+        // write: the new contents go over it in place. A folder that could
+        // not take a new file for any other reason (a full disk) could not
+        // take them in place either.
+        if (standing == Standing::Regular)
+            return fresh.refusedAccess() ? overwrite(existing, contents) : FileWrite::Failed;
         return FileWrite::NotCreated;
     }
-    if (exists) QFile::setPermissions(fresh.name(), permissions);
+    if (standing == Standing::Regular) fresh.setPermissions(permissions);
+    if (!fill(fresh, contents, fault)) return FileWrite::Failed;
 
-    QFile& file = fresh.file();
-    const auto refused = [&fault](FileStep step) { return fault && fault(step); };
-    if (refused(FileStep::Write) || file.write(contents) != contents.size()) return FileWrite::Failed;
-    if (refused(FileStep::Flush) || !file.flush()) return FileWrite::Failed;
-    if (refused(FileStep::Sync) || !syncToDisk(file)) return FileWrite::Failed;
-    if (refused(FileStep::Close)) return FileWrite::Failed;
-    file.close();
-    if (file.error() != QFileDevice::NoError) return FileWrite::Failed;
-
-    std::error_code error;
-    if (!refused(FileStep::Rename))
-        std::filesystem::rename(nativePath(fresh.name()), nativePath(target), error);
-    else
-        error = std::make_error_code(std::errc::operation_not_permitted);
-    if (error) {
-        // The rename was refused (a shared folder where the file belongs to
-        // another user): the earlier file is still whole, and the new
-        // contents, which the disk had room for just now, go over it in
-        // place. The file beside it goes when `fresh` ends.
-        if (exists) return overwrite(existing, contents);
-        return FileWrite::Failed;
+    const bool refuseName = fault && fault(FileStep::Rename);
+    if (standing == Standing::Missing) {
+        if (refuseName) return FileWrite::Failed;
+        switch (fresh.nameAsTarget()) {
+        case Naming::Named:
+            return FileWrite::Written;
+        case Naming::Failed:
+            return FileWrite::Failed;
+        case Naming::Taken:
+            // A link that leads nowhere stands there and is replaced; so is
+            // a file made there meanwhile. Anything else stays.
+            standing = standingAt(target);
+            if (standing == Standing::NotAFile) return FileWrite::NotAFile;
+            break;
+        }
     }
-    fresh.placed();
-    return FileWrite::Written;
+    if (!fresh.nameBeside()) return FileWrite::Failed;
+    std::error_code error;
+    if (refuseName) error = std::make_error_code(std::errc::operation_not_permitted);
+    if (!refuseName && fresh.renameOverTarget(error)) return FileWrite::Written;
+    // The rename was refused (a shared folder where the file belongs to
+    // another user): the earlier file is still whole, and the new contents,
+    // which the disk had room for just now, go over it in place. The file
+    // beside it goes when `fresh` ends.
+    const bool refusedHere = error == std::errc::operation_not_permitted ||
+                             error == std::errc::permission_denied;
+    if (refusedHere && existing.isRegular()) return overwrite(existing, contents);
+    return FileWrite::Failed;
 }
+
+namespace {
+
+// Removes the file at `path` when it is a regular file beside some target
+// that no writer holds any longer.
+void removeWhenAbandoned(const QString& path) {
+#if defined(Q_OS_UNIX)
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    // The lock is free only when no writer holds the file: its writer has
+    // ended without renaming it.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        standsAt(fd, path))
+        ::unlink(QFile::encodeName(path).constData());
+    ::close(fd);
+#else
+    QFile::remove(path);
+#endif
+}
+
+void removeAbandoned(const QDir& folder, const QString& targetName) {
+    const QStringList names =
+        folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names)
+        if (isBesideName(name, targetName)) removeWhenAbandoned(folder.filePath(name));
+}
+
+} // namespace
 
 void removeAbandonedWrites(const QString& target) {
     const QFileInfo info(target);
-    const QDir folder = info.dir();
-    const QString targetName = info.fileName();
-    const QStringList names =
-        folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& name : names) {
-        if (!isBesideName(name, targetName)) continue;
-        const QString path = folder.filePath(name);
-#if defined(Q_OS_UNIX)
-        const int fd = ::open(QFile::encodeName(path).constData(),
-                              O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat st {};
-        // The lock is free only when no writer holds the file: its writer
-        // has ended without renaming it.
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            standsAt(fd, path))
-            ::unlink(QFile::encodeName(path).constData());
-        ::close(fd);
-#else
-        QFile::remove(path);
-#endif
-    }
+    removeAbandoned(info.dir(), info.fileName());
+}
+
+void removeAbandonedWritesIn(const QString& folder) {
+    if (QFileInfo(folder).isDir()) removeAbandoned(QDir(folder), QString());
 }
 
 bool createWholeFile(const QString& path, const QByteArray& contents,
@@ -334,29 +489,10 @@ bool createWholeFile(const QString& path, const QByteArray& contents,
     const QFileInfo named(path);
     if (named.exists() || named.isSymLink()) return false;
     removeAbandonedWrites(path);
-    BesideFile fresh(path);
+    NewFile fresh(path);
     if (!fresh.create() || !fresh.setPermissions(permissions)) return false;
-    QFile& file = fresh.file();
-    if (file.write(contents) != contents.size() || !file.flush() || !syncToDisk(file)) return false;
-    file.close();
-    if (file.error() != QFileDevice::NoError) return false;
-#if defined(Q_OS_UNIX)
-    // A second name for the whole file; the name taken already refuses it.
-    const QByteArray from = QFile::encodeName(fresh.name());
-    const QByteArray to = QFile::encodeName(path);
-    if (::link(from.constData(), to.constData()) == 0) return true; // `fresh` drops its own name
-    if (errno == EEXIST) return false;
-    // A file system without second names: renamed, unless the name was taken
-    // in the meantime.
-    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) return false;
-    if (::rename(from.constData(), to.constData()) != 0) return false;
-    fresh.placed();
-    return true;
-#else
-    if (!QFile::rename(fresh.name(), path)) return false;
-    fresh.placed();
-    return true;
-#endif
+    if (!fill(fresh, contents, {})) return false;
+    return fresh.nameAsTarget() == Naming::Named;
 }
 
 bool copyWithoutReplacing(const QString& source, const QString& target, qint64 limit,

@@ -1,30 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writing the record file and the archive so that a write never lies: every
-// file operation is checked, and a change that did not reach the file
-// whole is reported as not stored.
+// Writing the game's files so that a write never lies and never loses what
+// was there: every file operation is checked, and a change that did not
+// reach the file whole is reported as not stored.
 //
 // Two kinds of change exist. One record is changed in place, in a single
 // write of its bytes into the existing file, so that after an interruption
 // the record holds either its earlier bytes or the new ones. A file
-// rewritten as a whole is written to a new file beside it, flushed to disk
-// and renamed over the earlier one, so that a crash or a full disk leaves the
-// earlier file whole.
+// rewritten as a whole is written into a new file of its own in the same
+// folder, flushed to disk and only then given the file's name, so that a
+// crash or a full disk leaves the earlier file whole.
+//
+// The new file has no name while it is written (O_TMPFILE): a writer killed
+// then leaves nothing behind. When it is whole it is linked to the target's
+// name if nothing stands there; over an existing file it is linked to a name
+// beside the target, "<target>.<hex>.new", and renamed over it. Only a
+// writer killed between those two steps leaves that name behind, locked by
+// nobody; removeAbandonedWrites clears such files away, every whole-file
+// writer calls it for its target first, and the start of the game calls
+// removeAbandonedWritesIn for the folders the game writes. Where the file
+// system has no unnamed files, the new file is made under the name beside
+// the target from the start.
 //
 // The rename is refused in a folder shared by several users where the file
 // belongs to another one (a folder with the sticky bit), and a new file
 // cannot be made in a folder the user cannot write to although the file
-// itself is writable. Then the new contents are written over the existing
-// file in place, in one write from its start; a crash during that write may
-// leave the file torn, which the readers' checks of size and fields reject.
-// A file that is a link is written where the link leads, and the link stays;
-// a link to a device is written directly, without a file beside it. A named
-// pipe or a socket standing at the file's name is no data file: it is
-// replaced by the new file as a missing file would be made.
+// itself is writable. Then, and only then, the new contents are written over
+// the existing file in place, in one write from its start; a crash during
+// that write may leave the file torn, which the readers' checks of size and
+// fields reject. Any other failure (a full disk among them) leaves the
+// earlier file as it was.
 //
-// A file beside the target is named "<target>.<hex>.new" and stays locked
-// while its writer lives. A writer killed before its rename leaves it behind;
-// removeAbandonedWrites clears such files away, and every whole-file writer
-// calls it for its target first.
+// A file that is a link is written where the link leads, and the link
+// stays. Nothing that is not a plain file is ever written or replaced: a
+// device, a named pipe, a socket or a folder standing at the name, or where
+// its link leads, is refused (NotAFile) and stays what it was.
 #pragma once
 
 #include <QByteArray>
@@ -45,16 +54,22 @@ enum class FileWrite {
     Failed,     // an operation failed on the way (seek, read, write, flush,
                 // close, rename): the change is not stored, and every record
                 // of the file holds either its earlier bytes or the new ones
+    NotAFile,   // what stands at the name, or where its link leads, is no
+                // plain file (a device, a named pipe, a socket, a folder):
+                // nothing was written, and it stays what it was
 };
 
-// The file operations of the writers.
+// The file operations of the writers. Rename is the step that gives a whole
+// new file the target's name: the rename over the earlier file, or the link
+// to a name where nothing stood.
 enum class FileStep { Open, Seek, Read, Write, Resize, Flush, Sync, Close, Rename };
 
 // Asked before each file operation of a writer; answering true makes that
 // operation fail as if the system had refused it. After any refused step but
 // the rename the writer makes no further change to the file it writes, as if
-// it had been stopped there; a refused rename is answered as above, by
-// writing in place. An empty function injects nothing. Tests use it to
+// it had been stopped there; a refused rename over an earlier file stands
+// for the refusal of a shared folder and is answered as above, by writing
+// in place. An empty function injects nothing. Tests use it to
 // interrupt a write at any point.
 using FileFault = std::function<bool(FileStep)>;
 
@@ -64,9 +79,13 @@ class FileUpdate {
 public:
     FileUpdate(const QString& path, FileFault fault);
 
-    // Opens the existing file for reading and writing; false when there is
-    // no file or it cannot be opened for writing.
+    // Opens the existing regular file for reading and writing, without
+    // waiting on anything; false when there is no file, it is no plain file
+    // or it cannot be opened for writing (refusal() tells which). Nothing
+    // but a plain file is ever opened for writing.
     bool open();
+    // After open() failed: NotCreated (no file), NotAFile or ReadOnly.
+    FileWrite refusal() const { return refusal_; }
     qint64 size() const { return file_.size(); }
     // `count` bytes from `offset`; nothing when they cannot all be read.
     std::optional<QByteArray> readAt(qint64 offset, qsizetype count);
@@ -84,25 +103,31 @@ private:
 
     QFile file_;
     FileFault fault_;
+    FileWrite refusal_ = FileWrite::ReadOnly;
 };
 
-// Replaces the file at `path` with `contents`: written beside it, flushed and
-// renamed over it (see above for when it is written in place instead). An
-// existing file that cannot be opened for writing is ReadOnly and stays as
-// it is; a missing file that cannot be created is NotCreated. The earlier
-// file keeps its permissions.
+// Replaces the file at `path` with `contents`: written into a new file,
+// flushed and given its name (see above for when it is written in place
+// instead). An existing file that cannot be opened for writing is ReadOnly
+// and stays as it is; a missing file that cannot be created is NotCreated;
+// anything but a plain file is NotAFile. The earlier file keeps its
+// permissions.
 FileWrite replaceFile(const QString& path, const QByteArray& contents, const FileFault& fault = {});
 
 // Removes the files that writers of `target` killed before their rename left
 // beside it ("<target>.<hex>.new"), leaving alone any whose writer still
 // runs. Anything else of a similar name stays.
 void removeAbandonedWrites(const QString& target);
+// The same for every target in `folder`: every regular file named
+// "<name>.<hex>.new" that no writer holds.
+void removeAbandonedWritesIn(const QString& folder);
 
 // Makes a new file at `path` holding `contents`, with the given permissions
 // (set on the new file before anything is written into it), only when
-// nothing stands at that name: it is written beside it and given the name
-// when whole, so that the name never holds a part of it. False when
-// the name is taken or anything fails; nothing is left behind then.
+// nothing stands at that name: it is written unnamed (or beside it) and
+// given the name when whole, so that the name never holds a part of it.
+// False when the name is taken or anything fails; nothing is left behind
+// then.
 bool createWholeFile(const QString& path, const QByteArray& contents,
                      QFileDevice::Permissions permissions);
 

@@ -134,7 +134,7 @@ PlannedWrite planRecordFileChange(const QString& path, const QList<FilePiece>& p
                                   QByteArray rebuilt, const FileFault& fault) {
     if (QFileInfo::exists(path)) {
         FileUpdate file(path, fault);
-        if (!file.open()) return {FileWrite::ReadOnly, {}};
+        if (!file.open()) return {file.refusal(), {}};
         switch (examine(file)) {
         case Found::Sound:
             return {FileWrite::Written, {false, pieces}};
@@ -188,7 +188,7 @@ FileWrite deleteRecords(const QString& path, RecordTable& table, int index, bool
     std::optional<FileWrite> result;
     if (QFileInfo::exists(path)) {
         FileUpdate file(path, fault);
-        if (!file.open()) return FileWrite::ReadOnly;
+        if (!file.open()) return file.refusal();
         QByteArray stored;
         switch (examine(file, &stored)) {
         case Found::Sound:

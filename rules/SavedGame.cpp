@@ -3,10 +3,10 @@
 
 #include "game/Identity.h"
 #include "records/FileReading.h"
+#include "records/FileWriting.h"
 #include "system/Cp1250.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdint>
@@ -724,13 +724,7 @@ QString savedGameCaptionName(const QString& path) {
 bool writeSavedGameFile(const QString& path, const SavedGame& game, sys::RandomSource& random) {
     const auto bytes = encodeSavedGame(game, random);
     if (!bytes) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(*bytes) != bytes->size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return replaceFile(path, *bytes) == FileWrite::Written;
 }
 
 std::optional<SavedGame> readSavedGameFile(const QString& path) {

@@ -181,8 +181,12 @@ bool isSavedGameFileName(const QString& fileName);
 // its folder and its last four characters, at most 70 characters.
 QString savedGameCaptionName(const QString& path);
 
-// Writes the file, replacing an existing one only once the new one is
-// complete. False when the game cannot be encoded or the file not written.
+// Writes the file through the checked writer (records/FileWriting.h): an
+// existing file is replaced only once the new one is whole on the disk, and
+// a failed write, flush or sync (a full disk) leaves it byte for byte. What
+// is no plain file, at the name or where its link leads, is never written
+// or replaced. False when the game cannot be encoded or the file not
+// written.
 bool writeSavedGameFile(const QString& path, const SavedGame& game, sys::RandomSource& random);
 
 // Reads the file: nothing when the name does not end with ".dvt", the file

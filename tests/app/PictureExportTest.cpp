@@ -4,8 +4,11 @@
 // folder, and the failures of a file that cannot be written.
 
 #include "platform/Jpeg.h"
+#include "support/Fifos.h"
 #include "support/Files.h"
+#include "support/FullDisk.h"
 #include "support/GameDriver.h"
+#include "support/Nodes.h"
 #include "support/Pictures.h"
 
 #include <QAction>
@@ -105,17 +108,44 @@ TEST_F(PictureExport, EachLanguageOffersItsName) {
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull()) << "the clipboard keeps it";
 }
 
-TEST_F(PictureExport, AFullDeviceIsReportedAndLeavesNothing) {
+// A name that is no plain file (a link to a named pipe or a device) is
+// reported and stays what it is. (A link to a folder opens that folder in
+// the dialog.)
+TEST_F(PictureExport, WhatIsNoPlainFileIsReportedAndStays) {
+    testing_support::Fifos fifos;
+    fifos.watch();
+    for (const testing_support::NotAFile& thing : testing_support::linkedNotAFiles()) {
+        if (thing.kind == testing_support::NodeKind::Folder) continue;
+        SCOPED_TRACE(thing.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("full.jpg");
+        const QString node = testing_support::makeNotAFile(thing, path, fifos);
+        ASSERT_FALSE(node.isEmpty());
+        fakes.answerer->clear();
+        save(path);
+        EXPECT_EQ(texts(), QStringList{QStringLiteral("Obrázok sa nepodarilo uložiť - full.jpg")});
+        EXPECT_TRUE(testing_support::standsAsMade(thing, path, node));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+                  QStringList({"full.jpg", "full.jpg.node"}));
+    }
+    EXPECT_FALSE(fifos.stop()) << "the export waited on a named pipe";
+}
+
+// On a disk that takes no more bytes the picture is not saved, which is
+// reported, and the earlier picture of that name stays byte for byte.
+TEST_F(PictureExport, ADiskWithoutRoomKeepsTheEarlierPicture) {
     QTemporaryDir dir;
-    // A name that leads to a device that is always full.
-    const QString full = dir.filePath("full.jpg");
-    ASSERT_TRUE(QFile::link("/dev/full", full));
-    save(full);
-    ASSERT_EQ(fakes.answerer->shown().size(), 1);
-    EXPECT_EQ(texts()[0], QStringLiteral("Obrázok sa nepodarilo uložiť - full.jpg"));
-    EXPECT_EQ(QFileInfo(full).symLinkTarget(), "/dev/full") << "the link stays";
+    const QString path = dir.filePath("obraz.jpg");
+    const QByteArray earlier(3000, 'p');
+    testing_support::writeFile(path, earlier);
+    {
+        const testing_support::FileSizeLimit full(1000);
+        save(path);
+    }
+    EXPECT_EQ(texts(), QStringList{QStringLiteral("Obrázok sa nepodarilo uložiť - obraz.jpg")});
+    EXPECT_EQ(testing_support::readFile(path), earlier);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
-              QStringList({"full.jpg"}));
+              QStringList({"obraz.jpg"}));
 }
 
 TEST_F(PictureExport, AReadOnlyFolderIsReportedAndLeavesNothing) {

@@ -13,6 +13,7 @@
 #include "support/Fifos.h"
 #include "support/Files.h"
 #include "support/GameDriver.h"
+#include "support/Nodes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +32,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -378,27 +380,41 @@ TEST_F(Records, TheShippedGamesStayWholeAfterTheFirstStoredRecord) {
 }
 
 // A record file that cannot be written, for whatever reason, shows message
-// 2; the record is kept neither in the table nor in the archive.
+// 2; the record is kept neither in the table nor in the archive. A record
+// file that is no plain file (a link to a named pipe, a folder or a device)
+// stays what it is, and the next start passes over it without waiting.
 TEST_F(Records, ARecordThatCannotBeWrittenShowsMessage2) {
     const QString message2 = QStringLiteral(
         "Upozornenie!\n\nSúbor 'Dorvanta.ldt' má atribút 'Len na čítanie'!\nRekord nie je možné "
         "zapísať!");
     struct Case {
-        const char* what;
+        std::string what;
         std::function<void(const QString& dataFolder)> spoil;
+        std::function<void(const QString& dataFolder)> stays = [](const QString&) {};
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"the data folder is a file",
          [](const QString& folder) {
              ASSERT_TRUE(QDir(folder).removeRecursively());
              QFile f(folder);
              ASSERT_TRUE(f.open(QIODevice::WriteOnly));
          }},
-        {"the record file leads to a full disk",
-         [](const QString& folder) {
-             ASSERT_TRUE(QFile::link("/dev/full", QDir(folder).filePath("Dorvanta.ldt")));
-         }},
     };
+    testing_support::Fifos fifos;
+    fifos.watch();
+    for (const testing_support::NotAFile& thing : testing_support::linkedNotAFiles()) {
+        const auto node = std::make_shared<QString>();
+        const auto file = [](const QString& folder) { return QDir(folder).filePath("Dorvanta.ldt"); };
+        cases.push_back({"the record file is " + thing.what,
+                         [&fifos, thing, node, file](const QString& folder) {
+                             QFile::remove(file(folder));
+                             *node = testing_support::makeNotAFile(thing, file(folder), fifos);
+                             ASSERT_FALSE(node->isEmpty());
+                         },
+                         [thing, node, file](const QString& folder) {
+                             EXPECT_TRUE(testing_support::standsAsMade(thing, file(folder), *node));
+                         }});
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FakeServices fresh;
@@ -412,23 +428,38 @@ TEST_F(Records, ARecordThatCannotBeWrittenShowsMessage2) {
         EXPECT_FALSE(w->model().records()[6].archived);
         EXPECT_EQ(w->ui().stbrStavRiad->panelText(13), QStringLiteral("0")) << "no record shown";
         EXPECT_FALSE(QFileInfo(QDir(w->dataFolder()).filePath("Dorvanta.lar")).isFile());
+        c.stays(w->dataFolder());
+        start();
+        EXPECT_EQ(w->model().records()[0].bestScore, 8779);
+        c.stays(w->dataFolder());
     }
-    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
+    EXPECT_FALSE(fifos.stop()) << "the game waited on a named pipe";
 }
 
-// An archive that leads to a full disk: message 3, and the record stands
-// without its game.
-TEST_F(Records, AnArchiveOnAFullDiskShowsMessage3) {
-    start();
-    ASSERT_TRUE(QFile::link("/dev/full", dataFile("Dorvanta.lar")));
-    chooseGame(7);
-    winWithScore(9000, MessageButton::Yes);
-    EXPECT_TRUE(texts().contains(QStringLiteral(
-        "Upozornenie!\n\nSúbor 'Dorvanta.lar' má atribút 'Len na čítanie'!\nZáznam hry nie je "
-        "možné zapísať!")));
-    EXPECT_EQ(w->model().records()[6].bestScore, 9000);
-    EXPECT_FALSE(w->model().records()[6].archived);
-    EXPECT_EQ(QFileInfo(dataFile("Dorvanta.lar")).symLinkTarget(), QStringLiteral("/dev/full"));
+// An archive that is no plain file (a link to a named pipe, a folder or a
+// device): message 3, the record stands without its game, and the archive
+// stays what it is.
+TEST_F(Records, AnArchiveThatIsNoPlainFileShowsMessage3) {
+    testing_support::Fifos fifos;
+    fifos.watch();
+    for (const testing_support::NotAFile& thing : testing_support::linkedNotAFiles()) {
+        SCOPED_TRACE(thing.what);
+        FakeServices fresh;
+        fakes = fresh;
+        start();
+        QFile::remove(dataFile("Dorvanta.lar"));
+        const QString node = testing_support::makeNotAFile(thing, dataFile("Dorvanta.lar"), fifos);
+        ASSERT_FALSE(node.isEmpty());
+        chooseGame(7);
+        winWithScore(9000, MessageButton::Yes);
+        EXPECT_TRUE(texts().contains(QStringLiteral(
+            "Upozornenie!\n\nSúbor 'Dorvanta.lar' má atribút 'Len na čítanie'!\nZáznam hry nie je "
+            "možné zapísať!")));
+        EXPECT_EQ(w->model().records()[6].bestScore, 9000);
+        EXPECT_FALSE(w->model().records()[6].archived);
+        EXPECT_TRUE(testing_support::standsAsMade(thing, dataFile("Dorvanta.lar"), node));
+    }
+    EXPECT_FALSE(fifos.stop()) << "the game waited on a named pipe";
 }
 
 // "Čas" and "Meno" show what is stored, also beside a score of 0.
@@ -658,13 +689,13 @@ TEST_F(Records, ARecordStoredMeanwhileByAnotherGameIsNeverReplaced) {
     EXPECT_TRUE(w->model().records()[6].archived);
 }
 
-// Data files that the start ignores (damaged contents of the right size,
-// named pipes) neither stop the start nor swallow a new record: it is there
-// with its "A" after the next start, beside the built-in records.
-TEST_F(Records, ANewRecordSurvivesDamagedOrStrangeDataFiles) {
+// Data files that the start ignores (damaged contents of the right size)
+// neither stop the start nor swallow a new record: it is there with its "A"
+// after the next start, beside the built-in records.
+TEST_F(Records, ANewRecordSurvivesDamagedDataFiles) {
     struct Case {
         const char* what;
-        std::function<void(Records&, testing_support::Fifos&)> spoil;
+        std::function<void(Records&)> spoil;
     };
     const auto randomBytes = [](qsizetype size) {
         QByteArray b(size, '\0');
@@ -673,15 +704,10 @@ TEST_F(Records, ANewRecordSurvivesDamagedOrStrangeDataFiles) {
     };
     const Case cases[] = {
         {"record file of other bytes",
-         [&](Records& t, auto&) { testing_support::writeFile(t.dataFile("Dorvanta.ldt"), randomBytes(6528)); }},
+         [&](Records& t) { testing_support::writeFile(t.dataFile("Dorvanta.ldt"), randomBytes(6528)); }},
         {"archive of other bytes",
-         [&](Records& t, auto&) {
+         [&](Records& t) {
              testing_support::writeFile(t.dataFile("Dorvanta.lar"), randomBytes(113664));
-         }},
-        {"named pipes",
-         [](Records& t, testing_support::Fifos& fifos) {
-             ASSERT_TRUE(fifos.make(t.dataFile("Dorvanta.ldt")));
-             ASSERT_TRUE(fifos.make(t.dataFile("Dorvanta.lar")));
          }},
     };
     for (const Case& c : cases) {
@@ -689,15 +715,12 @@ TEST_F(Records, ANewRecordSurvivesDamagedOrStrangeDataFiles) {
         FakeServices fresh;
         fakes = fresh;
         ASSERT_TRUE(QDir().mkpath(QFileInfo(dataFile("Dorvanta.ldt")).path()));
-        testing_support::Fifos fifos;
-        c.spoil(*this, fifos);
-        fifos.watch();
+        c.spoil(*this);
         start();
         chooseGame(7);
         winWithScore(9000, MessageButton::Yes);
         EXPECT_EQ(texts().filter(QStringLiteral("Upozornenie")), QStringList());
         start();
-        EXPECT_FALSE(fifos.stop()) << "the game waited on a named pipe";
         EXPECT_EQ(w->model().records()[6].bestScore, 9000);
         EXPECT_TRUE(w->model().records()[6].archived);
         EXPECT_EQ(w->model().records()[0].bestScore, 8779);

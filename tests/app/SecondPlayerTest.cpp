@@ -7,13 +7,19 @@
 #include "game/Identity.h"
 #include "rules/SavedGame.h"
 #include "support/Fifos.h"
+#include "support/Files.h"
+#include "support/FullDisk.h"
 #include "support/GameDriver.h"
+#include "support/Nodes.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using platform::MessageButton;
@@ -23,6 +29,7 @@ namespace {
 
 const QString lost = QStringLiteral("Ľutujem!\n\nTúto hru ste nezvládli.");
 const QString wrongPassword = QStringLiteral("Heslo je nekorektné!!!");
+const QString notSaved = QStringLiteral("Upozornenie!\n\nHru nie je možné uložiť!");
 
 struct SecondPlayer : testing_support::GameDriver {
     void SetUp() override { start(5, 11, true, CubeLook::Grey); }
@@ -42,6 +49,11 @@ struct SecondPlayer : testing_support::GameDriver {
             ASSERT_NE(dialog, nullptr) << "the file dialog is shown";
             if (startFolder) *startFolder = dialog->directory().absolutePath();
             dialog->selectFile(path);
+            // A file that is there already is replaced when the player says so.
+            QTimer::singleShot(0, dialog, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    box->button(QMessageBox::Yes)->click();
+            });
             QMetaObject::invokeMethod(dialog, "accept");
         });
     }
@@ -247,6 +259,50 @@ TEST_F(SecondPlayer, AFileThatFailsAnyCheckIsRefusedAndChangesNothing) {
         EXPECT_EQ(gameCode(w->model().config()), gameCode(before));
     }
     EXPECT_FALSE(fifos.stop()) << "the window waited on a named pipe";
+}
+
+// "Uložiť ako..." over an earlier game, Yes to replace it, on a disk that
+// takes no more bytes: message 16, and the earlier game stays byte for byte
+// with nothing beside it.
+TEST_F(SecondPlayer, ASaveWithoutRoomShowsMessage16AndKeepsTheEarlierGame) {
+    enterCode({4, 2, 9, 1, 7}, QString(), QString());
+    const QString folder = w->dataFolder() + QStringLiteral("/Data");
+    const QString path = folder + QStringLiteral("/First_game.dvt");
+    const QByteArray earlier(1095, 'g');
+    testing_support::writeFile(path, earlier);
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    {
+        const testing_support::FileSizeLimit full(100);
+        chooseFile(path);
+        item(*w, "mm1_Ulozit")->trigger();
+    }
+    EXPECT_TRUE(texts().contains(notSaved));
+    EXPECT_EQ(testing_support::readFile(path), earlier);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), names);
+    EXPECT_TRUE(w->model().state().gameRunning()) << "the game goes on as it was";
+}
+
+// A name that is no plain file (a link to a named pipe or, for the
+// superuser, a device): message 16, and it stays what it is.
+TEST_F(SecondPlayer, ASaveOntoWhatIsNoPlainFileShowsMessage16) {
+    enterCode({4, 2, 9, 1, 7}, QString(), QString());
+    testing_support::Fifos fifos;
+    fifos.watch();
+    for (const testing_support::NotAFile& thing : testing_support::linkedNotAFiles()) {
+        // A link to a folder opens that folder in the dialog.
+        if (thing.kind == testing_support::NodeKind::Folder) continue;
+        SCOPED_TRACE(thing.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Moja.dvt");
+        const QString node = testing_support::makeNotAFile(thing, path, fifos);
+        ASSERT_FALSE(node.isEmpty());
+        fakes.answerer->clear();
+        chooseFile(path);
+        item(*w, "mm1_Ulozit")->trigger();
+        EXPECT_EQ(texts(), QStringList{notSaved});
+        EXPECT_TRUE(testing_support::standsAsMade(thing, path, node));
+    }
+    EXPECT_FALSE(fifos.stop()) << "the save waited on a named pipe";
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 #include "game/Identity.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
+#include "support/Fifos.h"
 #include "support/Files.h"
 #include "support/Mouse.h"
+#include "support/Nodes.h"
 #include "support/WindowFakes.h"
 #include "support/WindowProbe.h"
 
@@ -201,19 +203,31 @@ TEST_F(Settings, EverySettingAndFavouriteSurvivesAQuitAndARestart) {
     EXPECT_EQ(w->model().settings().environment, settings::Environment::Texture2);
 }
 
+// A configuration file that is no plain file (a link to a named pipe, a
+// folder or a device) is never written or replaced: message 12, and it
+// stays what it is.
 TEST_F(Settings, AFileThatCannotBeWrittenShowsMessage12) {
-    if (!QFileInfo::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full";
-    QDir().mkpath(dataFolder());
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), file()));
-    start();
-    item(*w, "mm1_UlozNastavenie")->trigger();
-    EXPECT_EQ(shownTexts(), QStringList{message(Message::SettingsNotSaved)});
-    EXPECT_EQ(QFileInfo(file()).symLinkTarget(), QStringLiteral("/dev/full"));
-    // At quitting too, although no success is announced then.
-    fakes.answerer->clear();
-    quit();
-    EXPECT_EQ(shownTexts(), (QStringList{QStringLiteral("Želáte si Dorvanta ukončiť?  "),
-                                         message(Message::SettingsNotSaved)}));
+    testing_support::Fifos fifos;
+    fifos.watch();
+    for (const testing_support::NotAFile& thing : testing_support::linkedNotAFiles()) {
+        SCOPED_TRACE(thing.what);
+        FakeServices fresh;
+        fakes = fresh;
+        QDir().mkpath(dataFolder());
+        const QString node = testing_support::makeNotAFile(thing, file(), fifos);
+        ASSERT_FALSE(node.isEmpty());
+        start();
+        item(*w, "mm1_UlozNastavenie")->trigger();
+        EXPECT_EQ(shownTexts(), QStringList{message(Message::SettingsNotSaved)});
+        EXPECT_TRUE(testing_support::standsAsMade(thing, file(), node));
+        // At quitting too, although no success is announced then.
+        fakes.answerer->clear();
+        quit();
+        EXPECT_EQ(shownTexts(), (QStringList{QStringLiteral("Želáte si Dorvanta ukončiť?  "),
+                                             message(Message::SettingsNotSaved)}));
+        EXPECT_TRUE(testing_support::standsAsMade(thing, file(), node));
+    }
+    EXPECT_FALSE(fifos.stop()) << "the game waited on a named pipe";
 }
 
 TEST_F(Settings, AReadOnlyFolderKeepsTheEarlierFileByteForByte) {

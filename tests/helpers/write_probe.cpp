@@ -2,7 +2,7 @@
 // One write of the game, for the tests that kill it at every system call
 // (tests/support/KilledWrites.h):
 //
-//     write_probe [--wait] ROOT OPERATION [ARGUMENT...]
+//     write_probe [--wait] [--no-unnamed-files] ROOT OPERATION [ARGUMENT...]
 //
 // ROOT holds the folders of tests/support/ProbeLayout.h. The probe starts
 // as the game starts on them (startGame), prepares everything the operation
@@ -11,7 +11,8 @@
 // operation only when SIGUSR1 comes, so that a tracer attached meanwhile
 // sees the operation's system calls and nothing before them. It ends with 0
 // when the operation reports success, 1 when it reports a failure and 2 on
-// a wrong command line.
+// a wrong command line. With --no-unnamed-files it runs as on a file system
+// without unnamed files (tests/support/NoUnnamedFiles.h).
 //
 // The operations are the table `operations` below; another write of the
 // game is one more row.
@@ -23,23 +24,16 @@
 #include "support/ArchivedGames.h"
 #include "support/Exchange.h"
 #include "support/Fakes.h"
+#include "support/NoUnnamedFiles.h"
 #include "support/ProbeLayout.h"
 
 #include <QCoreApplication>
 
 #include <csignal>
 #include <cstdio>
-#include <sys/prctl.h>
 #include <functional>
 #include <memory>
-
-// The sanitizers' leak check cannot run in a process that a tracer holds,
-// and ends it with an error instead: the probe runs under strace, so its
-// leak check is off. (Only a build with the leak check asks for this.)
-extern "C" int __lsan_is_turned_off();
-extern "C" int __lsan_is_turned_off() {
-    return 1;
-}
+#include <sys/prctl.h>
 
 namespace {
 
@@ -110,9 +104,8 @@ const OperationRow operations[] = {
      [](Probe& p, const QStringList& args) -> Operation {
          const bool all = args[0] == QLatin1String("all");
          const int index = all ? 0 : args[0].toInt() - 1;
-         return [&p, index, all] {
-             return p.model.deleteRecords(index, all) == FileWrite::Written;
-         };
+         return
+             [&p, index, all] { return p.model.deleteRecords(index, all) == FileWrite::Written; };
      }},
     {"exchange", "", 0,
      [](Probe& p, const QStringList&) -> Operation {
@@ -132,7 +125,8 @@ const OperationRow operations[] = {
 };
 
 int usage() {
-    std::fprintf(stderr, "usage: write_probe [--wait] ROOT OPERATION [ARGUMENT...]\n");
+    std::fprintf(stderr,
+                 "usage: write_probe [--wait] [--no-unnamed-files] ROOT OPERATION [ARGUMENT...]\n");
     for (const OperationRow& row : operations)
         std::fprintf(stderr, "    %s %s\n", row.name, row.arguments);
     return 2;
@@ -143,8 +137,16 @@ int usage() {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    const bool wait = !args.isEmpty() && args.first() == QLatin1String("--wait");
-    if (wait) args.removeFirst();
+    const auto option = [&args](const char* name) {
+        const bool given = !args.isEmpty() && args.first() == QLatin1String(name);
+        if (given) args.removeFirst();
+        return given;
+    };
+    const bool wait = option("--wait");
+    if (option("--no-unnamed-files") && !testing_support::refuseUnnamedFiles()) {
+        std::fprintf(stderr, "write_probe: unnamed files cannot be refused here\n");
+        return 2;
+    }
     if (args.size() < 2) return usage();
     const OperationRow* row = nullptr;
     for (const OperationRow& r : operations)

@@ -295,10 +295,12 @@ TEST_F(ArchiveFileTest, StoringInPlaceKeepsTheStoredCodeAndOtherRecords) {
     EXPECT_TRUE(table[0].archived);
 }
 
-TEST_F(ArchiveFileTest, AnArchiveThatCannotBeOpenedForWritingIsNotTouched) {
+// A folder at the archive's name is no archive to write; a missing folder
+// holds none to make.
+TEST_F(ArchiveFileTest, AnArchiveThatCannotBeWrittenIsNotTouched) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Dorvanta.lar")));
     RecordTable table = builtInRecords();
-    EXPECT_EQ(writeArchiveRecord(path, table, gameOf(table[0])), FileWrite::ReadOnly);
+    EXPECT_EQ(writeArchiveRecord(path, table, gameOf(table[0])), FileWrite::NotAFile);
     EXPECT_FALSE(table[0].archived);
     EXPECT_TRUE(QDir(path).isEmpty());
 

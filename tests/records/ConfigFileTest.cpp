@@ -6,6 +6,7 @@
 #include "records/ConfigFile.h"
 
 #include "support/Files.h"
+#include "support/FullDisk.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -226,13 +227,20 @@ TEST(ConfigFile, AFailedWriteLeavesTheEarlierFile) {
         << "nothing is left beside it";
 }
 
-TEST(ConfigFile, AFullDeviceIsNoStoredFile) {
-    if (!QFileInfo::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full";
+// A disk that takes no more bytes: the write fails, is reported, and the
+// earlier settings stay byte for byte.
+TEST(ConfigFile, ADiskWithoutRoomKeepsTheEarlierFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Dorvanta.lcf"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path));
-    EXPECT_NE(writeConfigFile(path, sample()), FileWrite::Written);
-    EXPECT_EQ(QFileInfo(path).symLinkTarget(), QStringLiteral("/dev/full"));
+    StoredSettings earlier = sample();
+    earlier.settings.windowLeft = 7;
+    writeFile(path, encodeConfigFile(earlier));
+    {
+        const testing_support::FileSizeLimit full(100);
+        EXPECT_EQ(writeConfigFile(path, sample()), FileWrite::Failed);
+    }
+    EXPECT_EQ(readFile(path), encodeConfigFile(earlier));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Dorvanta.lcf"});
 }
 
 TEST(ConfigFile, AReadOnlyFolderAndFileStayAsTheyWere) {

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -123,6 +125,37 @@ TEST(DataFolder, SharedFolderIsOpenToEveryUser) {
         EXPECT_EQ(modeOf(path), 0666u) << path.toStdString();
     // The user's own copy of a read-only seed can still be rewritten by its owner.
     EXPECT_TRUE(QFile::permissions(join(out.dataFolder, "Dorvanta.ldt")) & QFileDevice::WriteOwner);
+}
+
+// The start clears the data folder and its "Data" folder of what writes
+// killed before their end left there, whatever file they wrote; a file whose
+// writer still runs, a link and every other name stay.
+TEST(DataFolder, TheStartRemovesWhatKilledWritesLeft) {
+    TempFolders folders;
+    DataFolders out;
+    ASSERT_TRUE(startUp(folders, out).userReady);
+    const QString data = out.dataFolder;
+    const QStringList abandoned = {"Dorvanta.lcf.1a2b3c4d.new", "Dorvanta.ldt.beef.new",
+                                   "Data/Moja hra.dvt.0000ab12.new", "Data/Obrázok.jpg.c0ffee.new"};
+    const QStringList kept = {"notes.txt", "Data/Moja.dvt.new", "Data/x.dvt.backup.new",
+                              "Data/x.dvt.123456789.new", "Data/.1.new"};
+    for (const QString& name : abandoned + kept) writeFile(join(data, name), "left");
+    const QString held = join(data, "Dorvanta.lar.12345678.new");
+    writeFile(held, "in progress");
+    const int fd = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    const QString linked = join(data, "Data/y.dvt.1.new");
+    ASSERT_TRUE(QFile::link(join(data, "notes.txt"), linked));
+
+    ASSERT_TRUE(startUp(folders, out).userReady);
+    for (const QString& name : abandoned)
+        EXPECT_FALSE(QFileInfo::exists(join(data, name))) << name.toStdString();
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFileInfo::exists(join(data, name))) << name.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(held));
+    EXPECT_TRUE(QFileInfo(linked).isSymLink());
+    ::close(fd);
 }
 
 TEST(DataFolder, ExistingFilesAreNeverOverwritten) {

@@ -7,10 +7,14 @@
 
 #include "records/FileWriting.h"
 #include "records/ArchiveFile.h"
+#include "records/ConfigFile.h"
 #include "records/RecordFile.h"
 #include "records/TextShift.h"
 
+#include "support/Fifos.h"
 #include "support/Files.h"
+#include "support/FullDisk.h"
+#include "support/Nodes.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -196,30 +200,86 @@ TEST(InterruptedWrite, WholeFilesAreRenamedIntoPlace) {
     }
 }
 
-// The data file is a link to /dev/full: every write fails for want of room.
-// It is reported, nothing is counted as stored, and the link and the device
-// stay what they are.
-TEST(FullDisk, AWriteIntoAFullDiskIsReported) {
-    if (!QFileInfo::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full";
-    QTemporaryDir dir;
-    const QString ldt = dir.filePath(QStringLiteral("Dorvanta.ldt"));
-    const QString lar = dir.filePath(QStringLiteral("Dorvanta.lar"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), ldt));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), lar));
+// Nothing that is no plain file is written or replaced by any writer: a
+// named pipe, a folder, a socket or (for the superuser) a device at the
+// file's name, or where a link of that name leads. The writer says so, and
+// the thing, and the link to it, stay what they were, with nothing beside.
+TEST(NotAFile, NoWriterWritesOrReplacesIt) {
+    struct Named {
+        const char* what;
+        std::function<FileWrite(const QString& path)> write;
+    };
+    const Named named[] = {
+        {"a record stored", [](const QString& p) { return writeRecord(p, tableWithGame7(), 6); }},
+        {"one record deleted",
+         [](const QString& p) {
+             RecordTable t = builtInRecords();
+             return deleteRecords(p, t, 2, false);
+         }},
+        {"every record deleted",
+         [](const QString& p) {
+             RecordTable t = builtInRecords();
+             return deleteRecords(p, t, 0, true);
+         }},
+        {"a game archived",
+         [](const QString& p) {
+             RecordTable t = tableWithGame7();
+             return writeArchiveRecord(p, t, game7(t));
+         }},
+        {"the settings saved", [](const QString& p) { return writeConfigFile(p, {}); }},
+        {"a whole file replaced", [](const QString& p) { return replaceFile(p, "new"); }},
+    };
+    testing_support::Fifos fifos;
+    fifos.watch();
+    for (const testing_support::NotAFile& thing : testing_support::notAFiles()) {
+        for (const Named& writer : named) {
+            SCOPED_TRACE(thing.what + ", " + writer.what);
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("Dorvanta.dat"));
+            const QString node = testing_support::makeNotAFile(thing, path, fifos);
+            ASSERT_FALSE(node.isEmpty()) << "made";
+            const QStringList names = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System |
+                                                                 QDir::Hidden | QDir::NoDotAndDotDot);
+            EXPECT_EQ(writer.write(path), FileWrite::NotAFile);
+            EXPECT_TRUE(testing_support::standsAsMade(thing, path, node));
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                                 QDir::NoDotAndDotDot),
+                      names)
+                << "nothing is left beside it";
+        }
+    }
+    EXPECT_FALSE(fifos.stop()) << "a writer waited on a named pipe";
+}
 
-    RecordTable table = tableWithGame7();
-    EXPECT_EQ(writeRecord(ldt, table, 6), FileWrite::Failed);
-    const RecordTable before = table;
-    EXPECT_EQ(deleteRecords(ldt, table, 0, true), FileWrite::Failed);
-    EXPECT_EQ(table[0].bestScore, before[0].bestScore);
-    EXPECT_EQ(writeArchiveRecord(lar, table, game7(table)), FileWrite::Failed);
-    EXPECT_FALSE(table[6].archived);
-
-    for (const QString& link : {ldt, lar})
-        EXPECT_EQ(QFileInfo(link).symLinkTarget(), QStringLiteral("/dev/full"));
-    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile()) << "the device stays a device";
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2)
-        << "no file is left beside them";
+// A rewrite on a disk with no room left fails and leaves the earlier file
+// byte for byte, also where not even a new file can be made: the new
+// contents never go over the earlier ones in place then, where they would
+// not fit either.
+TEST(FullDisk, ARewriteWithoutRoomLeavesTheEarlierFile) {
+    for (const auto room : {testing_support::Room::NoBytes, testing_support::Room::NoBytesAndNoFiles}) {
+        bool ran = false;
+        const std::string failure = testing_support::onFullDisk(
+            [room](const QString& folder) -> std::string {
+                const QString path = QDir(folder).filePath(QStringLiteral("Dorvanta.lar"));
+                const QByteArray earlier(5000, 'o');
+                {
+                    QFile file(path);
+                    if (!file.open(QIODevice::WriteOnly) || file.write(earlier) != earlier.size())
+                        return "the earlier file could not be written";
+                }
+                testing_support::useUpRoom(folder, room);
+                const QStringList names = QDir(folder).entryList(QDir::Files);
+                if (replaceFile(path, QByteArray(113664, 'n')) != FileWrite::Failed)
+                    return "the rewrite was not reported as failed";
+                if (readFile(path) != earlier) return "the earlier file changed";
+                if (QDir(folder).entryList(QDir::Files) != names) return "a file was left beside it";
+                return {};
+            },
+            &ran);
+        if (!ran) GTEST_SKIP() << failure;
+        EXPECT_EQ(failure, "") << (room == testing_support::Room::NoBytes ? "no bytes left"
+                                                                           : "no files left either");
+    }
 }
 
 // In a shared folder with the sticky bit, a file of another user cannot be
@@ -285,7 +345,7 @@ TEST(KilledRewrite, LeavesWholeFilesAndTheNextStartNoStrayFile) {
     writeFile(lar, archives[0]);
 
     std::mt19937 random(50);
-    int killedWithAStrayFile = 0;
+    std::set<std::pair<QByteArray, QByteArray>> found;
     for (int kill = 0; kill < 50; ++kill) {
         int started[2];
         ASSERT_EQ(::pipe(started), 0);
@@ -320,10 +380,9 @@ TEST(KilledRewrite, LeavesWholeFilesAndTheNextStartNoStrayFile) {
         const QByteArray larNow = readFile(lar);
         EXPECT_TRUE(ldtNow == records[0] || ldtNow == records[1]) << "kill " << kill;
         EXPECT_TRUE(larNow == archives[0] || larNow == archives[1]) << "kill " << kill;
-        killedWithAStrayFile +=
-            QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size() > 2;
+        found.insert({ldtNow, larNow});
     }
-    EXPECT_GT(killedWithAStrayFile, 0) << "some kills came in the middle of a rewrite";
+    EXPECT_GT(found.size(), 1u) << "the kills came at different moments of the rewrites";
 
     RecordTable table = builtInRecords();
     loadRecordTable(ldt, lar, dir.filePath(QStringLiteral("none")), table);
@@ -356,6 +415,15 @@ TEST(AbandonedWrites, OnlyFilesNoWriterHoldsAreRemoved) {
     ::close(fd);
     removeAbandonedWrites(ldt);
     EXPECT_FALSE(QFileInfo::exists(held));
+
+    // In a folder the start does not clear (a saved game or a picture
+    // written elsewhere), the next write of the same file removes what a
+    // killed one left beside it.
+    const QString game = dir.filePath("Moja.dvt");
+    writeFile(game, "earlier");
+    writeFile(dir.filePath("Moja.dvt.0000abcd.new"), "abandoned");
+    EXPECT_EQ(replaceFile(game, "new"), FileWrite::Written);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("Moja.dvt.0000abcd.new")));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // every file whole, as it was or as the write makes it, and nothing else.
 
 #include "records/ArchiveFile.h"
+#include "records/ConfigFile.h"
 #include "records/RecordFile.h"
 #include "support/ArchivedGames.h"
 #include "support/Exchange.h"
@@ -69,9 +70,8 @@ everyRecordWithItsOwnGame(std::map<int, int> newScores,
             EXPECT_TRUE(isNew || e.bestScore == old.bestScore) << e.bestScore;
             if (e.bestScore == 0) continue;
             ASSERT_TRUE(e.archived) << "a record without its game";
-            const ArchiveReadResult replay =
-                readArchivedGame(layout.dataFile(kArchiveFileName), started.records(),
-                                 static_cast<int>(i));
+            const ArchiveReadResult replay = readArchivedGame(
+                layout.dataFile(kArchiveFileName), started.records(), static_cast<int>(i));
             ASSERT_EQ(replay.result, ArchiveRead::Loaded);
             EXPECT_EQ(replay.game.cubeLabels,
                       (isNew ? newGame(e) : testing_support::exchangeGameOf(e)).cubeLabels);
@@ -83,10 +83,11 @@ everyRecordWithItsOwnGame(std::map<int, int> newScores,
     };
 }
 
-QStringList operation(std::initializer_list<const char*> words) {
+// The probe's operation with the same arguments in every world.
+std::function<QStringList(const ProbeLayout&)> operation(std::initializer_list<const char*> words) {
     QStringList list;
     for (const char* w : words) list << QString::fromLatin1(w);
-    return list;
+    return [list](const ProbeLayout&) { return list; };
 }
 
 class KilledWrites : public testing::Test {
@@ -104,19 +105,14 @@ TEST_F(KilledWrites, StoringARecordWithItsGame) {
     const auto stored = everyRecordWithItsOwnGame(
         {{30, 9990}}, [](const RecordEntry& e) { return testing_support::markedGameOf(e, 30); });
     killEverywhere({"into the record file and archive in place",
-                    [](const ProbeLayout&) { return operation({"record", "30", "9990"}); },
-                    installedRecordFiles, stored});
+                    operation({"record", "30", "9990"}), installedRecordFiles, stored});
     killEverywhere({"into a data folder without record file and archive",
-                    [](const ProbeLayout&) { return operation({"record", "30", "9990"}); },
-                    [](const ProbeLayout&) {}, stored});
+                    operation({"record", "30", "9990"}), [](const ProbeLayout&) {}, stored});
 }
 
 TEST_F(KilledWrites, DeletingRecords) {
-    killEverywhere({"one record, in place",
-                    [](const ProbeLayout&) { return operation({"delete", "3"}); },
-                    installedRecordFiles});
-    killEverywhere({"every record: the record file rewritten",
-                    [](const ProbeLayout&) { return operation({"delete", "all"}); },
+    killEverywhere({"one record, in place", operation({"delete", "3"}), installedRecordFiles});
+    killEverywhere({"every record: the record file rewritten", operation({"delete", "all"}),
                     installedRecordFiles});
 }
 
@@ -124,10 +120,70 @@ TEST_F(KilledWrites, DeletingRecords) {
 // games from the shared folder: all three come with their games, or none.
 TEST_F(KilledWrites, ExchangingRecords) {
     killEverywhere({"fetching three records into the record file and archive in place",
-                    [](const ProbeLayout&) { return operation({"exchange"}); },
-                    sharedFolderWithBetterRecords,
+                    operation({"exchange"}), sharedFolderWithBetterRecords,
                     everyRecordWithItsOwnGame({{1, 9901}, {3, 9903}, {6, 9906}},
                                               testing_support::exchangeGameOf, true)});
+}
+
+TEST_F(KilledWrites, SavingTheSettings) {
+    const auto earlierSettings = [](const ProbeLayout& layout) {
+        StoredSettings stored;
+        stored.settings.windowLeft = 10;
+        testing_support::writeFile(layout.dataFile(kConfigurationFileName),
+                                   encodeConfigFile(stored));
+    };
+    killEverywhere({"over the earlier settings", operation({"settings"}), earlierSettings});
+    killEverywhere({"for the first time", operation({"settings"})});
+}
+
+// The saved games and pictures in the game's "Data" folder, where both
+// dialogs open, and a new one in a folder of the player's choice.
+TEST_F(KilledWrites, SavingAGameAndExportingAPicture) {
+    const auto earlier = [](const char* name) {
+        return [name](const ProbeLayout& layout) {
+            testing_support::writeFile(QDir(layout.games).filePath(name), QByteArray(1095, 'e'));
+        };
+    };
+    const auto into = [](const char* what, const char* folder, const char* name) {
+        return [what, folder, name](const ProbeLayout& layout) {
+            const QString in = QLatin1String(folder) == "games" ? layout.games : layout.elsewhere;
+            return QStringList{QString::fromLatin1(what), QDir(in).filePath(name)};
+        };
+    };
+    killEverywhere({"a game over an earlier one", into("savedgame", "games", "First_game.dvt"),
+                    earlier("First_game.dvt")});
+    killEverywhere({"a new game", into("savedgame", "games", "Moja.dvt")});
+    killEverywhere({"a new game elsewhere", into("savedgame", "elsewhere", "Moja.dvt")});
+    // The player names the file: a "%" in it is a character like any other.
+    killEverywhere({"a picture over an earlier one",
+                    into("picture", "games", "Obrázok %1 100%.jpg"),
+                    earlier("Obrázok %1 100%.jpg")});
+    killEverywhere({"a new picture elsewhere", into("picture", "elsewhere", "Obrázok.jpg")});
+}
+
+// A file system without unnamed files (a network file system, say): the new
+// file has a name beside its target from the start, which the next start
+// removes as well.
+TEST_F(KilledWrites, WithoutUnnamedFiles) {
+    KilledWrite settings{"the settings over the earlier ones", operation({"settings"}),
+                         [](const ProbeLayout& layout) {
+                             testing_support::writeFile(layout.dataFile(kConfigurationFileName),
+                                                        encodeConfigFile({}));
+                         }};
+    KilledWrite records{"a record into a data folder without record file and archive",
+                        operation({"record", "30", "9990"})};
+    KilledWrite picture{"a picture over an earlier one",
+                        [](const ProbeLayout& layout) {
+                            return QStringList{"picture", QDir(layout.games).filePath("Obraz.jpg")};
+                        },
+                        [](const ProbeLayout& layout) {
+                            testing_support::writeFile(QDir(layout.games).filePath("Obraz.jpg"),
+                                                       QByteArray(1000, 'e'));
+                        }};
+    for (KilledWrite* write : {&settings, &records, &picture}) {
+        write->withoutUnnamedFiles = true;
+        killEverywhere(*write);
+    }
 }
 
 } // namespace

@@ -199,13 +199,14 @@ TEST_F(RecordFileTest, MissingOrWronglySizedFileIsRebuiltFromTheTable) {
     }
 }
 
-TEST_F(RecordFileTest, AFileThatCannotBeOpenedForWritingIsNotTouched) {
+// A folder at the record file's name is no record file to write.
+TEST_F(RecordFileTest, AFolderAtItsNameIsNotTouched) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Dorvanta.ldt")));
     RecordTable table = tableWithGame7();
     const RecordTable before = table;
-    EXPECT_EQ(writeRecord(path, table, 6), FileWrite::ReadOnly);
-    EXPECT_EQ(deleteRecords(path, table, 6, false), FileWrite::ReadOnly);
-    EXPECT_EQ(deleteRecords(path, table, 0, true), FileWrite::ReadOnly);
+    EXPECT_EQ(writeRecord(path, table, 6), FileWrite::NotAFile);
+    EXPECT_EQ(deleteRecords(path, table, 6, false), FileWrite::NotAFile);
+    EXPECT_EQ(deleteRecords(path, table, 0, true), FileWrite::NotAFile);
     expectSameTable(table, before);
     EXPECT_TRUE(QDir(path).isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Storing a record with its game, as the player sees it across a restart:
 // whatever the record file and the archive hold (damaged contents of the
-// right size, named pipes), the new record and its game are found by the
-// next start, and nothing shown before is lost; and a second game of the same
-// player on the same data folder never has its better record replaced.
+// right size, random bytes), the new record and its game are found by the
+// next start, and nothing shown before is lost; what is no plain file is
+// refused and reported, and stays; and a second game of the same player on
+// the same data folder never has its better record replaced.
 
 #include "records/RecordKeeping.h"
 #include "records/RecordFile.h"
@@ -11,6 +12,7 @@
 #include "support/ArchivedGames.h"
 #include "support/Fifos.h"
 #include "support/Files.h"
+#include "support/Nodes.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,19 +104,9 @@ TEST(DamagedFiles, ANewRecordAndEverythingShownSurviveARestart) {
         {"record file of random bytes",
          [](DataFolder& f, auto&) { writeFile(f.ldt, randomBytes(6528, 1)); }},
         {"record file with score 10000 in game 50", damagedRecordFile},
-        {"record file that is a named pipe",
-         [](DataFolder& f, testing_support::Fifos& fifos) {
-             QFile::remove(f.ldt);
-             ASSERT_TRUE(fifos.make(f.ldt));
-         }},
         {"archive of random bytes",
          [](DataFolder& f, auto&) { writeFile(f.lar, randomBytes(113664, 2)); }},
         {"archive with score 10000 in the game of 49", damagedArchive},
-        {"archive that is a named pipe",
-         [](DataFolder& f, testing_support::Fifos& fifos) {
-             QFile::remove(f.lar);
-             ASSERT_TRUE(fifos.make(f.lar));
-         }},
         {"both damaged",
          [&](DataFolder& f, testing_support::Fifos& fifos) {
              damagedRecordFile(f, fifos);
@@ -237,29 +229,44 @@ TEST(TwoGamesOfOnePlayer, ReloadingTakesTheFilesOnlyWhenTheyCanBeRead) {
 }
 
 // A record that cannot be written leaves the table as the files hold it; a
-// game that cannot be archived leaves the record without its "A".
+// game that cannot be archived leaves the record without its "A". Neither
+// file is ever replaced by one of the game's when it is no plain file (a
+// named pipe, a folder, a socket, a device, or a link to one): it stays what
+// it was, the next start passes over it without waiting on it, and every
+// store is refused again.
 TEST(StoringARecord, FailuresSayWhatWasNotStored) {
-    {
-        DataFolder folder;
-        QFile::remove(folder.ldt);
-        ASSERT_TRUE(QDir().mkpath(folder.ldt)); // cannot be opened for writing
-        RecordTable table = folder.start();
-        EXPECT_EQ(storeRecordAndGame(folder.files, table, wonGame(7, 9000, "A", 1)),
-                  RecordStore::NotStored);
-        EXPECT_EQ(table[6].bestScore, 0);
+    testing_support::Fifos fifos;
+    fifos.watch();
+    for (const testing_support::NotAFile& thing : testing_support::notAFiles()) {
+        SCOPED_TRACE(thing.what);
+        {
+            DataFolder folder;
+            QFile::remove(folder.ldt);
+            const QString node = testing_support::makeNotAFile(thing, folder.ldt, fifos);
+            ASSERT_FALSE(node.isEmpty());
+            RecordTable table = folder.start();
+            EXPECT_EQ(storeRecordAndGame(folder.files, table, wonGame(7, 9000, "A", 1)),
+                      RecordStore::NotStored);
+            EXPECT_EQ(table[6].bestScore, 0);
+            EXPECT_EQ(folder.start()[6].bestScore, 0);
+            EXPECT_TRUE(testing_support::standsAsMade(thing, folder.ldt, node));
+        }
+        {
+            DataFolder folder;
+            QFile::remove(folder.lar);
+            const QString node = testing_support::makeNotAFile(thing, folder.lar, fifos);
+            ASSERT_FALSE(node.isEmpty());
+            RecordTable table = folder.start();
+            // Game 1 had its game archived; the new record's game cannot be.
+            table[0].archived = true;
+            EXPECT_EQ(storeRecordAndGame(folder.files, table, wonGame(1, 9000, "A", 1)),
+                      RecordStore::GameNotStored);
+            EXPECT_EQ(table[0].bestScore, 9000);
+            EXPECT_FALSE(table[0].archived);
+            EXPECT_TRUE(testing_support::standsAsMade(thing, folder.lar, node));
+        }
     }
-    {
-        DataFolder folder;
-        QFile::remove(folder.lar);
-        ASSERT_TRUE(QDir().mkpath(folder.lar));
-        RecordTable table = folder.start();
-        // Game 1 had its game archived; the new record's game cannot be.
-        table[0].archived = true;
-        EXPECT_EQ(storeRecordAndGame(folder.files, table, wonGame(1, 9000, "A", 1)),
-                  RecordStore::GameNotStored);
-        EXPECT_EQ(table[0].bestScore, 9000);
-        EXPECT_FALSE(table[0].archived);
-    }
+    EXPECT_FALSE(fifos.stop()) << "a reader or writer waited on a named pipe";
 }
 
 } // namespace

@@ -3,6 +3,10 @@
 
 #include "game/Identity.h"
 #include "support/Fakes.h"
+#include "support/Fifos.h"
+#include "support/Files.h"
+#include "support/FullDisk.h"
+#include "support/Nodes.h"
 #include "system/Cp1250.h"
 
 #include <QDir>
@@ -761,6 +765,42 @@ TEST(SavedGameFile, WrittenAndReadBackAndRefusedUnderAnotherName) {
     EXPECT_EQ(readSavedGameFile(path), other);
     // A folder that does not exist.
     EXPECT_FALSE(writeSavedGameFile(QDir(dir.path()).filePath("no/such.dvt"), game, random));
+}
+
+// "Uložiť ako..." over an earlier game on a disk that takes no more bytes:
+// the save fails and the earlier file stays byte for byte, with nothing
+// beside it.
+TEST(SavedGameFile, ASaveWithoutRoomKeepsTheEarlierFile) {
+    QTemporaryDir dir;
+    SeededRandom random(25);
+    const QString path = QDir(dir.path()).filePath("First_game.dvt");
+    ASSERT_TRUE(writeSavedGameFile(path, gameOf(fixtures()[0]), random));
+    const QByteArray earlier = testing_support::readFile(path);
+    {
+        const testing_support::FileSizeLimit full(64);
+        EXPECT_FALSE(writeSavedGameFile(path, gameOf(fixtures()[1]), random));
+    }
+    EXPECT_EQ(testing_support::readFile(path), earlier);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{"First_game.dvt"});
+}
+
+// A saved game is never written into, or in place of, what is no plain
+// file: a named pipe, a folder, a socket, a device, or a link to one.
+TEST(SavedGameFile, WhatIsNoPlainFileStaysAsItWas) {
+    testing_support::Fifos fifos;
+    fifos.watch();
+    SeededRandom random(26);
+    for (const testing_support::NotAFile& thing : testing_support::notAFiles()) {
+        SCOPED_TRACE(thing.what);
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath("Moja.dvt");
+        const QString node = testing_support::makeNotAFile(thing, path, fifos);
+        ASSERT_FALSE(node.isEmpty());
+        EXPECT_FALSE(writeSavedGameFile(path, gameOf(fixtures()[1]), random));
+        EXPECT_TRUE(testing_support::standsAsMade(thing, path, node));
+    }
+    EXPECT_FALSE(fifos.stop()) << "the save waited on a named pipe";
 }
 
 } // namespace

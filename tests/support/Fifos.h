@@ -32,6 +32,8 @@ public:
     // A named pipe at `path`; false when it cannot be made.
     bool make(const QString& path) {
         if (::mkfifo(QFile::encodeName(path).constData(), 0666) != 0) return false;
+        // Pipes may be made while the watch runs.
+        std::lock_guard<std::mutex> lock(mutex_);
         paths_ << path;
         return true;
     }

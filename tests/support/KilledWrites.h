@@ -21,8 +21,16 @@
 // file. A case adds its own checks of what the start found
 // (`alsoAfterKill`), such as every record with its archived game.
 //
-// Without strace, or where the system lets no process trace another, the
-// test is skipped with a message.
+// To kill another write of the game: one row of `operations` in the probe
+// (its name, its arguments, and what it prepares before the write), and a
+// KilledWrite naming that operation, with the files the write finds
+// (`prepare`) and, where files belong together, the check of that
+// (`alsoAfterKill`: for the record store and the exchange, every record the
+// start shows with its archived game).
+//
+// Without strace (tools/deps.sh installs it), or where the system lets no
+// process trace another, the tests are skipped with a message
+// (killedWritesUnavailable).
 #pragma once
 
 #include "rules/GameModel.h"
@@ -62,16 +70,16 @@ namespace testing_support {
 // The calls of a write that can change what the file system holds, and the
 // closing of descriptors. A name this machine does not know is passed over.
 inline QStringList writerSystemCalls() {
-    return {QStringLiteral("?open"),   QStringLiteral("openat"),    QStringLiteral("?creat"),
-            QStringLiteral("close"),   QStringLiteral("write"),     QStringLiteral("pwrite64"),
-            QStringLiteral("writev"),  QStringLiteral("pwritev"),   QStringLiteral("pwritev2"),
+    return {QStringLiteral("?open"),     QStringLiteral("openat"),    QStringLiteral("?creat"),
+            QStringLiteral("close"),     QStringLiteral("write"),     QStringLiteral("pwrite64"),
+            QStringLiteral("writev"),    QStringLiteral("pwritev"),   QStringLiteral("pwritev2"),
             QStringLiteral("ftruncate"), QStringLiteral("?truncate"), QStringLiteral("fallocate"),
-            QStringLiteral("fsync"),   QStringLiteral("fdatasync"), QStringLiteral("fchmod"),
-            QStringLiteral("fchmodat"), QStringLiteral("?chmod"),   QStringLiteral("fchown"),
-            QStringLiteral("flock"),   QStringLiteral("?link"),     QStringLiteral("linkat"),
-            QStringLiteral("?symlink"), QStringLiteral("symlinkat"), QStringLiteral("?rename"),
-            QStringLiteral("renameat"), QStringLiteral("renameat2"), QStringLiteral("?unlink"),
-            QStringLiteral("unlinkat"), QStringLiteral("?mkdir"),   QStringLiteral("mkdirat"),
+            QStringLiteral("fsync"),     QStringLiteral("fdatasync"), QStringLiteral("fchmod"),
+            QStringLiteral("fchmodat"),  QStringLiteral("?chmod"),    QStringLiteral("fchown"),
+            QStringLiteral("flock"),     QStringLiteral("?link"),     QStringLiteral("linkat"),
+            QStringLiteral("?symlink"),  QStringLiteral("symlinkat"), QStringLiteral("?rename"),
+            QStringLiteral("renameat"),  QStringLiteral("renameat2"), QStringLiteral("?unlink"),
+            QStringLiteral("unlinkat"),  QStringLiteral("?mkdir"),    QStringLiteral("mkdirat"),
             QStringLiteral("?rmdir")};
 }
 
@@ -86,6 +94,8 @@ struct KilledWrite {
     // Checks of its own after each kill, of the world and of what the game
     // that started on it shows.
     std::function<void(const ProbeLayout& layout, const GameModel& started)> alsoAfterKill = {};
+    // The write runs as on a file system without unnamed files.
+    bool withoutUnnamedFiles = false;
     QStringList systemCalls = writerSystemCalls();
 };
 
@@ -165,29 +175,41 @@ inline std::vector<QByteArray> encodedAll(const QStringList& args) {
     return encoded;
 }
 
-// Starts `args` with its standard output into `out` (or left as it is) and
-// its standard error into the file `errors`.
-inline pid_t startProgram(const QStringList& args, int out, const QString& errors) {
+// The tests' own environment.
+inline std::vector<QByteArray> ownEnvironment() {
+    std::vector<QByteArray> environment;
+    for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+    return environment;
+}
+
+// The environment of the traced probe: the tests' own, except that the
+// leak checker of a sanitized build stands aside, as it cannot work in a
+// process that another one traces (the probe's leaks are looked for where
+// it runs alone, runAlone).
+inline std::vector<QByteArray> tracedProbeEnvironment() {
+    std::vector<QByteArray> environment = ownEnvironment();
+    bool given = false;
+    for (QByteArray& entry : environment) {
+        if (!entry.startsWith("ASAN_OPTIONS=")) continue;
+        entry += ":detect_leaks=0";
+        given = true;
+    }
+    if (!given) environment.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+    return environment;
+}
+
+// Starts `args` with its standard output into `out` (or left as it is), its
+// standard error into the file `errors` and the environment `environment`.
+inline pid_t startProgram(const QStringList& args, int out, const QString& errors,
+                          const std::vector<QByteArray>& environment) {
     const std::vector<QByteArray> encoded = encodedAll(args);
     std::vector<char*> argv;
     for (const QByteArray& a : encoded) argv.push_back(const_cast<char*>(a.constData()));
     argv.push_back(nullptr);
-    const QByteArray errorPath = QFile::encodeName(errors);
-    // The leak checker of a sanitized build refuses to run under a tracer
-    // and would end the probe: it runs without it.
-    std::vector<QByteArray> environment;
-    QByteArray sanitizer = "ASAN_OPTIONS=detect_leaks=0";
-    for (char** e = environ; *e; ++e) {
-        const QByteArray entry(*e);
-        if (entry.startsWith("ASAN_OPTIONS="))
-            sanitizer = entry + ":detect_leaks=0";
-        else
-            environment.push_back(entry);
-    }
-    environment.push_back(sanitizer);
     std::vector<char*> envp;
     for (const QByteArray& e : environment) envp.push_back(const_cast<char*>(e.constData()));
     envp.push_back(nullptr);
+    const QByteArray errorPath = QFile::encodeName(errors);
     const pid_t pid = ::fork();
     if (pid != 0) return pid;
     const int err = ::open(errorPath.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
@@ -216,7 +238,7 @@ inline bool traced(pid_t pid) {
 // Runs the probe's operation in the world at `root`, strace attached once
 // the probe has set itself up, with `straceOptions`; strace writes its
 // trace into `log`, and both write their complaints into `errors`.
-inline Run runProbe(const QString& root, const QStringList& operation,
+inline Run runProbe(const QString& root, const KilledWrite& write, const QStringList& operation,
                     const QStringList& straceOptions, const QString& log, const QString& errors) {
     Run run;
     int ready[2];
@@ -224,8 +246,10 @@ inline Run runProbe(const QString& root, const QStringList& operation,
         run.problem = "no pipe";
         return run;
     }
-    const pid_t probe = startProgram(
-        QStringList{probePath(), QStringLiteral("--wait"), root} + operation, ready[1], errors);
+    QStringList command{probePath(), QStringLiteral("--wait")};
+    if (write.withoutUnnamedFiles) command << QStringLiteral("--no-unnamed-files");
+    const pid_t probe = startProgram(command + QStringList{root} + operation, ready[1], errors,
+                                     tracedProbeEnvironment());
     ::close(ready[1]);
     char said[6] = {};
     pollfd readable{ready[0], POLLIN, 0};
@@ -239,11 +263,11 @@ inline Run runProbe(const QString& root, const QStringList& operation,
         return run;
     }
 
-    const pid_t tracer = startProgram(QStringList{stracePath(), QStringLiteral("-f"),
-                                                  QStringLiteral("-qq"), QStringLiteral("-o"), log} +
-                                          straceOptions +
-                                          QStringList{QStringLiteral("-p"), QString::number(probe)},
-                                      -1, errors);
+    const pid_t tracer =
+        startProgram(QStringList{stracePath(), QStringLiteral("-f"), QStringLiteral("-qq"),
+                                 QStringLiteral("-o"), log} +
+                         straceOptions + QStringList{QStringLiteral("-p"), QString::number(probe)},
+                     -1, errors, ownEnvironment());
     int tracerStatus = 0;
     bool tracerEnded = false;
     for (int wait = 0; wait < 20000 && !run.attached; ++wait) {
@@ -272,6 +296,22 @@ inline Run runProbe(const QString& root, const QStringList& operation,
     ::waitpid(probe, &run.status, 0);
     ::waitpid(tracer, &tracerStatus, 0);
     return run;
+}
+
+// Runs the probe's operation in the world at `root` without a tracer, in
+// the tests' own environment (a sanitized build looks for its leaks);
+// answers its status from waitpid.
+inline int runAlone(const QString& root, const KilledWrite& write, const QStringList& operation,
+                    const QString& errors) {
+    QStringList command{probePath()};
+    if (write.withoutUnnamedFiles) command << QStringLiteral("--no-unnamed-files");
+    std::vector<QByteArray> environment;
+    for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+    const pid_t probe =
+        startProgram(command + QStringList{root} + operation, -1, errors, environment);
+    int status = -1;
+    ::waitpid(probe, &status, 0);
+    return status;
 }
 
 // How many calls of each name a trace holds (a call that another thread
@@ -310,23 +350,32 @@ inline int killAtEverySystemCall(const KilledWrite& write) {
     };
 
     // The world before the write, and after the whole write, as the next
-    // start finds them.
+    // start finds them: the write run alone, untraced, reports success.
     QTemporaryDir beforeDir;
     const World before = startedWorld(world(beforeDir));
+    QTemporaryDir aloneDir;
+    const ProbeLayout alone = world(aloneDir);
+    const int status = runAlone(alone.root, write, write.operation(alone),
+                                aloneDir.filePath(QStringLiteral("errors")));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the write, undisturbed, reports success (status " << status << ")";
+    const World after = startedWorld(alone);
+    EXPECT_NE(before, after) << "the write changes something";
+
+    // The same write traced, to count its calls; it leaves the same world.
     QTemporaryDir countedDir;
     const ProbeLayout counted = world(countedDir);
     const QString log = countedDir.filePath(QStringLiteral("trace"));
-    const QString errors = countedDir.filePath(QStringLiteral("errors"));
-    const Run whole = runProbe(counted.root, write.operation(counted),
-                               {QStringLiteral("-e"), callSet(write.systemCalls)}, log, errors);
+    const Run whole = runProbe(counted.root, write, write.operation(counted),
+                               {QStringLiteral("-e"), callSet(write.systemCalls)}, log,
+                               countedDir.filePath(QStringLiteral("errors")));
     if (!whole.problem.empty()) {
         ADD_FAILURE() << whole.problem;
         return 0;
     }
     EXPECT_TRUE(WIFEXITED(whole.status) && WEXITSTATUS(whole.status) == 0)
-        << "the write, undisturbed, reports success (status " << whole.status << ")";
-    const World after = startedWorld(counted);
-    EXPECT_NE(before, after) << "the write changes something";
+        << "the write, traced, reports success (status " << whole.status << ")";
+    EXPECT_EQ(startedWorld(counted), after) << "the write does the same every time";
     const std::map<QString, int> calls = callsIn(log);
     EXPECT_FALSE(calls.empty()) << "the write makes calls of the traced kinds";
 
@@ -339,7 +388,7 @@ inline int killAtEverySystemCall(const KilledWrite& write) {
             QTemporaryDir dir;
             const ProbeLayout layout = world(dir);
             const Run run = runProbe(
-                layout.root, write.operation(layout),
+                layout.root, write, write.operation(layout),
                 {QStringLiteral("-e"), callSet(write.systemCalls), QStringLiteral("-e"),
                  QStringLiteral("inject=%1:signal=KILL:when=%2").arg(name).arg(n)},
                 dir.filePath(QStringLiteral("trace")), dir.filePath(QStringLiteral("errors")));
@@ -348,8 +397,8 @@ inline int killAtEverySystemCall(const KilledWrite& write) {
                 return kills;
             }
             if (!WIFSIGNALED(run.status) || WTERMSIG(run.status) != SIGKILL) {
-                ADD_FAILURE() << "the write ended without meeting that call (status "
-                              << run.status << ")";
+                ADD_FAILURE() << "the write ended without meeting that call (status " << run.status
+                              << ")";
                 continue;
             }
             ++kills;
@@ -380,15 +429,14 @@ inline std::optional<std::string> killedWritesUnavailable() {
     if (stracePath().isEmpty()) return "strace is not installed (tools/deps.sh installs it)";
     if (!QFileInfo(probePath()).isExecutable()) return "the write probe is missing";
     QTemporaryDir dir;
-    const KilledWrite nothing{"set-up", [](const ProbeLayout&) {
-                                  return QStringList{QStringLiteral("settings")};
-                              }};
+    const KilledWrite nothing{
+        "set-up", [](const ProbeLayout&) { return QStringList{QStringLiteral("settings")}; }};
     const ProbeLayout layout(dir.filePath(QStringLiteral("world")));
     prepareWorld(nothing, layout);
-    const Run run = runProbe(layout.root, nothing.operation(layout), {QStringLiteral("-e"),
-                             QStringLiteral("trace=none")},
-                             dir.filePath(QStringLiteral("trace")),
-                             dir.filePath(QStringLiteral("errors")));
+    const Run run =
+        runProbe(layout.root, nothing, nothing.operation(layout),
+                 {QStringLiteral("-e"), QStringLiteral("trace=none")},
+                 dir.filePath(QStringLiteral("trace")), dir.filePath(QStringLiteral("errors")));
     if (!run.attached) return run.problem;
     return std::nullopt;
 }
