@@ -34,6 +34,7 @@
 // This is a measurement: a missed goal is reported, not failed on. The exit
 // status is non-zero only when something could not be measured.
 
+#include "VirtualDisplay.h"
 #include "support/PrivateHome.h"
 
 #include <xcb/damage.h>
@@ -104,59 +105,6 @@ void endProcess(pid_t pid) {
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
 }
-
-// A virtual X server of the benchmark's own, so that no window manager or
-// compositor of a desktop changes what is measured.
-class VirtualDisplay {
-public:
-    bool start() {
-        int ready[2];
-        if (pipe(ready) != 0) return false;
-        const std::string fd = std::to_string(ready[1]);
-        const char* argv[] = {"Xvfb",   "-displayfd", fd.c_str(), "-screen",  "0",
-                              "1280x1024x24", "-br", "-nolisten", "tcp",  "-noreset",
-                              nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, ready[0]);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const int spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr,
-                                         const_cast<char* const*>(argv), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(ready[1]);
-        if (spawned != 0) {
-            std::fprintf(stderr, "cannot start Xvfb: %s (Debian package xvfb)\n",
-                         std::strerror(spawned));
-            close(ready[0]);
-            pid_ = 0;
-            return false;
-        }
-        // Xvfb writes the number of its display once it accepts clients.
-        std::string number;
-        char c = 0;
-        pollfd p{ready[0], POLLIN, 0};
-        while (poll(&p, 1, 10000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
-        close(ready[0]);
-        if (number.empty()) {
-            std::fputs("Xvfb did not start\n", stderr);
-            return false;
-        }
-        display_ = ":" + number;
-        return true;
-    }
-    ~VirtualDisplay() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        int status = 0;
-        while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-        }
-    }
-    const std::string& name() const { return display_; }
-
-private:
-    pid_t pid_ = 0;
-    std::string display_;
-};
 
 // The benchmark's own client of the X server: it sees every top-level
 // window mapped and every change of the screen's contents.
@@ -454,7 +402,7 @@ int main(int argc, char** argv) {
             return 2;
         }
 
-    VirtualDisplay display;
+    bench::VirtualDisplay display;
     if (!display.start()) return 2;
     setenv("DISPLAY", display.name().c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
