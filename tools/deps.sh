@@ -10,10 +10,15 @@
 # buttons, file dialogs) follow the desktop's language with Qt's translations.
 DORVANTA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config ccache qt6-base-dev
     libjpeg-dev fonts-liberation2 fontconfig qt6-translations-l10n)
-# Testing, on top: the test framework, the benchmark library of the
-# benchmarks the test command builds, the validators of the menu entry and
-# the AppStream data, and the PDF tools that read printouts back.
-DORVANTA_TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream poppler-utils)
+# Testing, on top: the test framework, the benchmark library and the X
+# damage events of the benchmarks the test command builds, the validators
+# of the menu entry and the AppStream data, and the PDF tools that read
+# printouts back.
+DORVANTA_TEST_PACKAGES=(libgtest-dev libbenchmark-dev libxcb-damage0-dev desktop-file-utils
+    appstream poppler-utils)
+# Running the benchmarks, on top: the virtual X server they draw on, the
+# instruction counter and the system-call counter.
+DORVANTA_BENCH_PACKAGES=(xvfb valgrind strace)
 # Making the Debian package, on top: the library dependency finder and the
 # package checker.
 DORVANTA_PACKAGE_PACKAGES=(dpkg-dev file lintian)
