@@ -23,7 +23,7 @@
 // before its key event is sent and stops at the end of the last paint (or
 // window update) it caused: the benchmark's application times the end of
 // every paint, key and update event, and an action is over when nothing was
-// painted for 100 ms. A dialog an action opens is closed after that, outside
+// painted for 200 ms. A dialog an action opens is closed after that, outside
 // the measured time.
 //
 // The exchange is then run again under strace, which counts its fsync
@@ -125,8 +125,11 @@ public:
 
 TimedApplication* application() { return static_cast<TimedApplication*>(qApp); }
 
-// How long nothing may be painted before an action counts as over.
-int quietMs() { return underValgrind() ? 400 : 100; }
+// How long nothing may be painted before an action counts as over, and how
+// often that is looked at: under callgrind, where everything is many times
+// slower, seldom, so that the waiting adds next to nothing to the count.
+int quietMs() { return underValgrind() ? 2000 : 200; }
+int watchMs() { return underValgrind() ? 100 : 2; }
 
 // Lets the window handle its events until nothing was painted for the quiet
 // time, counted from now at the earliest.
@@ -138,7 +141,7 @@ void settle() {
         const std::int64_t last = std::max(since, application()->lastActivity);
         if (nowNs() - last >= std::int64_t{quietMs()} * 1'000'000) loop.quit();
     });
-    watch.start(2);
+    watch.start(watchMs());
     loop.exec();
 }
 
@@ -170,7 +173,7 @@ Timed timeAction(const std::string& label, const std::function<void()>& press,
         result = Timed{static_cast<double>(last - start) / 1e6, app.paints};
         if (opened && close) close(modal);
     });
-    watch.start(2);
+    watch.start(watchMs());
     app.paints = 0;
 #ifdef DORVANTA_CALLGRIND
     CALLGRIND_ZERO_STATS;
