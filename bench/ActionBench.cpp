@@ -315,12 +315,12 @@ Action opening(GameType type, const std::string& code) {
 std::vector<Action> actions() {
     std::vector<Action> all;
     all.push_back({"exchange", "exchange of 192 records (Štart)", {}, exchangeOnce});
-    // The hardest standard game, and where the rows cost most: no row obeys
-    // every rule (every row relaxed), or many drawn rows are discarded.
-    for (const char* code : {"825_aknB", "825_AKnB", "88_AknB", "82_AKnB"})
-        all.push_back(opening(GameType::Trening, code));
-    for (const char* code : {"825_aknB", "825_AKnB", "88_AknB", "82_AKnB"})
-        all.push_back(opening(GameType::Chaos, code));
+    // The hardest standard game, another of the largest rows, and the
+    // configurations whose rows cost most (bench/OpeningBench.cpp): no row
+    // obeys every rule (every row relaxed), or many drawn rows are discarded.
+    const char* const codes[] = {"825_aknB", "825_AKnB", "88_AknB", "22_AKnB", "82_AKnB"};
+    for (GameType type : {GameType::Trening, GameType::Chaos})
+        for (const char* code : codes) all.push_back(opening(type, code));
     all.push_back({"settings",
                    "settings dialog (F8)",
                    [](Driver& d) {
