@@ -226,11 +226,12 @@ void activate(Driver& d) {
     settle();
 }
 
-// A run whose action did not happen is no measurement.
+// A run whose action did not happen is no measurement: the benchmark stops.
+struct NotHappened {
+    const char* what;
+};
 void require(bool happened, const char* what) {
-    if (happened) return;
-    std::fprintf(stderr, "dorvanta_action_bench: %s did not happen\n", what);
-    std::exit(1);
+    if (!happened) throw NotHappened{what};
 }
 
 struct Action {
@@ -373,18 +374,7 @@ fs::path ownPath() {
     return error ? fs::path("dorvanta_action_bench") : self;
 }
 
-bool onPath(const char* tool) {
-    const char* path = std::getenv("PATH");
-    std::string folders = path ? path : "/usr/bin:/bin";
-    size_t begin = 0;
-    while (begin <= folders.size()) {
-        const size_t end = std::min(folders.find(':', begin), folders.size());
-        if (access((folders.substr(begin, end - begin) + "/" + tool).c_str(), X_OK) == 0)
-            return true;
-        begin = end + 1;
-    }
-    return false;
-}
+bool onPath(const char* tool) { return !bench::VirtualDisplay::onPath(tool).empty(); }
 
 // Runs this benchmark again under a tool; its own table is not shown, and
 // what it and the tool write to stderr (into `log`) only when it fails.
@@ -555,16 +545,21 @@ int main(int argc, char** argv) {
         std::vector<double> paints;
     };
     std::vector<Row> rows;
-    for (const Action& a : chosen) {
-        if (a.prepare) a.prepare(d);
-        settle();
-        Row row{&a, {}, {}};
-        for (int run = 0; run < runs; ++run) {
-            const Timed t = a.run(d, run);
-            row.ms.push_back(t.ms);
-            row.paints.push_back(static_cast<double>(t.paints));
+    try {
+        for (const Action& a : chosen) {
+            if (a.prepare) a.prepare(d);
+            settle();
+            Row row{&a, {}, {}};
+            for (int run = 0; run < runs; ++run) {
+                const Timed t = a.run(d, run);
+                row.ms.push_back(t.ms);
+                row.paints.push_back(static_cast<double>(t.paints));
+            }
+            rows.push_back(row);
         }
-        rows.push_back(row);
+    } catch (const NotHappened& failure) {
+        std::fprintf(stderr, "dorvanta_action_bench: %s did not happen\n", failure.what);
+        return 1;
     }
     if (!measuring) return 0;
 
