@@ -11,13 +11,17 @@
 # translations.
 DORVANTA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config ccache qt6-base-dev
     libjpeg-dev fonts-liberation2 fontconfig qt6-translations-l10n)
-# Testing, on top: the test framework, the benchmark library of the
-# benchmarks the test command builds, the validators of the menu entry and
-# the AppStream data, the PDF tools that read printouts back, strace, which
-# kills the game's writes at every system call, and for the game under
-# Wayland a compositor (Weston, with its Xwayland) and Qt's Wayland platform.
-DORVANTA_TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream poppler-utils
-    strace weston xwayland qt6-wayland)
+# Testing, on top: the test framework, the benchmark library and the X
+# damage events of the benchmarks the test command builds, the validators
+# of the menu entry and the AppStream data, the PDF tools that read
+# printouts back, strace, which kills the game's writes at every system
+# call, and for the game under Wayland a compositor (Weston, with its
+# Xwayland) and Qt's Wayland platform.
+DORVANTA_TEST_PACKAGES=(libgtest-dev libbenchmark-dev libxcb-damage0-dev desktop-file-utils
+    appstream poppler-utils strace weston xwayland qt6-wayland)
+# Running the benchmarks, on top: the virtual X server they draw on, the
+# instruction counter and the system-call counter.
+DORVANTA_BENCH_PACKAGES=(xvfb valgrind strace)
 # Making the Debian package, on top: the library dependency finder and the
 # package checker.
 DORVANTA_PACKAGE_PACKAGES=(dpkg-dev file lintian)
