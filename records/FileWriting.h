@@ -93,6 +93,35 @@ private:
 // file keeps its permissions.
 FileWrite replaceFile(const QString& path, const QByteArray& contents, const FileFault& fault = {});
 
+// Appends `bytes` to the plain file at `path` in one write and pushes it to
+// the disk, so that an interrupted append leaves every earlier byte of the
+// file as it was, and of `bytes` either nothing or all of them. The file
+// begins with `header`: a missing file is made (read and write for all, less
+// the umask) and given it in the same write as `bytes`, and so is an empty
+// file or one holding only the beginning of the header (a first append cut
+// short). The file is opened without following a link and without waiting on
+// a pipe: a link, a pipe, a device, a folder, or a file that begins with
+// anything else is refused (NotCreated), and so is a missing file that cannot
+// be made; an existing file the user may not write is ReadOnly. Appenders of
+// the same file take turns, also across processes (an advisory lock on the
+// file, which rewriteAppendedFile takes too). A failed write or sync cuts the
+// file back to its earlier size where the system lets it.
+FileWrite appendToFile(const QString& path, QByteArrayView header, QByteArrayView bytes,
+                       const FileFault& fault = {});
+
+// Rewrites a file that appendToFile appends to while holding the appenders'
+// lock, so that no append goes into the file being replaced: `rewrite` is
+// given the file's first `limit` bytes, and whether that is the whole file,
+// and returns the new contents, or nothing to leave the file as it is
+// (Written). The new contents replace the file as replaceFile does, written
+// beside it and renamed into place. A missing file stays missing (Written,
+// `rewrite` not asked); a link or anything but a plain file is refused
+// (NotCreated).
+using AppendedRewrite =
+    std::function<std::optional<QByteArray>(const QByteArray& start, bool whole)>;
+FileWrite rewriteAppendedFile(const QString& path, qint64 limit, const AppendedRewrite& rewrite,
+                              const FileFault& fault = {});
+
 // Removes the files that writers of `target` killed before their rename left
 // beside it ("<target>.<hex>.new"), leaving alone any whose writer still
 // runs. Anything else of a similar name stays.
