@@ -29,7 +29,8 @@ cmake -S . -B build-sanitize -G Ninja "${DORVANTA_CACHE_OPTION[@]}" -DCMAKE_BUIL
     -DDORVANTA_TESTS=ON -DDORVANTA_BENCHMARKS=OFF -DDORVANTA_SANITIZE=ON -DDORVANTA_WERROR=ON
 setup_only_done ninja ccache ctest desktop-file-validate appstreamcli pdftoppm pdftotext
 
-cmake --build build-test -j "$jobs" --target all make_pictures make_archive make_language_files
+cmake --build build-test -j "$jobs" --target all make_pictures make_archive make_language_files \
+    make_history
 run_tests build-test
 
 cmake --build build-sanitize -j "$jobs"
