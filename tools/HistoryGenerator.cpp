@@ -58,6 +58,8 @@ std::vector<HistoryEntry> plausibleHistory(int games, std::uint64_t seed,
 
     std::vector<HistoryEntry> history;
     history.reserve(static_cast<size_t>(std::max(games, 0)));
+    const double gamesPerDay = std::max(3.0, games / 2000.0);
+    const double sessionGap = 86400.0 * 4.5 / gamesPerDay; // seconds, on average
     qint64 at = 0;
     int sessionLeft = 0;
     for (int i = 0; i < games; ++i) {
@@ -138,10 +140,11 @@ std::vector<HistoryEntry> plausibleHistory(int games, std::uint64_t seed,
             }
         }
 
-        // Sessions of a few games, half a day to a week apart.
+        // Sessions of a few games, a day or two apart; a long history is
+        // played more often, so that it spans some nine years at most.
         if (sessionLeft == 0) {
             sessionLeft = 1 + draw.below(8);
-            at += 3600LL * (14 + draw.below(150));
+            at += static_cast<qint64>(sessionGap * (0.3 + 1.4 * draw.unit()));
         } else {
             at += 20 + draw.below(240);
         }

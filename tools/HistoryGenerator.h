@@ -5,7 +5,7 @@
 // configuration of no standard game, Tréning or Chaos, a second player's
 // code or a saved game. The player gets better as the games go on: more
 // wins, fewer rows, higher scores. Games come in sessions of a few, a day
-// to a week apart. Scores follow the game's rules (a point a second, the rows'
+// or two apart; a long history spans ten years at most. Scores follow the game's rules (a point a second, the rows'
 // penalties), records beat the built-in ones. The same seed gives the same
 // games.
 #pragma once

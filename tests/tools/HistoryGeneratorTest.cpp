@@ -59,6 +59,11 @@ TEST(HistoryGenerator, APlausibleHistoryTheFileTakesWhole) {
     for (const WinsAndLosses& r : byDifficulty) standard += r.wins + r.losses;
     EXPECT_GT(standard, 300) << "mostly standard games";
     EXPECT_LT(standard, 400) << "and a few others";
+
+    // A long history fits ten years, and the file takes it whole too.
+    const std::vector<HistoryEntry> lifetime = plausibleHistory(100000, 1, end);
+    EXPECT_GE(lifetime.front().endedAt, end.addYears(-10).toSecsSinceEpoch());
+    EXPECT_EQ(decodeHistoryFile(encodeHistoryFile(lifetime)).entries.size(), 100000u);
 }
 
 } // namespace
