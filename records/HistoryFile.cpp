@@ -16,7 +16,8 @@ constexpr char marker0 = '\xD7';
 constexpr char marker1 = '\x48';
 constexpr qsizetype checkedBytes = historyEntryBytes - 4;
 constexpr qint64 latestMoment = 253402300799; // 9999-12-31 23:59:59 UTC
-constexpr int maxOffsetMinutes = 24 * 60 - 1;
+// The clocks of the world run from 12 hours behind UTC to 14 ahead.
+constexpr int maxOffsetMinutes = 14 * 60;
 constexpr int maxGameSeconds = 24 * 3600;
 
 constexpr int flagScored = 1;

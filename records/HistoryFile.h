@@ -23,7 +23,7 @@
 //      4     8  when the game ended: seconds since 1970-01-01 00:00 UTC
 //               (signed, 0..253402300799, the end of the year 9999)
 //     12     2  the local time's offset from UTC then, in minutes (signed,
-//               -1439..1439)
+//               -840..840)
 //     14     2  combination number (1..2688)
 //     16     1  game number (0..192): that of the combination, 0 when the
 //               configuration is no standard game

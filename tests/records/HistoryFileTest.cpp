@@ -109,7 +109,7 @@ TEST(HistoryFile, EveryFieldAtItsLimitsReadsBack) {
     std::vector<HistoryEntry> entries;
     HistoryEntry low;
     low.endedAt = 0;
-    low.utcOffsetMinutes = -1439;
+    low.utcOffsetMinutes = -840;
     low.combinationNumber = 1;
     low.gameNumber = 0;
     low.gameType = GameType::Chaos;
@@ -117,7 +117,7 @@ TEST(HistoryFile, EveryFieldAtItsLimitsReadsBack) {
     low.result = GameResult::GivenUp;
     entries.push_back(low);
     HistoryEntry high = wonGame(253402300799);
-    high.utcOffsetMinutes = 1439;
+    high.utcOffsetMinutes = 840;
     high.combinationNumber = 2688;
     high.gameNumber = 192;
     high.rows = 15;
@@ -155,7 +155,8 @@ TEST(HistoryFile, AFieldOutOfRangeIsRefusedEvenWithItsChecksum) {
         {"result 5", 3, QByteArray::fromHex("05")},
         {"before 1970", 4, QByteArray::fromHex("ffffffffffffffff")},
         {"after 9999", 4, QByteArray::fromHex("8041f4ff3a000000")},
-        {"offset of a whole day", 12, QByteArray::fromHex("a005")},
+        {"offset beyond 14 hours", 12, QByteArray::fromHex("4903")},
+        {"offset beyond 14 hours behind", 12, QByteArray::fromHex("b7fc")},
         {"combination 0", 14, QByteArray::fromHex("0000")},
         {"combination 2689", 14, QByteArray::fromHex("810a")},
         {"game number of another combination", 16, QByteArray::fromHex("0a")},
