@@ -12,8 +12,10 @@ DORVANTA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config ccache qt6-base-dev
     libjpeg-dev fonts-liberation2 fontconfig qt6-translations-l10n)
 # Testing, on top: the test framework, the benchmark library of the
 # benchmarks the test command builds, the validators of the menu entry and
-# the AppStream data, and the PDF tools that read printouts back.
-DORVANTA_TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream poppler-utils)
+# the AppStream data, the PDF tools that read printouts back, and strace,
+# which kills the game's writes at every system call.
+DORVANTA_TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream poppler-utils
+    strace)
 # Making the Debian package, on top: the library dependency finder and the
 # package checker.
 DORVANTA_PACKAGE_PACKAGES=(dpkg-dev file lintian)
