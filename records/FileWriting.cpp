@@ -331,12 +331,12 @@ void removeAbandonedWrites(const QString& target) {
 }
 
 bool createWholeFile(const QString& path, const QByteArray& contents,
-                     QFileDevice::Permissions permissions) {
+                     std::optional<QFileDevice::Permissions> permissions) {
     const QFileInfo named(path);
     if (named.exists() || named.isSymLink()) return false;
     removeAbandonedWrites(path);
     BesideFile fresh(path);
-    if (!fresh.create() || !fresh.setPermissions(permissions)) return false;
+    if (!fresh.create() || (permissions && !fresh.setPermissions(*permissions))) return false;
     QFile& file = fresh.file();
     if (file.write(contents) != contents.size() || !file.flush() || !syncToDisk(file)) return false;
     file.close();
@@ -434,21 +434,39 @@ FileWrite appendToFile(const QString& path, QByteArrayView header, QByteArrayVie
                        const FileFault& fault) {
     const auto refused = [&fault](FileStep step) { return fault && fault(step); };
     if (refused(FileStep::Open)) return FileWrite::Failed;
+    QByteArray whole;
+    whole.reserve(header.size() + bytes.size());
+    whole.append(header.data(), header.size());
+    whole.append(bytes.data(), bytes.size());
 #if defined(Q_OS_UNIX)
-    int error = 0;
-    const int fd = openLockedPlainFile(path, O_RDWR | O_APPEND | O_CREAT, error);
-    if (fd < 0) {
-        // A plain file that stands there but refuses writing is read-only;
-        // anything else there is no file to append to.
+    const QByteArray name = QFile::encodeName(path);
+    const auto nothingAt = [&name] {
         struct stat st {};
-        const bool plain = ::lstat(QFile::encodeName(path).constData(), &st) == 0 &&
-                           S_ISREG(st.st_mode);
-        if (plain && (error == EACCES || error == EPERM || error == EROFS))
-            return FileWrite::ReadOnly;
-        return error == ENOTSUP || error == ELOOP || error == EISDIR || error == ENOENT ||
-                       error == EACCES || error == EPERM || error == EROFS || error == ENXIO
-                   ? FileWrite::NotCreated
-                   : FileWrite::Failed;
+        return ::lstat(name.constData(), &st) != 0 && errno == ENOENT;
+    };
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        if (nothingAt()) {
+            if (refused(FileStep::Write)) return FileWrite::Failed;
+            if (createWholeFile(path, whole)) return FileWrite::Written;
+            // Still nothing there: no file can be made. Otherwise another
+            // appender has just made it, and this one appends to it.
+            if (nothingAt() || attempt > 0) return FileWrite::NotCreated;
+        }
+        int error = 0;
+        fd = openLockedPlainFile(path, O_RDWR | O_APPEND, error);
+        if (fd >= 0) break;
+        if (error == ENOENT && attempt == 0) continue; // removed meanwhile: made anew
+        // A plain file that refuses writing is read-only; a name that holds
+        // no plain file, or where none can be made, has no file to append to.
+        if (error == EACCES || error == EPERM || error == EROFS) {
+            struct stat st {};
+            const bool plain = ::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode);
+            return plain ? FileWrite::ReadOnly : FileWrite::NotCreated;
+        }
+        const bool noFile = error == ENOTSUP || error == ELOOP || error == EISDIR ||
+                            error == ENOENT || error == ENOTDIR || error == ENXIO;
+        return noFile ? FileWrite::NotCreated : FileWrite::Failed;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
@@ -457,42 +475,29 @@ FileWrite appendToFile(const QString& path, QByteArrayView header, QByteArrayVie
     }
     const qint64 earlier = st.st_size;
     const qsizetype headerSize = header.size();
-    QByteArray out;
-    if (earlier < headerSize) {
-        // Nothing but the beginning of the header: a first append that was
-        // cut short, begun again.
-        std::optional<QByteArray> start;
-        if (refused(FileStep::Read) ||
-            !(start = readFromStart(fd, static_cast<qsizetype>(earlier)))) {
-            ::close(fd);
-            return FileWrite::Failed;
-        }
-        if (!header.startsWith(QByteArrayView(*start))) {
-            ::close(fd);
-            return FileWrite::NotCreated;
-        }
-        if (earlier > 0 && (refused(FileStep::Resize) || ::ftruncate(fd, 0) != 0)) {
-            ::close(fd);
-            return FileWrite::Failed;
-        }
-        out.reserve(headerSize + bytes.size());
-        out.append(header.data(), headerSize);
-    } else {
-        std::optional<QByteArray> start;
-        if (refused(FileStep::Read) || !(start = readFromStart(fd, headerSize))) {
-            ::close(fd);
-            return FileWrite::Failed;
-        }
-        if (QByteArrayView(*start) != header) {
-            ::close(fd);
-            return FileWrite::NotCreated;
-        }
+    std::optional<QByteArray> start;
+    if (refused(FileStep::Read) ||
+        !(start = readFromStart(fd, static_cast<qsizetype>(std::min<qint64>(earlier, headerSize))))) {
+        ::close(fd);
+        return FileWrite::Failed;
     }
-    out.append(bytes.data(), bytes.size());
-    const qint64 before = earlier < headerSize ? 0 : earlier;
+    if (earlier < headerSize) {
+        // Nothing but the beginning of the header, which no appender leaves:
+        // the file is made again whole, while the lock keeps other appenders
+        // away.
+        const FileWrite written = header.startsWith(QByteArrayView(*start))
+                                      ? replaceFile(path, whole, fault)
+                                      : FileWrite::NotCreated;
+        ::close(fd);
+        return written;
+    }
+    if (QByteArrayView(*start) != header) {
+        ::close(fd);
+        return FileWrite::NotCreated;
+    }
     // Whatever part of the bytes a failed write or sync leaves goes again.
-    const auto takeBack = [fd, before] {
-        if (::ftruncate(fd, static_cast<off_t>(before)) == 0) ::fsync(fd);
+    const auto takeBack = [fd, earlier] {
+        if (::ftruncate(fd, static_cast<off_t>(earlier)) == 0) ::fsync(fd);
     };
     if (refused(FileStep::Write)) {
         ::close(fd);
@@ -500,9 +505,9 @@ FileWrite appendToFile(const QString& path, QByteArrayView header, QByteArrayVie
     }
     ssize_t written = -1;
     do {
-        written = ::write(fd, out.constData(), static_cast<size_t>(out.size()));
+        written = ::write(fd, bytes.data(), static_cast<size_t>(bytes.size()));
     } while (written < 0 && errno == EINTR);
-    if (written != out.size()) {
+    if (written != bytes.size()) {
         if (written > 0) takeBack();
         ::close(fd);
         return FileWrite::Failed;
@@ -519,23 +524,25 @@ FileWrite appendToFile(const QString& path, QByteArrayView header, QByteArrayVie
     return ::close(fd) == 0 ? FileWrite::Written : FileWrite::Failed;
 #else
     const QFileInfo info(path);
-    if (info.isSymLink() || (info.exists() && !info.isFile())) return FileWrite::NotCreated;
+    if (!info.exists() && !info.isSymLink()) {
+        if (refused(FileStep::Write)) return FileWrite::Failed;
+        return createWholeFile(path, whole) ? FileWrite::Written : FileWrite::NotCreated;
+    }
+    if (info.isSymLink() || !info.isFile()) return FileWrite::NotCreated;
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
-        return info.exists() ? FileWrite::ReadOnly : FileWrite::NotCreated;
+        return FileWrite::ReadOnly;
     const qint64 earlier = file.size();
-    QByteArray out;
+    if (!file.seek(0)) return FileWrite::Failed;
+    const QByteArray start = file.read(std::min<qint64>(earlier, header.size()));
     if (earlier < header.size()) {
-        if (!file.seek(0)) return FileWrite::Failed;
-        if (!header.startsWith(QByteArrayView(file.read(earlier)))) return FileWrite::NotCreated;
-        if (earlier > 0 && (refused(FileStep::Resize) || !file.resize(0))) return FileWrite::Failed;
-        out.append(header.data(), header.size());
-    } else {
-        if (!file.seek(0) || QByteArrayView(file.read(header.size())) != header)
-            return FileWrite::NotCreated;
+        file.close();
+        return header.startsWith(QByteArrayView(start)) ? replaceFile(path, whole, fault)
+                                                        : FileWrite::NotCreated;
     }
-    out.append(bytes.data(), bytes.size());
-    if (refused(FileStep::Write) || file.write(out) != out.size()) return FileWrite::Failed;
+    if (QByteArrayView(start) != header) return FileWrite::NotCreated;
+    if (refused(FileStep::Write) || file.write(bytes.data(), bytes.size()) != bytes.size())
+        return FileWrite::Failed;
     if (refused(FileStep::Flush) || !file.flush()) return FileWrite::Failed;
     if (refused(FileStep::Close)) return FileWrite::Failed;
     file.close();

@@ -3,12 +3,14 @@
 // file operation is checked, and a change that did not reach the file
 // whole is reported as not stored.
 //
-// Two kinds of change exist. One record is changed in place, in a single
+// Three kinds of change exist. One record is changed in place, in a single
 // write of its bytes into the existing file, so that after an interruption
 // the record holds either its earlier bytes or the new ones. A file
 // rewritten as a whole is written to a new file beside it, flushed to disk
 // and renamed over the earlier one, so that a crash or a full disk leaves the
-// earlier file whole.
+// earlier file whole. A file that only grows (the player's history) is
+// appended to in a single write at its end, which leaves every earlier byte
+// as it was (appendToFile below).
 //
 // The rename is refused in a folder shared by several users where the file
 // belongs to another one (a folder with the sticky bit), and a new file
@@ -96,16 +98,17 @@ FileWrite replaceFile(const QString& path, const QByteArray& contents, const Fil
 // Appends `bytes` to the plain file at `path` in one write and pushes it to
 // the disk, so that an interrupted append leaves every earlier byte of the
 // file as it was, and of `bytes` either nothing or all of them. The file
-// begins with `header`: a missing file is made (read and write for all, less
-// the umask) and given it in the same write as `bytes`, and so is an empty
-// file or one holding only the beginning of the header (a first append cut
-// short). The file is opened without following a link and without waiting on
-// a pipe: a link, a pipe, a device, a folder, or a file that begins with
-// anything else is refused (NotCreated), and so is a missing file that cannot
-// be made; an existing file the user may not write is ReadOnly. Appenders of
-// the same file take turns, also across processes (an advisory lock on the
-// file, which rewriteAppendedFile takes too). A failed write or sync cuts the
-// file back to its earlier size where the system lets it.
+// begins with `header`. A missing file is made whole with the header and
+// `bytes` (createWholeFile, read and write for all less the umask), so that
+// the name never holds a part of it; an empty file or one holding only the
+// beginning of the header is replaced the same way (replaceFile). The file is
+// opened without following a link and without waiting on a pipe: a link, a
+// pipe, a device, a folder, or a file that begins with anything else is
+// refused (NotCreated), and so is a missing file that cannot be made; an
+// existing file the user may not write is ReadOnly. Appenders of the same
+// file take turns, also across processes (an advisory lock on the file,
+// which rewriteAppendedFile takes too). A failed write or sync cuts the file
+// back to its earlier size where the system lets it.
 FileWrite appendToFile(const QString& path, QByteArrayView header, QByteArrayView bytes,
                        const FileFault& fault = {});
 
@@ -128,12 +131,13 @@ FileWrite rewriteAppendedFile(const QString& path, qint64 limit, const AppendedR
 void removeAbandonedWrites(const QString& target);
 
 // Makes a new file at `path` holding `contents`, with the given permissions
-// (set on the new file before anything is written into it), only when
-// nothing stands at that name: it is written beside it and given the name
-// when whole, so that the name never holds a part of it. False when
-// the name is taken or anything fails; nothing is left behind then.
+// (set on the new file before anything is written into it; without them,
+// read and write for all less the umask), only when nothing stands at that
+// name: it is written beside it and given the name when whole, so that the
+// name never holds a part of it. False when the name is taken or anything
+// fails; nothing is left behind then.
 bool createWholeFile(const QString& path, const QByteArray& contents,
-                     QFileDevice::Permissions permissions);
+                     std::optional<QFileDevice::Permissions> permissions = std::nullopt);
 
 // Copies the regular file `source` of at most `limit` bytes to `target`
 // unless something stands there (createWholeFile), with `permissions` or

@@ -6,6 +6,9 @@
 void PlayerHistory::open(const QString& dataFolder) {
     path_ = QDir(dataFolder).filePath(QString::fromLatin1(kHistoryFileName));
     damageReported_ = false;
+    // What a first append or a rewrite killed before its end left beside
+    // the file goes first.
+    removeAbandonedWrites(path_);
 }
 
 PlayerHistoryRead PlayerHistory::read() {

@@ -21,7 +21,8 @@ struct PlayerHistoryRead {
 
 class PlayerHistory {
 public:
-    // The history file of the data folder; no file is touched yet.
+    // The history file of the data folder; only what writes of it killed
+    // before their end left beside it is cleared away.
     void open(const QString& dataFolder);
     // Empty before open.
     const QString& path() const { return path_; }

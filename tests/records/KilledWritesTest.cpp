@@ -4,12 +4,16 @@
 // every file whole, as it was or as the write makes it, and nothing else.
 
 #include "records/ArchiveFile.h"
+#include "records/HistoryFile.h"
 #include "records/RecordFile.h"
 #include "support/Exchange.h"
 #include "support/Files.h"
 #include "support/KilledWrites.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -55,6 +59,40 @@ TEST_F(KilledWrites, DeletingRecords) {
     killEverywhere({"every record: the record file rewritten",
                     [](const ProbeLayout&) { return operation({"delete", "all"}); },
                     installedRecordFiles});
+}
+
+// Three games the player ended before.
+std::vector<HistoryEntry> earlierGames() {
+    std::vector<HistoryEntry> games(3);
+    for (size_t i = 0; i < games.size(); ++i) {
+        games[i].endedAt = 1773478800 + 600 * static_cast<qint64>(i);
+        games[i].combinationNumber = 82;
+        games[i].gameNumber = 1;
+        games[i].result = i == 1 ? GameResult::Won : GameResult::Lost;
+        games[i].rows = i == 1 ? 5 : 15;
+    }
+    return games;
+}
+
+TEST_F(KilledWrites, AppendingAGameToTheHistory) {
+    const auto append = [](const ProbeLayout&) { return operation({"history"}); };
+    // Every earlier game is read after every kill, and at most the ending one
+    // besides.
+    const auto earlierKept = [](const ProbeLayout& layout, const GameModel&) {
+        const HistoryRead read = readHistoryFile(layout.dataFile(kHistoryFileName));
+        const std::vector<HistoryEntry> earlier = earlierGames();
+        EXPECT_EQ(read.damaged, 0);
+        ASSERT_GE(read.entries.size(), earlier.size());
+        EXPECT_LE(read.entries.size(), earlier.size() + 1);
+        EXPECT_TRUE(std::equal(earlier.begin(), earlier.end(), read.entries.begin()));
+    };
+    killEverywhere({"to the history of earlier games", append,
+                    [](const ProbeLayout& layout) {
+                        testing_support::writeFile(layout.dataFile(kHistoryFileName),
+                                                   encodeHistoryFile(earlierGames()));
+                    },
+                    earlierKept});
+    killEverywhere({"into a data folder without a history", append});
 }
 
 } // namespace
