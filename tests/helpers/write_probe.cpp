@@ -123,6 +123,10 @@ const OperationRow operations[] = {
          p.model.endGame();
          return [&p] { return p.model.appendEndedGame() == FileWrite::Written; };
      }},
+    {"clearhistory", "", 0,
+     [](Probe& p, const QStringList&) -> Operation {
+         return [&p] { return p.model.clearHistory() == FileWrite::Written; };
+     }},
     {"picture", "PATH", 1,
      [](Probe&, const QStringList& args) -> Operation {
          const QString path = args[0];

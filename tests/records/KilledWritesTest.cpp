@@ -95,4 +95,12 @@ TEST_F(KilledWrites, AppendingAGameToTheHistory) {
     killEverywhere({"into a data folder without a history", append});
 }
 
+TEST_F(KilledWrites, ClearingTheHistory) {
+    killEverywhere({"of three games", [](const ProbeLayout&) { return operation({"clearhistory"}); },
+                    [](const ProbeLayout& layout) {
+                        testing_support::writeFile(layout.dataFile(kHistoryFileName),
+                                                   encodeHistoryFile(earlierGames()));
+                    }});
+}
+
 } // namespace
