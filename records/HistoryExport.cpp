@@ -22,14 +22,13 @@ QString word(const std::array<QString, N>& words, int index) {
 
 HistoryCsvTexts englishHistoryCsvTexts() {
     HistoryCsvTexts t;
-    t.header = {QStringLiteral("date"),        QStringLiteral("time"),
-                QStringLiteral("combination"), QStringLiteral("game"),
-                QStringLiteral("code"),        QStringLiteral("difficulty"),
-                QStringLiteral("positions"),   QStringLiteral("cubes"),
-                QStringLiteral("type"),        QStringLiteral("code set by"),
-                QStringLiteral("result"),      QStringLiteral("rows"),
-                QStringLiteral("game time"),   QStringLiteral("score"),
-                QStringLiteral("record"),      QStringLiteral("coach")};
+    t.header = {
+        QStringLiteral("date"),        QStringLiteral("time"),   QStringLiteral("combination"),
+        QStringLiteral("game"),        QStringLiteral("code"),   QStringLiteral("difficulty"),
+        QStringLiteral("positions"),   QStringLiteral("cubes"),  QStringLiteral("type"),
+        QStringLiteral("code set by"), QStringLiteral("result"), QStringLiteral("rows"),
+        QStringLiteral("game time"),   QStringLiteral("score"),  QStringLiteral("record"),
+        QStringLiteral("coach")};
     t.gameTypes = {QStringLiteral("Klasika"), QStringLiteral("Tréning"), QStringLiteral("Chaos")};
     t.codeSetters = {QStringLiteral("computer"), QStringLiteral("second player"),
                      QStringLiteral("saved game")};
@@ -68,21 +67,15 @@ QString historyCsv(std::span<const HistoryEntry> games, const HistoryCsvTexts& t
         const QDateTime ended = e.endedLocal();
         const bool standard = e.gameNumber > 0;
         line({ended.toString(QStringLiteral("yyyy-MM-dd")),
-              ended.toString(QStringLiteral("HH:mm:ss")),
-              QString::number(e.combinationNumber),
-              standard ? QString::number(e.gameNumber) : QString(),
-              gameCode(config),
+              ended.toString(QStringLiteral("HH:mm:ss")), QString::number(e.combinationNumber),
+              standard ? QString::number(e.gameNumber) : QString(), gameCode(config),
               standard ? QString::number(e.difficulty()) : QString(),
-              QString::number(config.positionCount),
-              QString::number(config.cubeCount),
+              QString::number(config.positionCount), QString::number(config.cubeCount),
               word(texts.gameTypes, static_cast<int>(e.gameType) - 1),
               word(texts.codeSetters, static_cast<int>(e.codeSetter)),
-              word(texts.results, static_cast<int>(e.result) - 1),
-              QString::number(e.rows),
-              duration(e.seconds),
-              e.scored ? QString::number(e.score) : QString(),
-              e.recordSet ? texts.yes : texts.no,
-              e.coachUsed ? texts.yes : texts.no});
+              word(texts.results, static_cast<int>(e.result) - 1), QString::number(e.rows),
+              duration(e.seconds), e.scored ? QString::number(e.score) : QString(),
+              e.recordSet ? texts.yes : texts.no, e.coachUsed ? texts.yes : texts.no});
     }
     return out;
 }

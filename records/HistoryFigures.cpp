@@ -73,7 +73,8 @@ std::vector<ScorePoint> scoresOverTime(std::span<const HistoryEntry> games, int 
         sum += e.score;
         if (points.size() >= static_cast<size_t>(window))
             sum -= points[points.size() - static_cast<size_t>(window)].score;
-        const auto count = static_cast<double>(std::min(points.size() + 1, static_cast<size_t>(window)));
+        const auto count =
+            static_cast<double>(std::min(points.size() + 1, static_cast<size_t>(window)));
         points.push_back({e.endedAt, e.score, static_cast<double>(sum) / count});
     }
     return points;

@@ -62,8 +62,7 @@ void putLittle(QByteArray& out, std::uint64_t value, int width) {
 
 std::uint64_t little(QByteArrayView in, qsizetype at, int width) {
     std::uint64_t value = 0;
-    for (int i = width - 1; i >= 0; --i)
-        value = value << 8 | static_cast<std::uint8_t>(in[at + i]);
+    for (int i = width - 1; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(in[at + i]);
     return value;
 }
 

@@ -54,7 +54,8 @@ std::vector<HistoryEntry> plausibleHistory(int games, std::uint64_t seed,
         } while (standardGames()[static_cast<size_t>(favourites[k] - 1)].difficulty > most);
     }
     std::array<int, standardGameCount + 1> best{};
-    for (const RecordEntry& r : builtInRecords()) best[static_cast<size_t>(r.gameNumber)] = r.bestScore;
+    for (const RecordEntry& r : builtInRecords())
+        best[static_cast<size_t>(r.gameNumber)] = r.bestScore;
 
     std::vector<HistoryEntry> history;
     history.reserve(static_cast<size_t>(std::max(games, 0)));
@@ -80,7 +81,9 @@ std::vector<HistoryEntry> plausibleHistory(int games, std::uint64_t seed,
         const int difficulty = id.nonStandard ? estimatedDifficulty(config) : id.difficulty;
 
         const double type = draw.unit();
-        e.gameType = type < 0.82 ? GameType::Klasika : type < 0.94 ? GameType::Trening : GameType::Chaos;
+        e.gameType = type < 0.82   ? GameType::Klasika
+                     : type < 0.94 ? GameType::Trening
+                                   : GameType::Chaos;
         if (e.gameType == GameType::Klasika) {
             const double setter = draw.unit();
             e.codeSetter = setter < 0.9    ? CodeSetter::Computer
@@ -130,9 +133,10 @@ std::vector<HistoryEntry> plausibleHistory(int games, std::uint64_t seed,
             // The row that ends a game on the board costs nothing.
             const bool lastRowFree = e.won() || e.result == GameResult::Lost;
             const int penalties = rowPenalties(lastRowFree ? e.rows : e.rows + 1);
-            e.score = e.result == GameResult::OutOfTime
-                          ? 0
-                          : std::clamp(startScore - e.seconds - penalties - cancelled, 0, startScore);
+            e.score =
+                e.result == GameResult::OutOfTime
+                    ? 0
+                    : std::clamp(startScore - e.seconds - penalties - cancelled, 0, startScore);
             if (e.won() && e.codeSetter == CodeSetter::Computer && timeMeasured &&
                 e.score > best[static_cast<size_t>(e.gameNumber)]) {
                 e.recordSet = true;

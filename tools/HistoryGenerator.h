@@ -5,9 +5,9 @@
 // configuration of no standard game, Tréning or Chaos, a second player's
 // code or a saved game. The player gets better as the games go on: more
 // wins, fewer rows, higher scores. Games come in sessions of a few, a day
-// or two apart; a long history spans ten years at most. Scores follow the game's rules (a point a second, the rows'
-// penalties), records beat the built-in ones. The same seed gives the same
-// games.
+// or two apart; a long history spans some nine years at most. Scores follow
+// the game's rules (a point a second, the rows' penalties), and records beat
+// the built-in ones. The same seed gives the same games.
 #pragma once
 
 #include "records/HistoryFile.h"
@@ -18,5 +18,4 @@
 #include <vector>
 
 // `games` games in the order they ended, the last at `lastEnd`.
-std::vector<HistoryEntry> plausibleHistory(int games, std::uint64_t seed,
-                                           const QDateTime& lastEnd);
+std::vector<HistoryEntry> plausibleHistory(int games, std::uint64_t seed, const QDateTime& lastEnd);

@@ -38,10 +38,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make_history: the seed must be a number\n");
         return 2;
     }
-    const QDateTime end =
-        args.size() > 4 ? QDateTime::fromString(args[4], Qt::ISODate) : QDateTime::currentDateTime();
+    const QDateTime end = args.size() > 4 ? QDateTime::fromString(args[4], Qt::ISODate)
+                                          : QDateTime::currentDateTime();
     if (!end.isValid()) {
-        std::fprintf(stderr, "make_history: the end is a date and time such as 2026-03-14T21:30:00\n");
+        std::fprintf(stderr,
+                     "make_history: the end is a date and time such as 2026-03-14T21:30:00\n");
         return 2;
     }
     const std::vector<HistoryEntry> history = plausibleHistory(games, seed, end);

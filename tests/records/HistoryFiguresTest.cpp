@@ -21,7 +21,8 @@ constexpr qint64 march14 = 1773478800; // 2026-03-14 09:00 UTC
 std::vector<HistoryEntry> history(const char* games) {
     std::vector<HistoryEntry> out;
     qint64 at = march14;
-    for (const QString& g : QString::fromLatin1(games).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& g :
+         QString::fromLatin1(games).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         HistoryEntry e;
         e.endedAt = at;
         at += 3600;
@@ -73,8 +74,7 @@ TEST(HistoryFigures, SummariesOfATableOfHistories) {
         {"L", {1, 0, 0.0, 0, 0, {}, {}, {}, {}, 100}},
         {"W4:8000", {1, 1, 1.0, 1, 1, 4.0, 4, 8000.0, 8000, 100}},
         // The longest run is in the middle; the current one is at the end.
-        {"W5:7000 W3:9000 W4:8000 L W6:6000",
-         {5, 4, 0.8, 1, 3, 4.5, 3, 7500.0, 9000, 500}},
+        {"W5:7000 W3:9000 W4:8000 L W6:6000", {5, 4, 0.8, 1, 3, 4.5, 3, 7500.0, 9000, 500}},
         {"W5:7000 G T W2:9500 W7:6500", {5, 3, 0.6, 2, 2, 14.0 / 3, 2, 23000.0 / 3, 9500, 500}},
         // Unscored wins count for the rows and the streaks, not the scores.
         {"w3 w9 W6:8000", {3, 3, 1.0, 3, 3, 6.0, 3, 8000.0, 8000, 300}},

@@ -90,15 +90,15 @@ TEST(HistoryFile, AnEntryIsStoredFieldByFieldAsDocumented) {
     e.codeSetter = CodeSetter::Computer;
     const QByteArray bytes = encodeHistoryEntry(e);
     ASSERT_EQ(bytes.size(), 32);
-    const QByteArray expected =
-        QByteArray::fromHex("d748" "20" "01"              // marker, length, won
-                            "9023b56900000000" "3c00"     // 2026-03-14 09:00 UTC, +60 min
-                            "9000" "09" "01" "00" "06"    // combination 144, game 9, Klasika,
-                                                          // computer, row 6
-                            "f5000000" "0721" "0700");    // 245 s, 8455, scored+record+coach
+    // Marker, length, won; 2026-03-14 09:00 UTC, 60 minutes ahead;
+    // combination 144, game 9, Klasika, the computer, row 6; 245 seconds,
+    // 8455 points; scored, a record, the coach.
+    const QByteArray expected = QByteArray::fromHex(
+        "d748 20 01  9023b56900000000 3c00  9000 09 01 00 06  f5000000 0721  0700");
     EXPECT_EQ(bytes.first(28).toHex(), expected.toHex());
     EXPECT_EQ(bytes.sliced(28), resealed(bytes).sliced(28)) << "the CRC-32 of zlib";
-    EXPECT_EQ(historyHeader(), QByteArray("\x89" "DVHIST\n\x01\x00", 10));
+    // 0x89 "DVHIST" LF, version 1.
+    EXPECT_EQ(historyHeader(), QByteArray::fromHex("89 445648495354 0a  0100"));
     EXPECT_EQ(decodeHistoryEntry(bytes), e);
     EXPECT_EQ(e.difficulty(), 5);
     EXPECT_EQ(e.endedLocal().toString(Qt::ISODate), QStringLiteral("2026-03-14T10:00:00+01:00"));
@@ -208,8 +208,8 @@ TEST(HistoryFile, DamagedEntriesAreSkippedAndTheRestRead) {
     twoApart[at(4)] = 'x';
     QByteArray inserted = whole;
     inserted.insert(at(1), QByteArray("\xD7\x48 noise \xD7", 10));
-    QByteArray tornThenAppended = whole.first(at(4) + 13) + encodeHistoryEntry(games[4]) +
-                                  encodeHistoryEntry(games[5]);
+    QByteArray tornThenAppended =
+        whole.first(at(4) + 13) + encodeHistoryEntry(games[4]) + encodeHistoryEntry(games[5]);
     const Case cases[] = {
         {"a changed byte", flipped, {0, 1, 3, 4, 5}, 1},
         {"two damaged entries in a row", twoInARow, {0, 1, 4, 5}, 1},
@@ -217,8 +217,10 @@ TEST(HistoryFile, DamagedEntriesAreSkippedAndTheRestRead) {
         {"bytes put between two entries, with markers", inserted, {0, 1, 2, 3, 4, 5}, 1},
         {"an append cut short, then more games", tornThenAppended, {0, 1, 2, 3, 4, 5}, 1},
         {"the end cut off", whole.first(at(5) + 31), {0, 1, 2, 3, 4}, 1},
-        {"the first entry cut to nothing but its marker", whole.first(12) + whole.sliced(at(1)),
-         {1, 2, 3, 4, 5}, 1},
+        {"the first entry cut to nothing but its marker",
+         whole.first(12) + whole.sliced(at(1)),
+         {1, 2, 3, 4, 5},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -322,8 +324,8 @@ TEST(HistoryAppend, AFailedAppendLeavesTheEarlierGames) {
     const QString path = dir.filePath(QStringLiteral("Dorvanta.lhs"));
     const std::vector<HistoryEntry> games = sampleGames(4);
     const std::vector<HistoryEntry> earlier(games.begin(), games.begin() + 3);
-    for (FileStep step : {FileStep::Open, FileStep::Read, FileStep::Write, FileStep::Sync,
-                          FileStep::Close}) {
+    for (FileStep step :
+         {FileStep::Open, FileStep::Read, FileStep::Write, FileStep::Sync, FileStep::Close}) {
         SCOPED_TRACE(static_cast<int>(step));
         writeFile(path, encodeHistoryFile(earlier));
         const FileFault fault = [step](FileStep s) { return s == step; };

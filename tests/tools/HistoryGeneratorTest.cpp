@@ -24,10 +24,9 @@ TEST(HistoryGenerator, APlausibleHistoryTheFileTakesWhole) {
     EXPECT_EQ(decodeHistoryFile(encodeHistoryFile(games)).entries, games)
         << "every game passes the reader's checks";
     EXPECT_EQ(games.back().endedAt, end.toSecsSinceEpoch());
-    EXPECT_TRUE(std::is_sorted(games.begin(), games.end(),
-                               [](const HistoryEntry& a, const HistoryEntry& b) {
-                                   return a.endedAt < b.endedAt;
-                               }));
+    EXPECT_TRUE(std::is_sorted(
+        games.begin(), games.end(),
+        [](const HistoryEntry& a, const HistoryEntry& b) { return a.endedAt < b.endedAt; }));
 
     std::set<GameResult> results;
     std::set<GameType> types;
