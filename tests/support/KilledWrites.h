@@ -171,12 +171,21 @@ inline pid_t startProgram(const QStringList& args, int out, const QString& error
     for (const QByteArray& a : encoded) argv.push_back(const_cast<char*>(a.constData()));
     argv.push_back(nullptr);
     const QByteArray errorPath = QFile::encodeName(errors);
+    // The leak checker of a sanitized build cannot work in a traced process
+    // and fails it at its end; the other checks stay.
+    std::vector<QByteArray> environment;
+    for (char** e = environ; *e; ++e)
+        if (!QByteArray(*e).startsWith("ASAN_OPTIONS=")) environment.emplace_back(*e);
+    environment.push_back("ASAN_OPTIONS=" + qgetenv("ASAN_OPTIONS") + ":detect_leaks=0");
+    std::vector<char*> envp;
+    for (QByteArray& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid != 0) return pid;
     const int err = ::open(errorPath.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (err >= 0) ::dup2(err, 2);
     if (out >= 0) ::dup2(out, 1);
-    ::execv(argv[0], argv.data());
+    ::execve(argv[0], argv.data(), envp.data());
     ::_exit(127);
 }
 
