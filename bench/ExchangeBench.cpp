@@ -31,6 +31,8 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <thread>
+#include <chrono>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -64,7 +66,6 @@ int player(const char* shared, int id, std::int64_t startNs) {
     testing_support::Player p{QString::fromLocal8Bit(shared)};
     const int game = id % standardGameCount + 1;
     p.holds(testing_support::recordOf(game, 9000 + id % 900, QStringLiteral("P%1").arg(id)));
-    sys::SystemClock clock;
     if (nowNs() > startNs) {
         std::puts("late");
         return 1;
@@ -73,7 +74,13 @@ int player(const char* shared, int id, std::int64_t startNs) {
                       static_cast<long>(startNs % 1'000'000'000)};
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
     }
-    const ExchangeResult result = p.synchronise(0, clock);
+    // As the game does: one try of the lock, then a pause before the next,
+    // until the tries run out.
+    ExchangeResult result = p.synchronise(0);
+    for (int tries = 1; result == ExchangeResult::Busy && tries < kLockAttempts; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kLockPauseMs));
+        result = p.synchronise(0);
+    }
     std::printf("%.1f %s\n", static_cast<double>(nowNs() - startNs) / 1e6, resultName(result));
     return 0;
 }

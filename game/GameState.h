@@ -104,6 +104,8 @@ struct GameState {
     // The game was opened from a saved-game file: code and cube numbers come
     // from the file; no score, no record and no record comparison.
     bool loadedGame = false;
+    // The coach was asked during this game (the player's history keeps it).
+    bool coachUsed = false;
     // Option A has shown at least one hit cube in the result area this game.
     bool hitShown = false;
     // An evaluated row proves that some cubes are not in the code, so "Betón"

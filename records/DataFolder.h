@@ -39,6 +39,9 @@ inline constexpr char kArchiveFileName[] = "Dorvanta.lar";
 inline constexpr char kRecordFileName[] = "Dorvanta.ldt";
 inline constexpr char kConfigurationFileName[] = "Dorvanta.lcf";
 inline constexpr char kShippedArchiveName[] = "Dorvanta.zar";
+// The player's history (records/PlayerHistory.h): the player's own, never
+// seeded nor shared.
+inline constexpr char kHistoryFileName[] = "Dorvanta.lhs";
 
 // The data files seeded into a data folder, in the order they are copied.
 inline constexpr std::array<const char*, 3> kSeededDataFiles = {

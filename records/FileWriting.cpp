@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -485,12 +486,12 @@ void removeAbandonedWritesIn(const QString& folder) {
 }
 
 bool createWholeFile(const QString& path, const QByteArray& contents,
-                     QFileDevice::Permissions permissions) {
+                     std::optional<QFileDevice::Permissions> permissions) {
     const QFileInfo named(path);
     if (named.exists() || named.isSymLink()) return false;
     removeAbandonedWrites(path);
     NewFile fresh(path);
-    if (!fresh.create() || !fresh.setPermissions(permissions)) return false;
+    if (!fresh.create() || (permissions && !fresh.setPermissions(*permissions))) return false;
     if (!fill(fresh, contents, {})) return false;
     return fresh.nameAsTarget() == Naming::Named;
 }
@@ -500,4 +501,226 @@ bool copyWithoutReplacing(const QString& source, const QString& target, qint64 l
     const FileContents read = readRegularFile(source, limit);
     if (read.status != FileOpen::Opened || read.larger) return false;
     return createWholeFile(target, read.bytes, permissions.value_or(permissionBitsOf(source)));
+}
+
+namespace {
+
+#if defined(Q_OS_UNIX)
+// The lock all appenders of one file take, released when its descriptor is
+// closed; a process killed while it holds it lets go of it with its death.
+bool lockForAppending(int fd) {
+    while (::flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR) return false;
+    return true;
+}
+
+// The plain file at `path`, opened with `flags` (O_NOFOLLOW, O_NONBLOCK and
+// O_CLOEXEC added) and locked for appending, once it is the file standing at
+// that name; a file swapped for another while the lock was awaited is let go
+// and the new one opened. -1 with `error` set (errno) otherwise; ENOTSUP
+// stands for a file that is not a plain one.
+int openLockedPlainFile(const QString& path, int flags, int& error) {
+    const QByteArray name = QFile::encodeName(path);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const int fd =
+            ::open(name.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd < 0) {
+            error = errno;
+            return -1;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            error = ENOTSUP;
+            return -1;
+        }
+        if (!lockForAppending(fd)) {
+            error = errno;
+            ::close(fd);
+            return -1;
+        }
+        // A plain file reads and writes without waiting.
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        if (standsAt(fd, path)) return fd;
+        ::close(fd); // rewritten meanwhile: the file at the name now is the one
+    }
+    error = EAGAIN;
+    return -1;
+}
+
+// `count` bytes from the start of the open file; nothing on a short read.
+std::optional<QByteArray> readFromStart(int fd, qsizetype count) {
+    QByteArray bytes(count, '\0');
+    qsizetype done = 0;
+    while (done < count) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, static_cast<size_t>(count - done),
+                                  static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return std::nullopt;
+        done += n;
+    }
+    return bytes;
+}
+
+#endif
+
+} // namespace
+
+FileWrite appendToFile(const QString& path, QByteArrayView header, QByteArrayView bytes,
+                       const FileFault& fault) {
+    const auto refused = [&fault](FileStep step) { return fault && fault(step); };
+    if (refused(FileStep::Open)) return FileWrite::Failed;
+    QByteArray whole;
+    whole.reserve(header.size() + bytes.size());
+    whole.append(header.data(), header.size());
+    whole.append(bytes.data(), bytes.size());
+#if defined(Q_OS_UNIX)
+    const QByteArray name = QFile::encodeName(path);
+    const auto nothingAt = [&name] {
+        struct stat st {};
+        return ::lstat(name.constData(), &st) != 0 && errno == ENOENT;
+    };
+    int fd = -1;
+    for (int attempt = 0; fd < 0; ++attempt) {
+        if (nothingAt()) {
+            if (refused(FileStep::Write)) return FileWrite::Failed;
+            if (createWholeFile(path, whole)) return FileWrite::Written;
+            // Still nothing there: no file can be made. Otherwise another
+            // appender has just made it, and this one appends to it.
+            if (nothingAt() || attempt > 0) return FileWrite::NotCreated;
+        }
+        int error = 0;
+        fd = openLockedPlainFile(path, O_RDWR | O_APPEND, error);
+        if (fd >= 0) break;
+        if (error == ENOENT && attempt == 0) continue; // removed meanwhile: made anew
+        // A plain file that refuses writing is read-only; a name that holds
+        // no plain file, or where none can be made, has no file to append to.
+        if (error == EACCES || error == EPERM || error == EROFS) {
+            struct stat st {};
+            const bool plain = ::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode);
+            return plain ? FileWrite::ReadOnly : FileWrite::NotCreated;
+        }
+        const bool noFile = error == ENOTSUP || error == ELOOP || error == EISDIR ||
+                            error == ENOENT || error == ENOTDIR || error == ENXIO;
+        return noFile ? FileWrite::NotCreated : FileWrite::Failed;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return FileWrite::Failed;
+    }
+    const qint64 earlier = st.st_size;
+    const qsizetype headerSize = header.size();
+    std::optional<QByteArray> start;
+    if (refused(FileStep::Read) ||
+        !(start = readFromStart(fd, static_cast<qsizetype>(std::min<qint64>(earlier, headerSize))))) {
+        ::close(fd);
+        return FileWrite::Failed;
+    }
+    if (earlier < headerSize) {
+        // Nothing but the beginning of the header, which no appender leaves:
+        // the file is made again whole, while the lock keeps other appenders
+        // away.
+        const FileWrite written = header.startsWith(QByteArrayView(*start))
+                                      ? replaceFile(path, whole, fault)
+                                      : FileWrite::NotCreated;
+        ::close(fd);
+        return written;
+    }
+    if (QByteArrayView(*start) != header) {
+        ::close(fd);
+        return FileWrite::NotCreated;
+    }
+    // Whatever part of the bytes a failed write or sync leaves goes again.
+    const auto takeBack = [fd, earlier] {
+        if (::ftruncate(fd, static_cast<off_t>(earlier)) == 0) ::fsync(fd);
+    };
+    if (refused(FileStep::Write)) {
+        ::close(fd);
+        return FileWrite::Failed;
+    }
+    ssize_t written = -1;
+    do {
+        written = ::write(fd, bytes.data(), static_cast<size_t>(bytes.size()));
+    } while (written < 0 && errno == EINTR);
+    if (written != bytes.size()) {
+        if (written > 0) takeBack();
+        ::close(fd);
+        return FileWrite::Failed;
+    }
+    if (refused(FileStep::Sync) || ::fsync(fd) != 0) {
+        takeBack();
+        ::close(fd);
+        return FileWrite::Failed;
+    }
+    if (refused(FileStep::Close)) {
+        ::close(fd);
+        return FileWrite::Failed;
+    }
+    return ::close(fd) == 0 ? FileWrite::Written : FileWrite::Failed;
+#else
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        if (refused(FileStep::Write)) return FileWrite::Failed;
+        return createWholeFile(path, whole) ? FileWrite::Written : FileWrite::NotCreated;
+    }
+    if (info.isSymLink() || !info.isFile()) return FileWrite::NotCreated;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
+        return FileWrite::ReadOnly;
+    const qint64 earlier = file.size();
+    if (!file.seek(0)) return FileWrite::Failed;
+    const QByteArray start = file.read(std::min<qint64>(earlier, header.size()));
+    if (earlier < header.size()) {
+        file.close();
+        return header.startsWith(QByteArrayView(start)) ? replaceFile(path, whole, fault)
+                                                        : FileWrite::NotCreated;
+    }
+    if (QByteArrayView(start) != header) return FileWrite::NotCreated;
+    if (refused(FileStep::Write) || file.write(bytes.data(), bytes.size()) != bytes.size())
+        return FileWrite::Failed;
+    if (refused(FileStep::Flush) || !file.flush()) return FileWrite::Failed;
+    if (refused(FileStep::Close)) return FileWrite::Failed;
+    file.close();
+    return file.error() == QFileDevice::NoError ? FileWrite::Written : FileWrite::Failed;
+#endif
+}
+
+FileWrite rewriteAppendedFile(const QString& path, qint64 limit, const AppendedRewrite& rewrite,
+                              const FileFault& fault) {
+#if defined(Q_OS_UNIX)
+    int error = 0;
+    const int fd = openLockedPlainFile(path, O_RDONLY, error);
+    if (fd < 0) {
+        if (error == ENOENT) return FileWrite::Written; // nothing to rewrite
+        return error == EACCES ? FileWrite::ReadOnly : FileWrite::NotCreated;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || (fault && fault(FileStep::Read))) {
+        ::close(fd);
+        return FileWrite::Failed;
+    }
+    const qsizetype count = static_cast<qsizetype>(std::min<qint64>(st.st_size, limit));
+    const std::optional<QByteArray> start = readFromStart(fd, count);
+    if (!start) {
+        ::close(fd);
+        return FileWrite::Failed;
+    }
+    const std::optional<QByteArray> fresh = rewrite(*start, st.st_size <= limit);
+    // The lock is held until the new file has taken the name.
+    const FileWrite written = fresh ? replaceFile(path, *fresh, fault) : FileWrite::Written;
+    ::close(fd);
+    return written;
+#else
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return FileWrite::Written;
+    if (info.isSymLink() || !info.isFile()) return FileWrite::NotCreated;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return FileWrite::ReadOnly;
+    const QByteArray start = file.read(limit);
+    const bool whole = file.size() <= limit;
+    file.close();
+    const std::optional<QByteArray> fresh = rewrite(start, whole);
+    return fresh ? replaceFile(path, *fresh, fault) : FileWrite::Written;
+#endif
 }

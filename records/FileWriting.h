@@ -3,7 +3,7 @@
 // was there: every file operation is checked, and a change that did not
 // reach the file whole is reported as not stored.
 //
-// Two kinds of change exist. One record is changed in place, in a single
+// Three kinds of change exist. One record is changed in place, in a single
 // write of its bytes into the existing file, so that after an interruption
 // the record holds either its earlier bytes or the new ones. A file
 // rewritten as a whole is written into a new file of its own in the same
@@ -20,6 +20,10 @@
 // removeAbandonedWritesIn for the folders the game writes. Where the file
 // system has no unnamed files, the new file is made under the name beside
 // the target from the start.
+//
+// A file that only grows (the player's history) is appended to in a single
+// write at its end, which leaves every earlier byte as it was (appendToFile
+// below).
 //
 // The rename is refused in a folder shared by several users where the file
 // belongs to another one (a folder with the sticky bit), and a new file
@@ -114,6 +118,36 @@ private:
 // permissions.
 FileWrite replaceFile(const QString& path, const QByteArray& contents, const FileFault& fault = {});
 
+// Appends `bytes` to the plain file at `path` in one write and pushes it to
+// the disk, so that an interrupted append leaves every earlier byte of the
+// file as it was, and of `bytes` either nothing or all of them. The file
+// begins with `header`. A missing file is made whole with the header and
+// `bytes` (createWholeFile, read and write for all less the umask), so that
+// the name never holds a part of it; an empty file or one holding only the
+// beginning of the header is replaced the same way (replaceFile). The file is
+// opened without following a link and without waiting on a pipe: a link, a
+// pipe, a device, a folder, or a file that begins with anything else is
+// refused (NotCreated), and so is a missing file that cannot be made; an
+// existing file the user may not write is ReadOnly. Appenders of the same
+// file take turns, also across processes (an advisory lock on the file,
+// which rewriteAppendedFile takes too). A failed write or sync cuts the file
+// back to its earlier size where the system lets it.
+FileWrite appendToFile(const QString& path, QByteArrayView header, QByteArrayView bytes,
+                       const FileFault& fault = {});
+
+// Rewrites a file that appendToFile appends to while holding the appenders'
+// lock, so that no append goes into the file being replaced: `rewrite` is
+// given the file's first `limit` bytes, and whether that is the whole file,
+// and returns the new contents, or nothing to leave the file as it is
+// (Written). The new contents replace the file as replaceFile does, written
+// beside it and renamed into place. A missing file stays missing (Written,
+// `rewrite` not asked); a link or anything but a plain file is refused
+// (NotCreated).
+using AppendedRewrite =
+    std::function<std::optional<QByteArray>(const QByteArray& start, bool whole)>;
+FileWrite rewriteAppendedFile(const QString& path, qint64 limit, const AppendedRewrite& rewrite,
+                              const FileFault& fault = {});
+
 // Removes the files that writers of `target` killed before their rename left
 // beside it ("<target>.<hex>.new"), leaving alone any whose writer still
 // runs. Anything else of a similar name stays.
@@ -123,13 +157,13 @@ void removeAbandonedWrites(const QString& target);
 void removeAbandonedWritesIn(const QString& folder);
 
 // Makes a new file at `path` holding `contents`, with the given permissions
-// (set on the new file before anything is written into it), only when
-// nothing stands at that name: it is written unnamed (or beside it) and
-// given the name when whole, so that the name never holds a part of it.
-// False when the name is taken or anything fails; nothing is left behind
-// then.
+// (set on the new file before anything is written into it; without them,
+// read and write for all less the umask), only when nothing stands at that
+// name: it is written unnamed (or beside it) and given the name when whole,
+// so that the name never holds a part of it. False when the name is taken or
+// anything fails; nothing is left behind then.
 bool createWholeFile(const QString& path, const QByteArray& contents,
-                     QFileDevice::Permissions permissions);
+                     std::optional<QFileDevice::Permissions> permissions = std::nullopt);
 
 // Copies the regular file `source` of at most `limit` bytes to `target`
 // unless something stands there (createWholeFile), with `permissions` or

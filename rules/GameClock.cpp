@@ -6,10 +6,6 @@
 
 namespace {
 
-qint64 roundedSeconds(qint64 ms) {
-    return std::max<qint64>(0, std::llround(static_cast<double>(ms) / 1000.0));
-}
-
 QString formatSeconds(qint64 seconds) {
     return QStringLiteral("%1:%2:%3")
         .arg(seconds / 3600)
@@ -19,12 +15,16 @@ QString formatSeconds(qint64 seconds) {
 
 } // namespace
 
+qint64 wholeSeconds(qint64 ms) {
+    return std::max<qint64>(0, std::llround(static_cast<double>(ms) / 1000.0));
+}
+
 QString formatDuration(qint64 ms) {
-    return formatSeconds(roundedSeconds(ms));
+    return formatSeconds(wholeSeconds(ms));
 }
 
 QString formatRunningTime(qint64 ms) {
-    return formatSeconds(roundedSeconds(ms) % (msPerDay / 1000));
+    return formatSeconds(wholeSeconds(ms) % (msPerDay / 1000));
 }
 
 qint64 elapsedBetween(qint64 startMsOfDay, qint64 nowMsOfDay) {

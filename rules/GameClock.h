@@ -11,6 +11,8 @@ inline constexpr qint64 msPerDay = 24LL * 3600 * 1000;
 // few milliseconds early or late, so the span is rounded to the nearest
 // second and the display advances by one every tick.
 QString formatDuration(qint64 ms);
+// The whole seconds of a time span as formatDuration shows them.
+qint64 wholeSeconds(qint64 ms);
 
 // The running time of the application as H:MM:SS: after 24 hours it starts
 // again from 0:00:00.

@@ -4,6 +4,7 @@
 #include "game/Identity.h"
 #include "records/RecordFile.h"
 #include "rules/GameClock.h"
+#include "rules/GameHistory.h"
 #include "rules/PlayingAids.h"
 #include "rules/RecordConsistency.h"
 
@@ -80,6 +81,7 @@ void GameModel::resetGameState() {
 
     s.stage = Stage::NoGame;
     s.playerGame = s.clockStarted = false;
+    s.coachUsed = false;
     s.blockingKnown = s.blockingNew = s.hitShown = false;
     s.concreteOffered = false;
     s.recordOutOfReach = false;
@@ -379,7 +381,7 @@ RowOutcome GameModel::confirmKlasikaRow() {
     if (out.row == maxRows || won) {
         // The row that ends the game costs nothing: the score it leaves is
         // the game's final score, the one a record stores.
-        out.end = finishGame(won);
+        out.end = finishGame(won ? GameResult::Won : GameResult::Lost);
         return out;
     }
     startRow(out.row + 1);
@@ -397,7 +399,7 @@ RowOutcome GameModel::confirmTreningRow() {
     const bool won = out.score.hits == config_.positionCount;
     // Tréning is not scored: a row costs nothing.
     if (out.row == maxRows || won) {
-        out.end = finishGame(won);
+        out.end = finishGame(won ? GameResult::Won : GameResult::Lost);
         return out;
     }
     startRow(out.row + 1);
@@ -423,6 +425,7 @@ RowOutcome GameModel::confirmChaosRow() {
             checkChaosFill(config_, s.secretCode, s.rowCubes, s.rowPegs, chaosPlaces_, fill);
         const bool won = chaosVerdict_->won;
         out.end.wasPlayerGame = s.playerGame;
+        noteEnd(won ? GameResult::Won : GameResult::Lost);
         stopGame(won);
         out.end.end = won ? GameEnd::Won : GameEnd::Lost;
         return out;
@@ -500,14 +503,21 @@ void GameModel::endChaosFill() {
 
 EndOutcome GameModel::endGame() {
     Q_ASSERT_X(state_.gameRunning(), "endGame", "a game runs");
-    return finishGame(false);
+    return finishGame(GameResult::GivenUp);
 }
 
-EndOutcome GameModel::finishGame(bool won) {
+void GameModel::noteEnd(GameResult result) {
+    endedGame_ =
+        historyEntryOf(config_, identity_, state_, settings_.timeMeasured, result, clock_.now());
+}
+
+EndOutcome GameModel::finishGame(GameResult result) {
     GameState& s = state_;
+    const bool won = result == GameResult::Won;
     EndOutcome out;
     out.wasPlayerGame = s.playerGame;
     const bool wasLoadedGame = s.loadedGame;
+    noteEnd(result);
     endChaosFill();
     stopGame(won);
     for (int i = 0; i < config_.positionCount; ++i) s.codeShown[static_cast<size_t>(i)] = true;
@@ -520,6 +530,7 @@ EndOutcome GameModel::abandonGame() {
     Q_ASSERT_X(state_.gameRunning(), "abandonGame", "a game runs");
     EndOutcome out;
     out.wasPlayerGame = state_.playerGame;
+    noteEnd(GameResult::GivenUp);
     endChaosFill();
     stopGame(false);
     out.end = GameEnd::Abandoned;
@@ -680,7 +691,7 @@ TickOutcome GameModel::tick() {
         out.recordOutOfReach = markRecordOutOfReach();
 
     const bool timeUp = scored ? s.score <= 0 : s.elapsedMs >= openingGameTimeLimitMs;
-    if (timeUp && s.gameRunning()) out.end = endGame();
+    if (timeUp && s.gameRunning()) out.end = finishGame(GameResult::OutOfTime);
     return out;
 }
 
@@ -727,6 +738,7 @@ void GameModel::showArchivedGame(const ArchivedGame& game, int index) {
 
 void GameModel::openRecords(const RecordPlaces& places) {
     records_.open(places);
+    history_.open(places.dataFolder);
     identify();
 }
 
@@ -749,8 +761,18 @@ RecordStore GameModel::storeRecord(const QString& holderName) {
     g.rowCubes = s.rowCubes;
     g.rowPegs = s.rowPegs;
     const RecordStore stored = records_.store(g);
+    if ((stored == RecordStore::Stored || stored == RecordStore::GameNotStored) && endedGame_ &&
+        endedGame_->won() && endedGame_->scored)
+        endedGame_->recordSet = true;
     identify();
     return stored;
+}
+
+FileWrite GameModel::appendEndedGame() {
+    if (!endedGame_) return FileWrite::Written;
+    const FileWrite written = history_.append(*endedGame_);
+    if (written == FileWrite::Written) endedGame_.reset();
+    return written;
 }
 
 FileWrite GameModel::deleteRecords(int index, bool all) {

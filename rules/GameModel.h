@@ -9,6 +9,7 @@
 #include "game/GameConfig.h"
 #include "game/GameState.h"
 #include "records/ConfigFile.h"
+#include "records/PlayerHistory.h"
 #include "records/RecordBook.h"
 #include "rules/Chaos.h"
 #include "rules/ComputerRows.h"
@@ -368,6 +369,20 @@ public:
     // try.
     std::optional<int> exchangeRetryPause() const;
 
+    // --- the player's history ----------------------------------------------------
+    // The entry of the game that ended last, made as it ended; a record
+    // stored for it afterwards is marked in it. Nothing before the first
+    // end, nor once it has been appended.
+    const std::optional<HistoryEntry>& endedGame() const { return endedGame_; }
+    // Appends the entry of the game that ended to the player's history
+    // file, once; Written when there is none to append. The entry stays
+    // unless it is written, so that it can be appended again.
+    FileWrite appendEndedGame();
+    // Every game of the player's history file in the data folder.
+    PlayerHistoryRead readHistory() { return history_.read(); }
+    // Forgets every game of the player's history.
+    FileWrite clearHistory() { return history_.clear(); }
+
 private:
     int cubeAt(int cell) const;
     void setCell(int cell, int cube);
@@ -380,8 +395,11 @@ private:
     void clearBlocks();
     // The block gesture may act on palette cube `cube`.
     bool blockGestureApplies(int cube) const;
-    // Ends the game as won or lost: the code revealed, the record offered.
-    EndOutcome finishGame(bool won);
+    // Ends the game with `result`: the code revealed, a won game's record
+    // offered.
+    EndOutcome finishGame(GameResult result);
+    // The history entry of the game ending now with `result`.
+    void noteEnd(GameResult result);
     void stopGame(bool won);
     // The Chaos second phase ends without its check: the slots go.
     void endChaosFill();
@@ -426,6 +444,8 @@ private:
     GameState state_;
     settings::Settings settings_;
     RecordBook records_;
+    PlayerHistory history_;
+    std::optional<HistoryEntry> endedGame_;
     OpeningMemory openingMemory_;
     ChaosPlaces chaosPlaces_;
     std::vector<ChaosSlot> chaosSlots_;

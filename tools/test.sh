@@ -30,7 +30,8 @@ cmake -S . -B build-sanitize -G Ninja "${DORVANTA_CACHE_OPTION[@]}" -DCMAKE_BUIL
 setup_only_done ninja ccache ctest desktop-file-validate appstreamcli pdftoppm pdftotext strace \
     weston weston-debug Xwayland
 
-cmake --build build-test -j "$jobs" --target all make_pictures make_archive make_language_files
+cmake --build build-test -j "$jobs" --target all make_pictures make_archive make_language_files \
+    make_history
 run_tests build-test
 
 cmake --build build-sanitize -j "$jobs"

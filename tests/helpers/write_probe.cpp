@@ -116,6 +116,22 @@ const OperationRow operations[] = {
          const QString path = args[0];
          return [&p, path] { return writeSavedGameFile(path, savedGame(), p.random); };
      }},
+    {"history", "", 0,
+     [](Probe& p, const QStringList&) -> Operation {
+         // A game of five positions and eleven cubes given up at once: its
+         // entry waits to be appended.
+         GameConfig config = p.model.config();
+         config.positionCount = 5;
+         config.cubeCount = 11;
+         p.model.setConfig(config);
+         p.model.newComputerGame();
+         p.model.endGame();
+         return [&p] { return p.model.appendEndedGame() == FileWrite::Written; };
+     }},
+    {"clearhistory", "", 0,
+     [](Probe& p, const QStringList&) -> Operation {
+         return [&p] { return p.model.clearHistory() == FileWrite::Written; };
+     }},
     {"picture", "PATH", 1,
      [](Probe&, const QStringList& args) -> Operation {
          const QString path = args[0];

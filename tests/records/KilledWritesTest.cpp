@@ -5,6 +5,7 @@
 
 #include "records/ArchiveFile.h"
 #include "records/ConfigFile.h"
+#include "records/HistoryFile.h"
 #include "records/RecordFile.h"
 #include "support/ArchivedGames.h"
 #include "support/Exchange.h"
@@ -17,6 +18,8 @@
 
 #include <functional>
 #include <map>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -184,6 +187,48 @@ TEST_F(KilledWrites, WithoutUnnamedFiles) {
         write->withoutUnnamedFiles = true;
         killEverywhere(*write);
     }
+}
+
+// Three games the player ended before.
+std::vector<HistoryEntry> earlierGames() {
+    std::vector<HistoryEntry> games(3);
+    for (size_t i = 0; i < games.size(); ++i) {
+        games[i].endedAt = 1773478800 + 600 * static_cast<qint64>(i);
+        games[i].combinationNumber = 82;
+        games[i].gameNumber = 1;
+        games[i].result = i == 1 ? GameResult::Won : GameResult::Lost;
+        games[i].rows = i == 1 ? 5 : 15;
+    }
+    return games;
+}
+
+TEST_F(KilledWrites, AppendingAGameToTheHistory) {
+    const auto append = operation({"history"});
+    // Every earlier game is read after every kill, and at most the ending one
+    // besides.
+    const auto earlierKept = [](const ProbeLayout& layout, const GameModel&) {
+        const HistoryRead read = readHistoryFile(layout.dataFile(kHistoryFileName));
+        const std::vector<HistoryEntry> earlier = earlierGames();
+        EXPECT_EQ(read.damaged, 0);
+        ASSERT_GE(read.entries.size(), earlier.size());
+        EXPECT_LE(read.entries.size(), earlier.size() + 1);
+        EXPECT_TRUE(std::equal(earlier.begin(), earlier.end(), read.entries.begin()));
+    };
+    killEverywhere({"to the history of earlier games", append,
+                    [](const ProbeLayout& layout) {
+                        testing_support::writeFile(layout.dataFile(kHistoryFileName),
+                                                   encodeHistoryFile(earlierGames()));
+                    },
+                    earlierKept});
+    killEverywhere({"into a data folder without a history", append});
+}
+
+TEST_F(KilledWrites, ClearingTheHistory) {
+    killEverywhere({"of three games", operation({"clearhistory"}),
+                    [](const ProbeLayout& layout) {
+                        testing_support::writeFile(layout.dataFile(kHistoryFileName),
+                                                   encodeHistoryFile(earlierGames()));
+                    }});
 }
 
 } // namespace

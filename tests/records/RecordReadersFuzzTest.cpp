@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every reader of the record file and the archive takes arbitrary bytes:
+// Every reader of the record file, the archive, the configuration file and
+// the player's history takes arbitrary bytes:
 // random, truncated, oversized, and valid files with a few bytes changed.
 // None may crash or read past its input; the sanitizer build
 // (DORVANTA_SANITIZE) turns any such read into a failure. Each input lies in
@@ -7,10 +8,13 @@
 // caught. Beyond surviving, each reader must keep its promises: a record
 // file is only accepted with every field in range, the scan marks only
 // records that match, and a record stored into whatever the files hold is
-// found by the next start.
+// found by the next start; a history yields only games it was given, and a
+// game appended to whatever history file there is reads back after them.
 
+#include "game/Identity.h"
 #include "records/ArchiveFile.h"
 #include "records/ConfigFile.h"
+#include "records/HistoryFile.h"
 #include "records/RecordFile.h"
 #include "records/RecordKeeping.h"
 #include "system/SeededRandom.h"
@@ -21,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -264,6 +269,102 @@ TEST(RecordReadersFuzz, FilesOnDisk) {
             if (i == game) continue;
             EXPECT_EQ(restarted[i].bestScore, table[i].bestScore) << "round " << round;
         }
+    }
+}
+
+// 40 games of every kind, ended a few minutes apart.
+std::vector<HistoryEntry> sampleHistory() {
+    std::vector<HistoryEntry> games;
+    for (int i = 0; i < 40; ++i) {
+        HistoryEntry e;
+        e.endedAt = 1773478800 + 300LL * i;
+        e.utcOffsetMinutes = i % 2 ? 60 : 120;
+        e.combinationNumber = i % 4 ? 1 + 67 * i : 2688;
+        GameConfig config;
+        decodeCombination(e.combinationNumber, config);
+        e.gameNumber = identify(config).gameNumber;
+        e.gameType = static_cast<GameType>(1 + i % 3);
+        e.codeSetter = static_cast<CodeSetter>(i % 3);
+        e.result = static_cast<GameResult>(1 + i % 4);
+        e.rows = i % 16;
+        e.seconds = 17 * i;
+        e.scored = i % 4 == 0;
+        e.score = e.scored ? 9000 - i : 0;
+        e.recordSet = e.scored && e.won();
+        e.coachUsed = i % 5 == 0;
+        games.push_back(e);
+    }
+    return games;
+}
+
+bool isOneOf(const HistoryEntry& e, const std::vector<HistoryEntry>& games) {
+    return std::find(games.begin(), games.end(), e) != games.end();
+}
+
+TEST(RecordReadersFuzz, HistoryFile) {
+    Inputs in(32);
+    const std::vector<HistoryEntry> games = sampleHistory();
+    const QByteArray valid = encodeHistoryFile(games);
+    ASSERT_EQ(decodeHistoryFile(valid).entries, games);
+    int accepted = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes;
+        switch (round % 3) {
+        case 0:
+            bytes = in.random(in.below(2000));
+            break;
+        case 1:
+            bytes = historyHeader() + in.random(in.below(2000));
+            break;
+        default:
+            bytes = in.mutated(valid);
+            break;
+        }
+        const ExactBuffer buffer(bytes);
+        for (bool midway : {false, true}) {
+            const HistoryRead read = decodeHistoryFile(buffer.view(), midway);
+            for (const HistoryEntry& e : read.entries) {
+                EXPECT_TRUE(isOneOf(e, games)) << "round " << round << ": a game never written";
+                EXPECT_EQ(decodeHistoryEntry(encodeHistoryEntry(e)), e);
+            }
+            accepted += static_cast<int>(read.entries.size());
+        }
+        const qsizetype at = in.below(static_cast<int>(bytes.size()) + 1);
+        const ExactBuffer cut(bytes.sliced(at, std::min<qsizetype>(in.below(40), bytes.size() - at)));
+        decodeHistoryEntry(cut.view());
+    }
+    EXPECT_GT(accepted, 0);
+}
+
+TEST(RecordReadersFuzz, HistoryFileOnDisk) {
+    Inputs in(1000);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Dorvanta.lhs"));
+    const std::vector<HistoryEntry> games = sampleHistory();
+    const QByteArray valid = encodeHistoryFile(games);
+    HistoryEntry fresh = games[4];
+    fresh.endedAt += 86400;
+    for (int round = 0; round < 150; ++round) {
+        const QByteArray bytes = round % 2 ? in.mutated(valid) : in.random(in.below(1500));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        }
+        const HistoryRead before = readHistoryFile(path);
+        const FileWrite appended = appendHistoryEntry(path, fresh);
+        const HistoryRead after = readHistoryFile(path);
+        if (before.status != HistoryStatus::Read) {
+            EXPECT_EQ(appended, FileWrite::NotCreated) << "round " << round;
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), bytes) << "round " << round << ": refused and left alone";
+            continue;
+        }
+        ASSERT_EQ(appended, FileWrite::Written) << "round " << round;
+        std::vector<HistoryEntry> expected = before.entries;
+        expected.push_back(fresh);
+        EXPECT_EQ(after.entries, expected) << "round " << round;
     }
 }
 

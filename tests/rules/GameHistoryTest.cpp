@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every game that ends leaves its entry for the player's history: won, lost
+// on row 15, given up, lost by the clock; set by the computer, a second
+// player or a saved game; scored or not; with the record it set. The model
+// appends it to the history file of the data folder once.
+
+#include "rules/GameModel.h"
+
+#include "support/Fakes.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using testing_support::FakeClock;
+using testing_support::ScriptedRandom;
+
+namespace {
+
+struct GameHistoryTest : ::testing::Test {
+    FakeClock clock{QDateTime(QDate(2026, 3, 14), QTime(10, 0, 0))};
+    ScriptedRandom random;
+    GameModel model{clock, random};
+    QTemporaryDir folder;
+
+    void SetUp() override {
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("data")));
+        model.openRecords({folder.path(), folder.filePath(QStringLiteral("data")), {}});
+    }
+    // A Klasika game of game 1 (5 positions, 11 cubes) whose code is 1 2 3 4 5.
+    void start(GameType type = GameType::Klasika) {
+        GameConfig c = model.config();
+        c.positionCount = 5;
+        c.cubeCount = 11;
+        c.revealHits = true;
+        c.cubeLook = CubeLook::Grey;
+        c.gameType = type;
+        model.setConfig(c);
+        random.queue({0, 1, 2, 3, 4});
+        model.newComputerGame();
+    }
+    // The row played in `seconds` seconds of the game clock.
+    void play(std::vector<int> row, int seconds) {
+        for (int cube : row) ASSERT_TRUE(model.placeInFirstFreeCell(cube).done);
+        for (int s = 0; s < seconds; ++s) {
+            clock.advance(1000);
+            model.tick();
+        }
+        model.confirmRow();
+    }
+    const HistoryEntry& ended() {
+        EXPECT_TRUE(model.endedGame().has_value());
+        return *model.endedGame();
+    }
+};
+
+TEST_F(GameHistoryTest, AWonGameWithItsRecordIsAppendedOnce) {
+    start();
+    EXPECT_FALSE(model.endedGame()) << "no game has ended yet";
+    play({6, 7, 8, 9, 10}, 10);
+    play({1, 2, 3, 4, 5}, 15);
+    const HistoryEntry& e = ended();
+    EXPECT_EQ(e.result, GameResult::Won);
+    EXPECT_EQ(e.endedAt, QDateTime(QDate(2026, 3, 14), QTime(10, 0, 25)).toSecsSinceEpoch());
+    EXPECT_EQ(e.utcOffsetMinutes, clock.now().offsetFromUtc() / 60);
+    EXPECT_EQ(e.combinationNumber, 82);
+    EXPECT_EQ(e.gameNumber, 1);
+    EXPECT_EQ(e.gameType, GameType::Klasika);
+    EXPECT_EQ(e.codeSetter, CodeSetter::Computer);
+    EXPECT_EQ(e.rows, 2);
+    EXPECT_EQ(e.seconds, 25);
+    EXPECT_TRUE(e.scored);
+    EXPECT_EQ(e.score, model.state().score) << "the winning row costs nothing";
+    EXPECT_EQ(e.score, startScore - 25 - 300);
+    EXPECT_FALSE(e.recordSet);
+    EXPECT_FALSE(e.coachUsed);
+
+    ASSERT_EQ(model.storeRecord(QStringLiteral("Eva")), RecordStore::Stored);
+    EXPECT_TRUE(ended().recordSet);
+
+    EXPECT_EQ(model.appendEndedGame(), FileWrite::Written);
+    EXPECT_FALSE(model.endedGame()) << "appended once";
+    EXPECT_EQ(model.appendEndedGame(), FileWrite::Written);
+    const PlayerHistoryRead read = model.readHistory();
+    ASSERT_EQ(read.history.entries.size(), 1u);
+    EXPECT_TRUE(read.history.entries[0].recordSet);
+    EXPECT_EQ(read.history.entries[0].score, startScore - 25 - 300);
+
+    // The next game follows it; clearing forgets both.
+    start();
+    model.endGame();
+    EXPECT_EQ(model.appendEndedGame(), FileWrite::Written);
+    EXPECT_EQ(model.readHistory().history.entries.size(), 2u);
+    EXPECT_EQ(model.clearHistory(), FileWrite::Written);
+    EXPECT_TRUE(model.readHistory().history.entries.empty());
+}
+
+TEST_F(GameHistoryTest, HowAGameEndsIsKept) {
+    // Lost on row 15.
+    start();
+    for (int r = 0; r < 15; ++r) play({6, 7, 8, 9, 10}, 2);
+    EXPECT_EQ(ended().result, GameResult::Lost);
+    EXPECT_EQ(ended().rows, 15);
+
+    // Given up on row 3, with the clock never started in a fresh game.
+    start();
+    play({6, 7, 8, 9, 10}, 3);
+    play({6, 7, 8, 9, 11}, 3);
+    model.endGame();
+    EXPECT_EQ(ended().result, GameResult::GivenUp);
+    EXPECT_EQ(ended().rows, 2);
+    EXPECT_EQ(ended().seconds, 6);
+    start();
+    model.endGame();
+    EXPECT_EQ(ended().rows, 0);
+    EXPECT_EQ(ended().seconds, 0);
+
+    // Lost by the clock: a gap of 10000 seconds leaves no score.
+    start();
+    ASSERT_TRUE(model.placeInFirstFreeCell(6).done);
+    clock.advance(10000 * 1000LL);
+    EXPECT_EQ(model.tick().end.end, GameEnd::Lost);
+    EXPECT_EQ(ended().result, GameResult::OutOfTime);
+    EXPECT_EQ(ended().score, 0);
+    EXPECT_EQ(ended().seconds, 10000);
+
+    // Tréning runs out of its two hours, and is never scored.
+    start(GameType::Trening);
+    ASSERT_TRUE(model.placeInFirstFreeCell(6).done);
+    for (int s = 0; s < 7200 && model.state().gameRunning(); ++s) {
+        clock.advance(1000);
+        model.tick();
+    }
+    EXPECT_EQ(ended().result, GameResult::OutOfTime);
+    EXPECT_EQ(ended().gameType, GameType::Trening);
+    EXPECT_FALSE(ended().scored);
+    EXPECT_EQ(ended().score, 0);
+    EXPECT_EQ(ended().seconds, 7200);
+}
+
+TEST_F(GameHistoryTest, WhoSetTheCodeAndWhetherTheGameWasScored) {
+    // A second player's game given up without revealing its code.
+    GameConfig c = model.config();
+    c.positionCount = 5;
+    c.cubeCount = 11;
+    c.cubeLook = CubeLook::Grey;
+    model.setConfig(c);
+    model.startCodeEntry();
+    for (int cube : {4, 2, 9, 1, 7}) ASSERT_TRUE(model.placeInFirstFreeCell(cube).done);
+    ASSERT_TRUE(model.confirmCode(QStringLiteral("Tajne"), {}));
+    model.abandonGame();
+    EXPECT_EQ(ended().result, GameResult::GivenUp);
+    EXPECT_EQ(ended().codeSetter, CodeSetter::SecondPlayer);
+    EXPECT_TRUE(ended().scored) << "its score was shown";
+
+    // A saved game, won: never scored.
+    SavedGame saved;
+    saved.combinationNumber = 82;
+    saved.positionCount = 5;
+    saved.cubeCount = 11;
+    saved.secretCode = {3, 1, 4, 5, 9, 0, 0, 0};
+    model.openSavedGame(saved);
+    for (int cube : {3, 1, 4, 5, 9}) ASSERT_TRUE(model.placeInFirstFreeCell(cube).done);
+    model.confirmRow();
+    EXPECT_EQ(ended().result, GameResult::Won);
+    EXPECT_EQ(ended().codeSetter, CodeSetter::SavedGame);
+    EXPECT_FALSE(ended().scored);
+
+    // Without time measured (no clock runs), or in a configuration of no
+    // standard game, nothing is scored; the latter has no game number.
+    model.setSetting(settings::Flag::TimeMeasured, false);
+    start();
+    play({1, 2, 3, 4, 5}, 0);
+    EXPECT_EQ(ended().result, GameResult::Won);
+    EXPECT_FALSE(ended().scored);
+    model.setSetting(settings::Flag::TimeMeasured, true);
+    c = model.config();
+    c.cubeCount = 12;
+    model.setConfig(c);
+    random.queue({0, 1, 2, 3, 4});
+    model.newComputerGame();
+    model.endGame();
+    EXPECT_EQ(ended().gameNumber, 0);
+    EXPECT_EQ(ended().combinationNumber, 83);
+    EXPECT_FALSE(ended().scored);
+    EXPECT_EQ(model.appendEndedGame(), FileWrite::Written) << "the entry reads back";
+    EXPECT_EQ(model.readHistory().history.entries.size(), 1u);
+}
+
+// An append that fails keeps the entry, so that it can be appended later.
+TEST_F(GameHistoryTest, AnEntryThatCannotBeAppendedStays) {
+    const QString path = folder.filePath(QStringLiteral("data/Dorvanta.lhs"));
+    ASSERT_TRUE(QDir().mkdir(path));
+    start();
+    model.endGame();
+    EXPECT_EQ(model.appendEndedGame(), FileWrite::NotCreated);
+    EXPECT_TRUE(model.endedGame());
+    ASSERT_TRUE(QDir().rmdir(path));
+    EXPECT_EQ(model.appendEndedGame(), FileWrite::Written);
+    EXPECT_EQ(model.readHistory().history.entries.size(), 1u);
+}
+
+} // namespace
