@@ -148,11 +148,11 @@ void Tfrm_Dorvanta::announceEnd(const EndOutcome& end) {
 void Tfrm_Dorvanta::storeRecord() {
     const GameModel& m = *model_;
     const int game = m.identity().gameNumber;
-    if (game < 1 || game > standardGameCount || !dialogs_.rekord) return;
-    const RecordEntry& old = m.records()[static_cast<size_t>(game - 1)];
+    const RecordEntry* old = recordOf(m.records(), game);
+    if (!old || !dialogs_.rekord) return;
     const NewRecord fresh{game, m.identity().difficulty, m.state().currentRow, m.elapsedText(),
                           m.state().score};
-    dialogs_.rekord->fill(fresh, {old.bestRows, old.bestScore, old.bestTime, old.holderName},
+    dialogs_.rekord->fill(fresh, {old->bestRows, old->bestScore, old->bestTime, old->holderName},
                           recordAnnouncement_, m.settings().synchroNewRecords);
     const int answer = dialogs_.rekord->exec();
     model_->setSetting(settings::Flag::SynchroNewRecords, dialogs_.rekord->synchroNewRecords());
@@ -223,7 +223,7 @@ void Tfrm_Dorvanta::afterEdit(const EditResult&) {
     applyCommands();
     syncGameClock();
     // A full code of the second player is confirmed next.
-    if (model_->enteringCode() && model_->state().placedCount == model_->state().rowLength)
+    if (model_->enteringCode() && model_->state().placedCount() == model_->state().rowLength)
         ui_.btnPotvrd->setFocus();
 }
 

@@ -6,9 +6,8 @@
 namespace {
 
 const RecordEntry* recordOf(const GameModel& model) {
-    const int game = model.identity().gameNumber;
-    if (model.identity().nonStandard || game < 1 || game > standardGameCount) return nullptr;
-    return &model.records()[static_cast<size_t>(game - 1)];
+    if (model.identity().nonStandard) return nullptr;
+    return recordOf(model.records(), model.identity().gameNumber);
 }
 
 QString letter(bool on, const char* letter) {

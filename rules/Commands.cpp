@@ -17,7 +17,7 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
     const settings::Settings& settings = model.settings();
     const bool running = s.gameRunning();
     const bool computerPlaying = s.computerFilling();
-    const bool rowFull = s.placedCount == s.rowLength;
+    const bool rowFull = s.placedCount() == s.rowLength;
 
     CommandStates states;
     auto set = [&](Command c, bool enabled, bool shown = true, bool checked = false) {
@@ -37,13 +37,13 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
     set(Command::SaveGame, running && s.playerGame && config.gameType == GameType::Klasika);
 
     set(Command::QuickStart,
-        running && s.currentRow == 1 && s.placedCount == 0 && !computerPlaying);
+        running && s.currentRow == 1 && s.placedCount() == 0 && !computerPlaying);
     set(Command::Undo, false);
     set(Command::TestRow, false);
-    set(Command::CancelRow, model.editing() && s.placedCount > 0 && !computerPlaying);
+    set(Command::CancelRow, model.editing() && s.placedCount() > 0 && !computerPlaying);
     const bool hitEntryShown = config.revealHits && config.gameType != GameType::Chaos;
     set(Command::EnterHits,
-        hitEntryShown && running && s.hitShown && s.placedCount == 0 && !computerPlaying,
+        hitEntryShown && running && s.hitShown && s.placedCount() == 0 && !computerPlaying,
         hitEntryShown);
     // The menu item runs "Betón" whenever it is offered, also in Klasika,
     // where the button stays hidden.

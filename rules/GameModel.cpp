@@ -71,7 +71,6 @@ QString GameModel::elapsedText() const {
 void GameModel::resetGameState() {
     GameState& s = state_;
     s.currentRow = 1;
-    s.placedCount = 0;
     s.rowLength = config_.positionCount;
 
     s.startMsOfDay = 0;
@@ -176,7 +175,7 @@ void GameModel::startCodeEntry() {
 
 bool GameModel::confirmCode(const QString& password, const QString& authText) {
     GameState& s = state_;
-    if (!s.loadedGame && (!enteringCode() || s.placedCount != s.rowLength)) return false;
+    if (!s.loadedGame && (!enteringCode() || s.placedCount() != s.rowLength)) return false;
     s.stage = Stage::Playing;
     s.playerGame = true;
     if (!s.loadedGame) {
@@ -223,7 +222,6 @@ void GameModel::startRow(int row) {
     GameState& s = state_;
     s.rowLength = config_.positionCount;
     s.currentCubes.fill(0);
-    s.placedCount = 0;
     s.currentRow = row;
     s.rowLabels[static_cast<size_t>(row - 1)] = RowLabel::Reached;
 }
@@ -240,11 +238,10 @@ void GameModel::setCell(int cell, int cube) {
     cells[static_cast<size_t>(cell)] = cube;
 }
 
-EditResult GameModel::countChanged(int delta) {
+EditResult GameModel::cellsChanged() {
     GameState& s = state_;
     EditResult r;
     r.done = true;
-    s.placedCount += delta;
     if (s.gameRunning() && !s.clockStarted) {
         // The first cube of the game starts the clock; without time
         // measurement the game is played without one.
@@ -261,11 +258,11 @@ EditResult GameModel::placeCube(int cube, int cell) {
     // In move mode the cube itself stands in a cell: it cannot be placed twice.
     if (moveMode() && state_.cellOf(cube) >= 0) return {};
     setCell(cell, cube);
-    return countChanged(+1);
+    return cellsChanged();
 }
 
 EditResult GameModel::placeInFirstFreeCell(int cube) {
-    if (state_.placedCount >= state_.rowLength) return {};
+    if (state_.placedCount() >= state_.rowLength) return {};
     for (int i = 0; i < state_.rowLength; ++i)
         if (cubeAt(i) == 0) return placeCube(cube, i);
     return {};
@@ -290,7 +287,7 @@ EditResult GameModel::takeBackCube(int cell) {
         penalty = removalPenalty(state_.currentRow);
         state_.score = std::max(0, state_.score - penalty);
     }
-    EditResult r = countChanged(-1);
+    EditResult r = cellsChanged();
     r.penalty = penalty;
     return r;
 }
@@ -325,7 +322,7 @@ bool GameModel::markRecordOutOfReach() {
 
 RowOutcome GameModel::confirmRow() {
     const GameState& s = state_;
-    if (!s.gameRunning() || s.placedCount != s.rowLength) return {};
+    if (!s.gameRunning() || s.placedCount() != s.rowLength) return {};
     switch (config_.gameType) {
     case GameType::Trening:
         return confirmTreningRow();
@@ -352,7 +349,7 @@ RowScore GameModel::evaluateRow() {
         }
     }
     s.rowMarks[r] = rowMark(score, config_.cubeBlocking, config_.revealHits);
-    if (s.rowMarks[r] != 0) s.blockingKnown = s.blockingNew = true;
+    if (s.rowMarks[r] != RowMark::Evaluated) s.blockingKnown = s.blockingNew = true;
     freezeRow(row, score);
     return score;
 }
@@ -451,12 +448,10 @@ int GameModel::cancelRow() {
     if (s.chaosSecondPhase()) {
         // The fill starts again in the same u + v slots.
         s.currentCubes.fill(0);
-        s.placedCount = 0;
     } else if (s.gameRunning()) {
         startRow(s.currentRow);
     } else {
         s.secretCode.fill(0);
-        s.placedCount = 0;
     }
     const int penalty = cancelPenalty(s.currentRow);
     s.score = std::max(0, s.score - penalty);
@@ -486,9 +481,8 @@ RecordOffer GameModel::recordOffer(bool wasPlayerGame, bool wasLoadedGame) const
 }
 
 bool GameModel::beatsStoredRecord() const {
-    const int game = identity_.gameNumber;
-    if (identity_.nonStandard || game < 1 || game > standardGameCount) return false;
-    return beatsRecord(state_.score, records()[static_cast<size_t>(game - 1)]);
+    const RecordEntry* stored = recordOf(records(), identity_.gameNumber);
+    return !identity_.nonStandard && stored && beatsRecord(state_.score, *stored);
 }
 
 void GameModel::endChaosFill() {
@@ -497,7 +491,6 @@ void GameModel::endChaosFill() {
     // A game ended during the fill (given up or out of time) leaves no input
     // slots: the rows and the code are what the board shows.
     s.currentCubes.fill(0);
-    s.placedCount = 0;
     s.rowLength = config_.positionCount;
 }
 
@@ -582,7 +575,6 @@ void GameModel::startChaosSecondPhase() {
     for (int i = 0; i < config_.positionCount; ++i)
         s.codeShown[static_cast<size_t>(i)] = !chaosPlaces_.hiddenColumn[static_cast<size_t>(i)];
     s.currentCubes.fill(0);
-    s.placedCount = 0;
     s.rowLength = static_cast<int>(chaosSlots_.size());
 }
 
@@ -601,7 +593,7 @@ void GameModel::notePress() {
 
 EditResult GameModel::enterHits() {
     GameState& s = state_;
-    if (!s.gameRunning() || !s.hitShown || s.placedCount != 0 || s.chaosSecondPhase()) return {};
+    if (!s.gameRunning() || !s.hitShown || s.placedCount() != 0 || s.chaosSecondPhase()) return {};
     offerRestore(true);
     for (int i = 0; i < config_.positionCount; ++i) {
         const size_t p = static_cast<size_t>(i);
@@ -611,9 +603,8 @@ EditResult GameModel::enterHits() {
         // normal size.
         if (moveMode()) s.blocked[static_cast<size_t>(cube)] = false;
         s.currentCubes[p] = cube;
-        ++s.placedCount;
     }
-    return countChanged(0);
+    return cellsChanged();
 }
 
 void GameModel::unblockAllCubes() {
@@ -698,9 +689,9 @@ TickOutcome GameModel::tick() {
 // --- records ------------------------------------------------------------------------------------
 
 RecordEntry GameModel::newRecordEntry(const QString& holderName) const {
-    const int game = identity_.gameNumber;
-    if (game < 1 || game > standardGameCount) return {};
-    RecordEntry e = records()[static_cast<size_t>(game - 1)];
+    const RecordEntry* stored = recordOf(records(), identity_.gameNumber);
+    if (!stored) return {};
+    RecordEntry e = *stored;
     e.bestRows = state_.currentRow;
     e.bestScore = recordScoreOf(state_.score);
     e.bestTime = recordTimeText(elapsedText());
@@ -709,7 +700,7 @@ RecordEntry GameModel::newRecordEntry(const QString& holderName) const {
 }
 
 void GameModel::showArchivedGame(const ArchivedGame& game, int index) {
-    if (index < 0 || index >= standardGameCount) return;
+    if (!isStandardGame(index + 1)) return;
     GameState& s = state_;
     GameConfig config = config_;
     config.numbersFromZero = false;
@@ -748,8 +739,7 @@ void GameModel::reloadRecords() {
 }
 
 RecordStore GameModel::storeRecord(const QString& holderName) {
-    const int game = identity_.gameNumber;
-    if (game < 1 || game > standardGameCount) return RecordStore::NotStored;
+    if (!isStandardGame(identity_.gameNumber)) return RecordStore::NotStored;
     const GameState& s = state_;
     // The record fields and the board; the record it replaces is the one
     // the files hold when it is stored.
@@ -825,7 +815,7 @@ ExchangeResult GameModel::tryExchange(int n, const std::function<void(int)>& pro
 // --- choosing a standard game -------------------------------------------------------------
 
 void GameModel::activateStandardGame(int index) {
-    if (index < 0 || index >= standardGameCount) return;
+    if (!isStandardGame(index + 1)) return;
     if (config_.gameType != GameType::Klasika) setGameType(GameType::Klasika);
     GameConfig config = config_;
     applyGameCode(index, config);

@@ -386,9 +386,9 @@ public:
 private:
     int cubeAt(int cell) const;
     void setCell(int cell, int cube);
-    // After the number of placed cubes changed: the first change of a
-    // running game starts the clock.
-    EditResult countChanged(int delta);
+    // After the cells being edited changed: the first change of a running
+    // game starts the clock.
+    EditResult cellsChanged();
     void startRow(int row);
     void clearRows();
     // Every fresh palette: no cube blocked.

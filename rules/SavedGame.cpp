@@ -269,7 +269,7 @@ std::optional<GameConfig> configOfNumber(SavedGameLayout layout, int number) {
         if (number < 1 || number > combinationCount) return std::nullopt;
         decodeCombination(number, config);
     } else {
-        if (number < 1 || number > standardGameCount) return std::nullopt;
+        if (!isStandardGame(number)) return std::nullopt;
         applyGameCode(number - 1, config);
     }
     return config;

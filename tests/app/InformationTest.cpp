@@ -126,11 +126,11 @@ TEST_F(Information, ThePaletteRestsWhileTheTextIsShown) {
     pressF1();
     EXPECT_FALSE(paletteTakesCubes());
     placeCube(3);
-    EXPECT_EQ(w->model().state().placedCount, 0) << "no cube goes into the row";
+    EXPECT_EQ(w->model().state().placedCount(), 0) << "no cube goes into the row";
     pressF1();
     EXPECT_TRUE(paletteTakesCubes());
     placeCube(3);
-    EXPECT_EQ(w->model().state().placedCount, 1);
+    EXPECT_EQ(w->model().state().placedCount(), 1);
 }
 
 TEST_F(Information, TheBestScoresListAndTheTextTakeTurns) {

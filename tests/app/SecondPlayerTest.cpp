@@ -85,7 +85,7 @@ TEST_F(SecondPlayer, TheCodeIsEnteredInTheResultAreaAndConfirmed) {
     // The cube itself stands in the result area: a double click takes it out
     // again, and taking cubes out of the code costs nothing.
     placeCube(4);
-    EXPECT_EQ(w->model().state().placedCount, 3);
+    EXPECT_EQ(w->model().state().placedCount(), 3);
     EXPECT_EQ(w->model().state().score, startScore);
     placeCube(4);
     placeCube(7);

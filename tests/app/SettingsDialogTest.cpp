@@ -124,7 +124,7 @@ TEST_F(SettingsDialog, AChangedGameDuringAGameAsksQuestionZero) {
     ASSERT_EQ(shownCount(), 1);
     EXPECT_EQ(fakes.answerer->shown().last().text, question0);
     EXPECT_TRUE(w->model().state().gameRunning());
-    EXPECT_EQ(w->model().state().placedCount, 1);
+    EXPECT_EQ(w->model().state().placedCount(), 1);
     EXPECT_EQ(w->model().config().cubeCount, 19);
     EXPECT_TRUE(w->model().settings().exitWarning);
 

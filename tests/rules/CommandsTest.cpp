@@ -34,13 +34,13 @@ void startGame(GameModel& m) {
 }
 
 void fillRow(GameModel& m, int cubes) {
-    for (int k = 1; m.state().placedCount < cubes; ++k) m.placeInFirstFreeCell(k);
+    for (int k = 1; m.state().placedCount() < cubes; ++k) m.placeInFirstFreeCell(k);
 }
 
 // A row of cubes that are not in the code.
 void fillMisses(GameModel& m) {
     const CodeCubes& code = m.state().secretCode;
-    for (int k = 1; m.state().placedCount < m.state().rowLength; ++k)
+    for (int k = 1; m.state().placedCount() < m.state().rowLength; ++k)
         if (std::find(code.begin(), code.end(), k) == code.end()) m.placeInFirstFreeCell(k);
 }
 

@@ -81,13 +81,13 @@ TEST_F(GameModelTest, AWinWithAMoveABlockAndATakeBack) {
     EXPECT_TRUE(model.moveCube(2, 4).done);
     EXPECT_EQ(s.currentCubes[4], 9);
     EXPECT_EQ(s.currentCubes[2], 0);
-    EXPECT_EQ(s.placedCount, 1);
+    EXPECT_EQ(s.placedCount(), 1);
     tickSeconds(3);
     EXPECT_EQ(s.score, startScore - 3);
     const EditResult back = model.takeBackCube(4);
     EXPECT_EQ(back.penalty, 4);
     EXPECT_EQ(s.score, startScore - 7);
-    EXPECT_EQ(s.placedCount, 0);
+    EXPECT_EQ(s.placedCount(), 0);
 
     // Row 1: 3 5 9 10 11 has two hits and nothing displaced.
     fill({3, 5, 9, 10, 11});
@@ -100,7 +100,7 @@ TEST_F(GameModelTest, AWinWithAMoveABlockAndATakeBack) {
     // Option A shows the two hits in the result area; B marks the row.
     EXPECT_TRUE(s.codeShown[0] && s.codeShown[1]);
     EXPECT_FALSE(s.codeShown[2]);
-    EXPECT_EQ(s.rowMarks[0], 2);
+    EXPECT_EQ(s.rowMarks[0], RowMark::HitsOnly);
     EXPECT_EQ(s.currentRow, 2);
     EXPECT_EQ(s.score, startScore - 7 - 300);
     EXPECT_EQ(s.rowLabels[1], RowLabel::Reached);
@@ -173,7 +173,7 @@ TEST_F(GameModelTest, RowFifteenWithoutTheCodeLoses) {
     EXPECT_FALSE(s.gameRunning());
     EXPECT_TRUE(s.codeShown[0] && s.codeShown[1]);
     // With option B every row proved its cubes absent.
-    for (int mark : s.rowMarks) EXPECT_EQ(mark, 1);
+    for (RowMark mark : s.rowMarks) EXPECT_EQ(mark, RowMark::NoCubeInCode);
     EXPECT_TRUE(s.blockingKnown);
 }
 
@@ -196,7 +196,7 @@ TEST_F(GameModelTest, CopyModeLetsACubeRepeatAndBlocksStayInThePalette) {
     start(5, 11, {1, 1, 2, 2, 3}, false);
     EXPECT_FALSE(model.moveMode());
     fill({4, 4, 4});
-    EXPECT_EQ(model.state().placedCount, 3);
+    EXPECT_EQ(model.state().placedCount(), 3);
     EXPECT_TRUE(model.toggleBlock(4)) << "the cube itself never left the palette";
     EXPECT_FALSE(model.placeInFirstFreeCell(4).done);
 }
@@ -206,7 +206,7 @@ TEST_F(GameModelTest, CancellingEmptiesTheRowAndTheScoreNeverFallsBelowZero) {
     fill({6, 7});
     EXPECT_EQ(model.cancelRow(), cancelPenalty(1));
     EXPECT_EQ(model.state().score, startScore - cancelPenalty(1));
-    EXPECT_EQ(model.state().placedCount, 0);
+    EXPECT_EQ(model.state().placedCount(), 0);
     EXPECT_EQ(model.state().currentCubes, CodeCubes{});
     for (int i = 0; i < 200; ++i) model.cancelRow();
     EXPECT_EQ(model.state().score, 0);
@@ -374,7 +374,7 @@ TEST_F(OpeningTest, ChaosHidesItsPlacesAndAnyFittingFillWins) {
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(s.codeShown[static_cast<size_t>(i)],
                   !model.chaosPlaces().hiddenColumn[static_cast<size_t>(i)]);
-    for (int mark : s.rowMarks) EXPECT_EQ(mark, rowNotEvaluated) << "Chaos marks no row";
+    for (RowMark mark : s.rowMarks) EXPECT_EQ(mark, RowMark::NotEvaluated) << "Chaos marks no row";
 
     fill(hiddenCubes());
     const RowOutcome out = model.confirmRow();
@@ -447,7 +447,7 @@ TEST_F(OpeningTest, HitEntryPutsTheRevealedHitsIntoTheRow) {
     EXPECT_TRUE(model.toggleBlock(3)) << "a revealed hit the player blocked";
     model.enterHits();
     EXPECT_EQ(model.state().currentCubes, (CodeCubes{1, 0, 3, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(model.state().placedCount, 2);
+    EXPECT_EQ(model.state().placedCount(), 2);
     EXPECT_FALSE(model.state().blocked[3]) << "in move mode the cube itself goes in";
 }
 
@@ -494,10 +494,10 @@ TEST_F(OpeningTest, RestoreAllRunsTheOfferedAidsInTheirOrder) {
     ASSERT_TRUE(s.restoreOffered);
     restoreAll(model);
     EXPECT_FALSE(s.blocked[11]) << "\"Zrušiť bloky\"";
-    EXPECT_EQ(s.placedCount, 0) << "\"Zrušiť riadok\"";
+    EXPECT_EQ(s.placedCount(), 0) << "\"Zrušiť riadok\"";
     EXPECT_FALSE(s.restoreOffered);
     restoreAll(model); // not offered: nothing happens
-    EXPECT_EQ(s.placedCount, 0);
+    EXPECT_EQ(s.placedCount(), 0);
 }
 
 } // namespace
