@@ -26,22 +26,22 @@
 // --- starting a game --------------------------------------------------------------------
 
 void Tfrm_Dorvanta::btnNovaPClick() {
-    model_->newComputerGame();
+    model_->game().newComputerGame();
     setWindowTitle(baseCaption_);
     refreshView();
     runOpening();
 }
 
 void Tfrm_Dorvanta::runOpening() {
-    if (!model_->openingRowPending()) return;
+    if (!model_->game().openingRowPending()) return;
     // The board stays covered while the computer plays, and the mouse on it
     // is ignored.
     board_.coverAll(true);
     editor_->ignoreMouse = true;
-    while (model_->openingRowPending()) {
+    while (model_->game().openingRowPending()) {
         QCoreApplication::processEvents();
-        if (closing_ || !model_->openingRowPending()) break;
-        const RowOutcome out = model_->playComputerRow();
+        if (closing_ || !model_->game().openingRowPending()) break;
+        const RowOutcome out = model_->game().playComputerRow();
         refreshView();
         if (out.end.end != GameEnd::Running) {
             announceEnd(out.end);
@@ -50,13 +50,13 @@ void Tfrm_Dorvanta::runOpening() {
     }
     editor_->ignoreMouse = false;
     if (closing_) return;
-    model_->finishOpening();
+    model_->game().finishOpening();
     board_.coverAll(false);
     refreshView();
 }
 
 void Tfrm_Dorvanta::btnNovaHClick() {
-    model_->startCodeEntry();
+    model_->game().startCodeEntry();
     setWindowTitle(baseCaption_);
 }
 
@@ -72,7 +72,7 @@ void Tfrm_Dorvanta::btnPotvrdClick() {
             authText = dialogs_.heslo->authText();
         }
     }
-    model_->confirmCode(password, authText);
+    model_->game().confirmCode(password, authText);
     refreshView();
     runOpening();
 }
@@ -80,7 +80,7 @@ void Tfrm_Dorvanta::btnPotvrdClick() {
 // --- the rows and the end of a game ---------------------------------------------------
 
 void Tfrm_Dorvanta::btnOkClick() {
-    const RowOutcome out = model_->confirmRow();
+    const RowOutcome out = model_->game().confirmRow();
     if (!out.evaluated) return;
     refreshView();
     if (out.end.end != GameEnd::Running) announceEnd(out.end);
@@ -96,24 +96,24 @@ void Tfrm_Dorvanta::btnVzdatClick() {
         // The clock may have ended the game while the dialog was open.
         if (!s.gameRunning()) return;
         if (answer == Tfrm_Heslo::Abort) {
-            const EndOutcome end = model_->abandonGame();
+            const EndOutcome end = model_->game().abandonGame();
             refreshView();
             announceEnd(end);
             return;
         }
         if (answer != QDialog::Accepted) return;
-        if (!model_->passwordMatches(dialogs_.heslo->password())) {
+        if (!model_->game().passwordMatches(dialogs_.heslo->password())) {
             prompts_.showMessage(Message::WrongPassword);
             return;
         }
     }
-    const EndOutcome end = model_->endGame();
+    const EndOutcome end = model_->game().endGame();
     refreshView();
     announceEnd(end);
 }
 
 void Tfrm_Dorvanta::btnZrusitClick() {
-    model_->cancelRow();
+    model_->game().cancelRow();
 }
 
 void Tfrm_Dorvanta::announceEnd(const EndOutcome& end) {
@@ -139,7 +139,7 @@ void Tfrm_Dorvanta::announceEnd(const EndOutcome& end) {
         // Offered only while it beats what the record file holds now.
         model_->reloadRecords();
         showStoredRecords();
-        if (model_->beatsStoredRecord() && prompts_.askQuestion(Question::StoreRecord))
+        if (model_->game().beatsStoredRecord() && prompts_.askQuestion(Question::StoreRecord))
             storeRecord();
         break;
     }
@@ -150,12 +150,12 @@ void Tfrm_Dorvanta::storeRecord() {
     const int game = m.identity().gameNumber;
     const RecordEntry* old = recordOf(m.records(), game);
     if (!old || !dialogs_.rekord) return;
-    const NewRecord fresh{game, m.identity().difficulty, m.state().currentRow, m.elapsedText(),
+    const NewRecord fresh{game, m.identity().difficulty, m.state().currentRow, formatDuration(m.state().elapsedMs),
                           m.state().score};
     dialogs_.rekord->fill(fresh, {old->bestRows, old->bestScore, old->bestTime, old->holderName},
                           recordAnnouncement_, m.settings().synchroNewRecords);
     const int answer = dialogs_.rekord->exec();
-    model_->setSetting(settings::Flag::SynchroNewRecords, dialogs_.rekord->synchroNewRecords());
+    model_->preferences().setSetting(settings::Flag::SynchroNewRecords, dialogs_.rekord->synchroNewRecords());
     if (answer != QDialog::Accepted) return;
     const RecordStore stored = model_->storeRecord(dialogs_.rekord->recordName());
     showStoredRecords();
@@ -163,7 +163,7 @@ void Tfrm_Dorvanta::storeRecord() {
     if (stored == RecordStore::GameNotStored) prompts_.showMessage(Message::ArchiveReadOnly);
     // The new record goes to the other users at once when the player wants.
     if ((stored == RecordStore::Stored || stored == RecordStore::GameNotStored) &&
-        m.settings().synchroNewRecords && m.sharingRecords())
+        m.settings().synchroNewRecords && m.playerRecords().sharing())
         synchroniseRecords(game);
     refreshView();
 }
@@ -176,15 +176,15 @@ void Tfrm_Dorvanta::showStoredRecords() {
 // --- the playing aids ------------------------------------------------------------------
 
 void Tfrm_Dorvanta::btnBlokyClick() {
-    model_->unblockAllCubes();
+    model_->aids().unblockAllCubes();
 }
 
 void Tfrm_Dorvanta::btnZasahyClick() {
-    model_->enterHits();
+    model_->aids().enterHits();
 }
 
 void Tfrm_Dorvanta::btnBetonClick() {
-    model_->blockAbsentCubes();
+    model_->aids().blockAbsentCubes();
 }
 
 void Tfrm_Dorvanta::mm1_ObnovClick() {
@@ -192,23 +192,23 @@ void Tfrm_Dorvanta::mm1_ObnovClick() {
 }
 
 void Tfrm_Dorvanta::btnZnacRiadClick() {
-    model_->clearRowMarks();
+    model_->aids().clearRowMarks();
 }
 
 void Tfrm_Dorvanta::lblC_Click(int row) {
-    if (model_->toggleRowMark(row)) refreshView();
+    if (model_->aids().toggleRowMark(row)) refreshView();
 }
 
 void Tfrm_Dorvanta::mm1_RStartClick() {
     // Row by row, as the player would play them, letting pending events
     // through; closing the program or the end of the game stops it.
-    for (const QuickStartRow& row : model_->beginQuickStart()) {
+    for (const QuickStartRow& row : model_->aids().beginQuickStart()) {
         QCoreApplication::processEvents();
         if (closing_ || !model_->state().gameRunning()) return;
-        for (int cube : row.cubes) model_->placeInFirstFreeCell(cube);
+        for (int cube : row.cubes) model_->game().placeInFirstFreeCell(cube);
         refreshView();
         if (!row.confirmed) break;
-        const RowOutcome out = model_->confirmRow();
+        const RowOutcome out = model_->game().confirmRow();
         refreshView();
         if (out.end.end != GameEnd::Running) {
             announceEnd(out.end);
@@ -223,14 +223,14 @@ void Tfrm_Dorvanta::afterEdit(const EditResult&) {
     applyCommands();
     syncGameClock();
     // A full code of the second player is confirmed next.
-    if (model_->enteringCode() && model_->state().placedCount() == model_->state().rowLength)
+    if (model_->state().enteringCode() && model_->state().placedCount() == model_->state().rowLength)
         ui_.btnPotvrd->setFocus();
 }
 
 // --- the clocks -----------------------------------------------------------------------
 
 void Tfrm_Dorvanta::timeCasTimer() {
-    const TickOutcome out = model_->tick();
+    const TickOutcome out = model_->game().tick();
     if (out.end.end != GameEnd::Running) {
         // The game is over: a cube being dragged goes back to where it stands.
         editor_->abortDrag();
@@ -249,7 +249,7 @@ void Tfrm_Dorvanta::timeKCasTimer() {
 
 void Tfrm_Dorvanta::switchGameType(GameType type) {
     // Choosing the current type does nothing.
-    if (type != model_->config().gameType) model_->setGameType(type);
+    if (type != model_->config().gameType) model_->game().setGameType(type);
 }
 
 void Tfrm_Dorvanta::changeSize(Size kind, int value) {
@@ -390,11 +390,11 @@ std::function<void(int)> dialogProgress(Tfrm_Synchro* dialog, bool shown) {
 
 void Tfrm_Dorvanta::synchroniseRecords(int n) {
     // An exchange that waits already takes this one in; its timer runs.
-    const bool waiting = model_->exchangeRetryPause().has_value();
+    const bool waiting = model_->playerRecords().exchangeRetryPause().has_value();
     const ExchangeResult result =
         model_->synchroniseRecords(n, dialogProgress(dialogs_.synchro, synchroDialogShown_));
     if (waiting) return;
-    if (const auto pause = model_->exchangeRetryPause()) {
+    if (const auto pause = model_->playerRecords().exchangeRetryPause()) {
         ui_.timeSynchro->start(*pause);
         return;
     }
@@ -403,10 +403,10 @@ void Tfrm_Dorvanta::synchroniseRecords(int n) {
 
 void Tfrm_Dorvanta::timeSynchroTimer() {
     ui_.timeSynchro->stop();
-    if (closing_ || !model_->exchangeRetryPause()) return;
+    if (closing_ || !model_->playerRecords().exchangeRetryPause()) return;
     const ExchangeResult result =
         model_->retryExchange(dialogProgress(dialogs_.synchro, synchroDialogShown_));
-    if (const auto pause = model_->exchangeRetryPause()) {
+    if (const auto pause = model_->playerRecords().exchangeRetryPause()) {
         ui_.timeSynchro->start(*pause);
         return;
     }

@@ -84,7 +84,7 @@ void Tfrm_Dorvanta::createDialogs() {
     dialogs_.heslo = new Tfrm_Heslo(this);
     dialogs_.synchro = new Tfrm_Synchro(this);
     connect(dialogs_.rekord, &Tfrm_Rekord::synchroNewRecordsChanged, this,
-            [this](bool on) { model_->setSetting(settings::Flag::SynchroNewRecords, on); });
+            [this](bool on) { model_->preferences().setSetting(settings::Flag::SynchroNewRecords, on); });
     savedGames_->setPasswordDialog(dialogs_.heslo);
     connect(dialogs_.about, &Tfrm_About::webPageRequested, this,
             [this](WebPage page) { openWebPage(page); });
@@ -147,15 +147,11 @@ void Tfrm_Dorvanta::bindCommands() {
         bind(command, Nothing, [this, c = cubes] { changeSize(Size::Cubes, c); });
     for (size_t e = 0; e < backgroundCommands.size(); ++e)
         bind(backgroundCommands[e], Nothing,
-             [this, e] { model_->chooseEnvironment(static_cast<settings::Environment>(e)); });
-    // The settings the menus switch on and off, each through its selector.
-    for (const auto& [command, selector] : std::array<std::pair<Command, int>, 3>{
-             {{Command::AutoSaveSettings, 4}, {Command::TotalTime, 6}, {Command::ExitWarning, 7}}})
-        bind(command, Nothing, [this, c = command, selector] {
-            model_->applySetting(selector, model_->settings().isOn(*toggledSetting(c)) ? 0 : 1);
-        });
-    bind(Command::SynchroniseAtStart, Nothing,
-         [this] { model_->toggleSetting(settings::Flag::SynchroAtStart); });
+             [this, e] { model_->preferences().chooseEnvironment(static_cast<settings::Environment>(e)); });
+    // The settings the menus switch on and off.
+    for (Command c : {Command::AutoSaveSettings, Command::TotalTime, Command::ExitWarning,
+                      Command::SynchroniseAtStart})
+        bind(c, Nothing, [this, flag = *toggledSetting(c)] { model_->switchSetting(flag); });
     bind(Command::SaveSettings, Nothing, &Tfrm_Dorvanta::mm1_UlozNastavenieClick);
     for (int n = 1; n <= settings::favouriteCount; ++n) {
         bind(favouriteCommand(n), ClosePanels | AbortDrag, [this, n] { mm2HraxClick(n); });
@@ -275,7 +271,7 @@ void Tfrm_Dorvanta::runStartUp() {
     // 12. The records of the other users, when they are to be exchanged at
     // every start: at once when the lock is free, else from the event loop
     // once the window is shown.
-    if (model_->settings().synchroAtStart && model_->sharingRecords()) synchroniseRecords(0);
+    if (model_->settings().synchroAtStart && model_->playerRecords().sharing()) synchroniseRecords(0);
 
     // 13.-16. The board, a fresh game state, the cube numbers and the palette.
     appStart_ = services_.clock->now();
@@ -283,8 +279,8 @@ void Tfrm_Dorvanta::runStartUp() {
     for (int row = 1; row <= maxRows; ++row)
         connect(board_.rowLabels[static_cast<size_t>(row)], &platform::Panel::clicked, this,
                 [this, row] { lblC_Click(row); });
-    model_->resetGameState();
-    model_->numberCubes();
+    model_->game().resetGameState();
+    model_->game().numberCubes();
     ui_.timeKCas->start();
 
     // 17. The background picture, and everything the window shows of the model.
@@ -324,8 +320,8 @@ void Tfrm_Dorvanta::FormActivate() {
     }
     // Without the shared folder nothing is synchronised.
     if (!folders_.sharedInUse) {
-        model_->setSetting(settings::Flag::SynchroAtStart, false);
-        model_->setSetting(settings::Flag::SynchroNewRecords, false);
+        model_->preferences().setSetting(settings::Flag::SynchroAtStart, false);
+        model_->preferences().setSetting(settings::Flag::SynchroNewRecords, false);
         if (dialogs_.rekord) {
             dialogs_.rekord->cbxSynchro->setChecked(false);
             dialogs_.rekord->cbxSynchro->setEnabled(false);
@@ -335,7 +331,7 @@ void Tfrm_Dorvanta::FormActivate() {
     copySettingsToDialog();
     refreshView();
     // A damaged configuration file is reported once, after its defaults.
-    if (model_->configDamaged() && !damageReported_) {
+    if (model_->preferences().configDamaged() && !damageReported_) {
         damageReported_ = true;
         prompts_.showMessage(Message::ConfigurationDamaged);
     }
@@ -390,7 +386,7 @@ void Tfrm_Dorvanta::closeEvent(QCloseEvent* event) {
 // --- what the window shows of the model ---------------------------------------------
 
 bool Tfrm_Dorvanta::paletteEnabled() const {
-    return model_->editing() && !bestScores_->shown() && !infoPanelShown_;
+    return model_->game().editing() && !bestScores_->shown() && !infoPanelShown_;
 }
 
 void Tfrm_Dorvanta::refreshView() {
@@ -506,13 +502,13 @@ void Tfrm_Dorvanta::updateSizeMenus() {
 // --- the board reset ------------------------------------------------------------------
 
 void Tfrm_Dorvanta::resetBoard() {
-    model_->resetBoard();
+    model_->game().resetBoard();
     showResetBoard();
     refreshView();
 }
 
 void Tfrm_Dorvanta::applyConfiguration(const GameConfig& config) {
-    model_->applyConfiguration(config);
+    model_->game().applyConfiguration(config);
     showResetBoard();
     refreshView();
 }

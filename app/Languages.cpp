@@ -53,7 +53,7 @@ bool Tfrm_Dorvanta::loadLanguage(settings::Language language) {
         reportLanguageFailure(LanguageFailure::ApplyFailed, language);
         return false;
     }
-    model_->languageFileApplied();
+    model_->preferences().languageFileApplied();
     showLanguageTexts();
     refreshView();
     return true;
@@ -144,7 +144,7 @@ void Tfrm_Dorvanta::reportLanguageFailure(LanguageFailure failure,
                                           settings::Language requested) {
     prompts_.showText(languageFailureReport(failure, model_->settings().loadedLanguage,
                                             requested, languageFileName_));
-    model_->languageFileFailed();
+    model_->preferences().languageFileFailed();
     refreshView();
 }
 
@@ -169,13 +169,13 @@ void Tfrm_Dorvanta::chooseLanguageFromMenu(settings::Language language) {
 }
 
 void Tfrm_Dorvanta::confirmLanguage(settings::Language language) {
-    model_->chooseLanguage(language);
+    model_->preferences().chooseLanguage(language);
     if (language == model_->settings().loadedLanguage) return;
     if (loadLanguage(language)) applyLanguageSetting(language);
 }
 
 void Tfrm_Dorvanta::applyLanguageSetting(settings::Language language) {
-    model_->applyLanguage(language);
+    model_->preferences().applyLanguage(language);
     // The settings dialog shows the choice.
     if (dialogs_.setup) dialogs_.setup->rgJazyk->setItemIndex(static_cast<int>(language));
     // The information text shown is read again in the new language.

@@ -130,5 +130,5 @@ void Tfrm_Dorvanta::mm2SetDelHraxClick(int n) {
 }
 
 void Tfrm_Dorvanta::mm2_ZrusOblubHryClick() {
-    model_->clearFavourites();
+    model_->preferences().clearFavourites();
 }

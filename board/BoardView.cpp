@@ -224,7 +224,7 @@ void BoardView::drawResultArea(const GameModel& model) {
 
 void BoardView::drawCurrentRow(const GameModel& model) {
     const GameState& s = model.state();
-    if (model.chaosSlotsShown()) {
+    if (model.game().chaosSlotsShown()) {
         drawChaosSlots(model);
         return;
     }
@@ -287,7 +287,7 @@ void BoardView::drawFrozenRows(const GameModel& model) {
             Panel* copy = rowCopies[r][p];
             const int cube = s.rowCubes[r - 1][p];
             // The hidden cells of a Chaos game stay hidden, also after it.
-            const bool hidden = model.chaosPlaces().hiddenCell[r - 1] == i;
+            const bool hidden = model.game().chaos().places.hiddenCell[r - 1] == i;
             if (cube == 0 || hidden) {
                 copy->hide();
             } else {
@@ -311,7 +311,7 @@ void BoardView::drawFrozenRows(const GameModel& model) {
 
 void BoardView::drawRowLabels(const GameModel& model) {
     const GameState& s = model.state();
-    const std::optional<ChaosVerdict>& verdict = model.chaosVerdict();
+    const std::optional<ChaosVerdict>& verdict = model.game().chaos().verdict;
     for (int k = 1; k <= maxRows; ++k) {
         Panel* label = rowLabels[static_cast<size_t>(k)];
         const RowLabel state = s.rowLabels[static_cast<size_t>(k - 1)];
@@ -330,8 +330,8 @@ void BoardView::drawRowLabels(const GameModel& model) {
 
 void BoardView::drawChaosSlots(const GameModel& model) {
     const GameState& s = model.state();
-    const std::vector<ChaosSlot>& inputs = model.chaosSlots();
-    const std::optional<ChaosVerdict>& verdict = model.chaosVerdict();
+    const std::vector<ChaosSlot>& inputs = model.game().chaos().inputs;
+    const std::optional<ChaosVerdict>& verdict = model.game().chaos().verdict;
     const bool marking = model.settings().chaosMarking;
     for (size_t i = 0; i < maxPositions; ++i) {
         Panel* cell = rowCells[i];
@@ -365,8 +365,8 @@ void BoardView::drawChaosSlots(const GameModel& model) {
 
 QRect BoardView::editCellRect(const GameModel& model, int i) const {
     if (i < 0 || i >= maxPositions) return {};
-    if (model.chaosSlotsShown()) {
-        const std::vector<ChaosSlot>& inputs = model.chaosSlots();
+    if (model.game().chaosSlotsShown()) {
+        const std::vector<ChaosSlot>& inputs = model.game().chaos().inputs;
         if (static_cast<size_t>(i) >= inputs.size()) return {};
         const ChaosSlot& slot = inputs[static_cast<size_t>(i)];
         const int top =
@@ -381,15 +381,15 @@ QRect BoardView::editCellRect(const GameModel& model, int i) const {
 void BoardView::drawPalette(const GameModel& model, bool enabled) {
     const GameState& s = model.state();
     const bool computerPlaying = s.computerFilling();
-    const bool moveMode = model.moveMode();
+    const bool moveMode = model.game().moveMode();
     // The last row of an archived game, like the row that ended a game, keeps
     // its cubes on the board: with distinct cubes the palette leaves them out.
     const bool lastRowOnBoard =
-        (s.archiveShown || s.endedByRow()) && model.moveMode() && s.playedRows > 0;
+        (s.archiveShown || s.endedByRow()) && model.game().moveMode() && s.playedRows > 0;
     const CodeCubes& lastRow = s.rowCubes[static_cast<size_t>(std::max(s.playedRows, 1) - 1)];
     // The cells being edited, or those of the row that ended the game, or
     // the input slots of the Chaos fill.
-    const bool cellsShown = s.currentRowShown() || s.enteringCode() || model.chaosSlotsShown();
+    const bool cellsShown = s.currentRowShown() || s.enteringCode() || model.game().chaosSlotsShown();
 
     for (int k = 1; k <= maxCubes; ++k) {
         Panel* p = ui_.pnlK[static_cast<size_t>(k)];
@@ -397,7 +397,7 @@ void BoardView::drawPalette(const GameModel& model, bool enabled) {
         p->setEnabled(enabled);
         const bool onBoard =
             lastRowOnBoard && std::find(lastRow.begin(), lastRow.end(), k) != lastRow.end();
-        if (!model.inPlay(k) || computerPlaying || onBoard) {
+        if (!model.game().inPlay(k) || computerPlaying || onBoard) {
             p->hide();
             continue;
         }
@@ -421,7 +421,7 @@ void BoardView::drawPalette(const GameModel& model, bool enabled) {
     const CodeCubes& cells = s.editCells();
     for (int i = 0; i < maxPositions; ++i) {
         Panel* copy = ui_.pnlKP[static_cast<size_t>(i + 1)];
-        copy->setEnabled(model.editing());
+        copy->setEnabled(model.game().editing());
         const int cube = i < s.rowLength ? cells[static_cast<size_t>(i)] : 0;
         if (moveMode || cube <= 0 || !cellsShown) {
             copy->hide();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/StatusDisplay.h"
 
+#include "rules/GameClock.h"
 #include "rules/GameModel.h"
 
 namespace {
@@ -36,7 +37,7 @@ QString statusText(const GameModel& model, StatusPanel panel, const StatusWords&
         return letter(config.cubeBlocking, "B");
     case StatusPanel::Time:
         if (s.archiveShown && record) return record->bestTime;
-        return model.elapsedText();
+        return formatDuration(s.elapsedMs);
     case StatusPanel::Score:
         // Tréning and Chaos are not scored; a game outside the standard games
         // has no score either.

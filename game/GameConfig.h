@@ -15,6 +15,7 @@ enum class CubeLook {
     Coloured = 1, // coloured cubes without numbers
     Mix = 2,      // odd cubes grey and numbered, even cubes coloured
 };
+inline constexpr int cubeLookCount = 3;
 
 // "Forma hry". The values are those the configuration file stores.
 enum class GameForm { Easy = 0, Standard = 1, Gold = 2 };

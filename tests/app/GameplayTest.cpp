@@ -297,7 +297,7 @@ TEST_F(Gameplay, CopyModeLeavesTheCubeInThePalette) {
     newGame();
     const QPoint home = cube(3)->pos();
     send(cube(3), QEvent::MouseButtonPress, {20, 11}, Qt::LeftButton, Qt::LeftButton);
-    ASSERT_FALSE(w->model().moveMode());
+    ASSERT_FALSE(w->model().game().moveMode());
     EXPECT_TRUE(w->ui().pnlK[0]->isVisible())
         << "a placeholder keeps the palette looking unchanged";
     EXPECT_EQ(w->ui().pnlK[0]->pos(), home);

@@ -74,7 +74,7 @@ TEST_F(Help, DocumentsOpenInTheChosenLanguage) {
     for (const Case& c : {Case{Language::English, "Quick_EN.pdf", "Mastermind_structure_EN.pdf"},
                           Case{Language::Slovak, "Quick_SK.pdf", "Mastermind_struktura_SK.pdf"},
                           Case{Language::Czech, "Quick_SK.pdf", "Mastermind_struktura_SK.pdf"}}) {
-        probe->model().chooseLanguage(c.language);
+        probe->model().preferences().chooseLanguage(c.language);
         item(*w, "mm1_Refer")->trigger();
         item(*w, "mm1_KombinacieHier")->trigger();
         // The best-scores list's pop-up item opens the same document.
@@ -92,7 +92,7 @@ TEST_F(Help, DocumentsOpenInTheChosenLanguage) {
 TEST_F(Help, AMissingDocumentIsReportedAndNothingOpens) {
     // Only the Slovak guide is there; English needs the English files.
     placeDocument("Quick_SK.pdf");
-    probe->model().chooseLanguage(Language::English);
+    probe->model().preferences().chooseLanguage(Language::English);
     item(*w, "mm1_Refer")->trigger();
     item(*w, "mm1_KombinacieHier")->trigger();
     EXPECT_TRUE(fakes.shell->opened().isEmpty());
@@ -134,7 +134,7 @@ TEST_F(Help, TheAboutBoxShowsTheMakersLinesInTheirPlaces) {
     for (const Case& c : {Case{Language::English, 76, "Thank you for your support"},
                           Case{Language::Slovak, 70, "Vďaka za podporu"},
                           Case{Language::Czech, 68, "Díky za podporu"}}) {
-        probe->model().chooseLanguage(c.language);
+        probe->model().preferences().chooseLanguage(c.language);
         withAboutBox([&c, this](Tfrm_About* about) {
             EXPECT_EQ(about->size(), QSize(183, 357));
             EXPECT_EQ(about->pos(), w->frameGeometry().topLeft() + QPoint(144, 116));
@@ -159,7 +159,7 @@ TEST_F(Help, TheAboutBoxShowsTheMakersLinesInTheirPlaces) {
 
 TEST_F(Help, TheAboutBoxOpensTheMakersPages) {
     for (Language language : {Language::English, Language::Slovak, Language::Czech}) {
-        probe->model().chooseLanguage(language);
+        probe->model().preferences().chooseLanguage(language);
         withAboutBox([](Tfrm_About* about) {
             leftClick(about->lblHttp);
             leftClick(about->imgDonate);

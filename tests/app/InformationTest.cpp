@@ -68,7 +68,7 @@ TEST_F(Information, TheTextFollowsTheChosenLanguage) {
     for (auto [language, file] : {std::pair{Language::English, "Dorvanta_EN.rtf"},
                                   std::pair{Language::Slovak, "Dorvanta_SK.rtf"},
                                   std::pair{Language::Czech, "Dorvanta_SK.rtf"}}) {
-        probe->model().chooseLanguage(language);
+        probe->model().preferences().chooseLanguage(language);
         QTextDocument expected;
         ASSERT_TRUE(platform::readRtfFile(QDir(w->programFolder()).filePath(file), expected));
         pressF1();
@@ -103,7 +103,7 @@ TEST_F(Information, TheShippedTextKeepsItsLooks) {
 
 TEST_F(Information, AMissingTextIsReportedAndThePanelStaysClosed) {
     QFile::remove(QDir(w->programFolder()).filePath("Dorvanta_EN.rtf"));
-    probe->model().chooseLanguage(Language::English);
+    probe->model().preferences().chooseLanguage(Language::English);
     pressF1();
     EXPECT_FALSE(w->ui().pnlInform->isVisible());
     EXPECT_FALSE(item(*w, "mm1_Inform")->isChecked());
@@ -201,7 +201,7 @@ TEST_F(Printing, TheWindowIsPrintedAsThePlayerSeesIt) {
 }
 
 TEST_F(Printing, TheInformationTextIsPrintedWithItsName) {
-    probe->model().chooseLanguage(Language::Czech);
+    probe->model().preferences().chooseLanguage(Language::Czech);
     fakes.printers->printInto(pdf());
     item(*w, "mm2_Informacie")->trigger();
     EXPECT_TRUE(fakes.answerer->shown().isEmpty());
@@ -219,7 +219,7 @@ TEST_F(Printing, WithoutAPrinterTheLanguagesTextIsShownAndTheGameGoesOn) {
          {std::pair{Language::English, "There is no default printer currently selected."},
           std::pair{Language::Slovak, "Tlačiareň nie je k dispozícii."},
           std::pair{Language::Czech, "Tiskárna není k dispozici."}}) {
-        probe->model().chooseLanguage(language);
+        probe->model().preferences().chooseLanguage(language);
         fakes.answerer->clear();
         item(*w, "mm2_Prostredie")->trigger();
         item(*w, "mm2_Informacie")->trigger();

@@ -440,8 +440,8 @@ TEST_F(MainWindow, HostileMessageTextsAreShownLiterally) {
 TEST_F(MainWindow, ActivationWithoutASharedFolderSwitchesSynchronisationOff) {
     fakes.folders->withoutSharedFolder();
     start();
-    WindowProbe(*w).model().setSetting(settings::Flag::SynchroNewRecords, true);
-    WindowProbe(*w).model().setSetting(settings::Flag::SynchroAtStart, true);
+    WindowProbe(*w).model().preferences().setSetting(settings::Flag::SynchroNewRecords, true);
+    WindowProbe(*w).model().preferences().setSetting(settings::Flag::SynchroAtStart, true);
     w->FormActivate();
     EXPECT_EQ(shownCount(), 0);
     EXPECT_FALSE(w->model().settings().synchroNewRecords);

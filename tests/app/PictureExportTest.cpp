@@ -96,7 +96,7 @@ TEST_F(PictureExport, TheOfferedNameIsSavedAsAJpegOfTheWindow) {
 TEST_F(PictureExport, EachLanguageOffersItsName) {
     for (auto [language, name] : {std::pair{Language::English, "_Picture.jpg"},
                                   std::pair{Language::Czech, "_Obrazek.jpg"}}) {
-        probe->model().chooseLanguage(language);
+        probe->model().preferences().chooseLanguage(language);
         EXPECT_EQ(QFileInfo(save({}, true).name).fileName(), name);
     }
     // Without a "Data" folder the dialog opens in the data folder itself.

@@ -153,7 +153,7 @@ TEST_F(SettingsDialog, RowAndChaosMarkingCanBeSwitchedOnForTreningAndChaos) {
     for (GameType type : {GameType::Trening, GameType::Chaos}) {
         probe->run(type == GameType::Chaos ? Command::TypeChaos : Command::TypeTrening);
         ASSERT_EQ(w->model().config().gameType, type);
-        probe->model().setSetting(settings::Flag::RowMarking, false);
+        probe->model().preferences().setSetting(settings::Flag::RowMarking, false);
         whenShown([type](Tfrm_Setup* d) {
             d->pgctPlocha->setCurrentIndex(1);
             EXPECT_TRUE(d->cbxZnacRiad->isEnabled());

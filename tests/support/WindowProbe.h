@@ -28,7 +28,7 @@ public:
     bool dragging() const { return w_.editor_->dragging(); }
     bool bestScoresShown() const { return w_.bestScores_->shown(); }
     void setEnvironment(settings::Environment e) {
-        w_.model_->setEnvironment(e);
+        w_.model_->preferences().setEnvironment(e);
         w_.refreshView();
     }
     MessageTables& messageTables() { return w_.prompts_.tables(); }
