@@ -4,6 +4,9 @@
 
 #include "app/Hlavny.h"
 
+#include "app/HelpCommands.h"
+#include "app/MainView.h"
+#include "app/RecordCommands.h"
 #include "dialogs/About.h"
 #include "dialogs/Heslo.h"
 #include "dialogs/LanguageView.h"
@@ -90,9 +93,9 @@ bool Tfrm_Dorvanta::applyLanguageEntry(const LanguageEntry& e, ItemListCollector
         }
         if (!a) return false;
         if (t.component == LanguageComponent::mm2_KockyAll)
-            cubesMenuBase_ = text;
+            view_->words.cubesMenuBase = text;
         else if (t.component == LanguageComponent::mm2_PozicAll)
-            positionsMenuBase_ = text;
+            view_->words.positionsMenuBase = text;
         else
             a->setText(text);
         if (second) a->setShortcut(shortcutOf(*e.secondText));
@@ -125,13 +128,13 @@ bool Tfrm_Dorvanta::applyLanguageEntry(const LanguageEntry& e, ItemListCollector
         prompts_.tables().messages[static_cast<std::size_t>(t.index)] = text;
         return true;
     case TargetKind::TimePlaceholder:
-        timePlaceholder_ = text;
+        view_->words.timePlaceholder = text;
         return true;
     case TargetKind::RecordAnnouncement:
-        recordAnnouncement_ = text;
+        records_->recordAnnouncement = text;
         return true;
     case TargetKind::ArchiveStatus:
-        archiveStatus_ = text;
+        view_->words.archiveStatus = text;
         return true;
     case TargetKind::SavedGameFilter:
         if (savedGames_) savedGames_->setFilterName(text);
@@ -179,6 +182,6 @@ void Tfrm_Dorvanta::applyLanguageSetting(settings::Language language) {
     // The settings dialog shows the choice.
     if (dialogs_.setup) dialogs_.setup->rgJazyk->setItemIndex(static_cast<int>(language));
     // The information text shown is read again in the new language.
-    if (infoPanelShown_) loadInfoText();
+    help_->reloadInformation();
     refreshView();
 }

@@ -14,7 +14,7 @@ using B = platform::Panel::Bevel;
 namespace {
 
 constexpr QRgb maroon = 0x800000;
-constexpr QRgb grey = 0x808080;
+constexpr QRgb grey = platform::greyCaption;
 
 // Components in stacking order: later entries lie above earlier ones.
 const PanelDesign fixedPanels[] = {

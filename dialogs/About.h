@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/FixedDialog.h"
-#include "rules/HelpFiles.h"
+#include "settings/HelpFiles.h"
 #include "settings/Settings.h"
 
 #include <QString>

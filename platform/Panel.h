@@ -13,6 +13,10 @@ class QPainter;
 
 namespace platform {
 
+// The grey of a caption that is not to be chosen now: a tab of another game
+// type during a game, the design's grey labels and captions.
+inline constexpr QRgb greyCaption = 0x808080;
+
 class Panel : public QFrame {
     Q_OBJECT
 

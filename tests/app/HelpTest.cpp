@@ -4,6 +4,7 @@
 // about box with its version, build and the maker's pages.
 
 #include "dialogs/About.h"
+#include "dialogs/Setup.h"
 #include "support/Files.h"
 #include "support/GameDriver.h"
 
@@ -35,13 +36,13 @@ struct Help : testing_support::GameDriver {
     }
 
     void placeDocument(const QString& name) {
-        testing_support::writeFile(QDir(w->programFolder()).filePath(name), "%PDF-1.4\n");
+        testing_support::writeFile(QDir(w->folders().program).filePath(name), "%PDF-1.4\n");
     }
     QStringList openedFiles() const {
         QStringList files;
         for (const QUrl& url : fakes.shell->opened())
             files << (url.isLocalFile()
-                          ? QDir(w->programFolder()).relativeFilePath(url.toLocalFile())
+                          ? QDir(w->folders().program).relativeFilePath(url.toLocalFile())
                           : url.toString());
         return files;
     }
@@ -85,7 +86,7 @@ TEST_F(Help, DocumentsOpenInTheChosenLanguage) {
         fakes.shell->clear();
     }
     // The settings dialog's "Info" reaches the same routine.
-    w->openDocument(HelpDocument::StructureDocument);
+    w->findChild<Tfrm_Setup*>()->btnPDF->click();
     EXPECT_EQ(openedFiles(), QStringList({"Mastermind_struktura_SK.pdf"}));
 }
 

@@ -37,7 +37,7 @@ struct Information : testing_support::GameDriver {
         startProgram();
         for (const char* name : {"Dorvanta_SK.rtf", "Dorvanta_EN.rtf"})
             QFile::copy(sourceDir + "/programfolder/" + name,
-                        QDir(w->programFolder()).filePath(name));
+                        QDir(w->folders().program).filePath(name));
         // The keys reach the menu of the active window only.
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
@@ -70,7 +70,7 @@ TEST_F(Information, TheTextFollowsTheChosenLanguage) {
                                   std::pair{Language::Czech, "Dorvanta_SK.rtf"}}) {
         probe->model().preferences().chooseLanguage(language);
         QTextDocument expected;
-        ASSERT_TRUE(platform::readRtfFile(QDir(w->programFolder()).filePath(file), expected));
+        ASSERT_TRUE(platform::readRtfFile(QDir(w->folders().program).filePath(file), expected));
         pressF1();
         EXPECT_EQ(text(), expected.toPlainText()) << file;
         pressF1();
@@ -79,7 +79,7 @@ TEST_F(Information, TheTextFollowsTheChosenLanguage) {
 
 TEST_F(Information, AnotherLanguageReadsTheShownTextAgain) {
     QFile::copy(sourceDir + "/programfolder/Dorvanta_EN.lng",
-                QDir(w->programFolder()).filePath("Dorvanta_EN.lng"));
+                QDir(w->folders().program).filePath("Dorvanta_EN.lng"));
     pressF1();
     ASSERT_TRUE(text().contains(QStringLiteral("Ako hrať")));
     item(*w, "mm2_Ang")->trigger();
@@ -102,7 +102,7 @@ TEST_F(Information, TheShippedTextKeepsItsLooks) {
 }
 
 TEST_F(Information, AMissingTextIsReportedAndThePanelStaysClosed) {
-    QFile::remove(QDir(w->programFolder()).filePath("Dorvanta_EN.rtf"));
+    QFile::remove(QDir(w->folders().program).filePath("Dorvanta_EN.rtf"));
     probe->model().preferences().chooseLanguage(Language::English);
     pressF1();
     EXPECT_FALSE(w->ui().pnlInform->isVisible());
@@ -231,7 +231,7 @@ TEST_F(Printing, WithoutAPrinterTheLanguagesTextIsShownAndTheGameGoesOn) {
     fakes.answerer->queue(MessageButton::Yes);
     probe->run(Command::DeleteAllRecords);
     EXPECT_EQ(fakes.answerer->shown().size(), 1) << "only the question, no failure";
-    EXPECT_TRUE(QFileInfo(QDir(w->dataFolder()).filePath("Dorvanta.ldt")).isFile());
+    EXPECT_TRUE(QFileInfo(QDir(w->folders().data).filePath("Dorvanta.ldt")).isFile());
 }
 
 TEST_F(Printing, APrinterThatRefusesTheJobCountsAsNone) {
@@ -243,7 +243,7 @@ TEST_F(Printing, APrinterThatRefusesTheJobCountsAsNone) {
 }
 
 TEST_F(Printing, AMissingInformationTextPrintsNothing) {
-    QFile::remove(QDir(w->programFolder()).filePath("Dorvanta_SK.rtf"));
+    QFile::remove(QDir(w->folders().program).filePath("Dorvanta_SK.rtf"));
     fakes.printers->printInto(pdf());
     item(*w, "mm2_Informacie")->trigger();
     ASSERT_EQ(fakes.answerer->shown().size(), 1);

@@ -206,7 +206,7 @@ TEST_F(SettingsDialog, ChoosingPositionsOpensTheFirstPageOnTheirList) {
 }
 
 TEST_F(SettingsDialog, InfoOpensTheStructureDocumentAndWaitsForOk) {
-    testing_support::writeFile(QDir(w->programFolder()).filePath("Mastermind_struktura_SK.pdf"),
+    testing_support::writeFile(QDir(w->folders().program).filePath("Mastermind_struktura_SK.pdf"),
                                "%PDF-1.4\n");
     bool okFocused = false;
     whenShown(
