@@ -52,7 +52,6 @@ void buildPanels(MainWidgets& w) {
         p->setBevelWidth(d.bevelWidth);
         p->setCaption(QString::fromUtf8(d.caption));
         p->setToolTip(QString::fromUtf8(d.hint));
-        p->setTag(d.tag);
         if (d.flags & design::Bold) p->setFont(boldFont(design::fontPixelSize));
         if (d.flags & design::GreyFont) p->setFontColor(QColor(platform::greyCaption));
         if (d.flags & design::HandCursor) p->setCursor(Qt::PointingHandCursor);

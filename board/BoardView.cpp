@@ -320,7 +320,6 @@ void BoardView::drawRowLabels(const GameModel& model) {
         label->setFontColor(broken                         ? chaosFailure
                             : state == RowLabel::Unreached ? unreachedRowColour
                                                            : reachedRowColour);
-        label->setTag(static_cast<int>(state));
         QFont f = label->font();
         f.setBold(true);
         f.setStrikeOut(state == RowLabel::Marked);
@@ -365,17 +364,16 @@ void BoardView::drawChaosSlots(const GameModel& model) {
 
 QRect BoardView::editCellRect(const GameModel& model, int i) const {
     if (i < 0 || i >= maxPositions) return {};
+    int position = i;
+    int top = model.state().enteringCode() ? board::secretTop : board::rowTop(model.state().currentRow);
     if (model.game().chaosSlotsShown()) {
         const std::vector<ChaosSlot>& inputs = model.game().chaos().inputs;
         if (static_cast<size_t>(i) >= inputs.size()) return {};
         const ChaosSlot& slot = inputs[static_cast<size_t>(i)];
-        const int top =
-            slot.kind == ChaosSlot::Kind::RowCell ? board::rowTop(slot.row) : board::secretTop;
-        return QRect(board::cellX(slot.position), top, board::cellWidth, board::cellHeight);
+        position = slot.position;
+        top = slot.kind == ChaosSlot::Kind::RowCell ? board::rowTop(slot.row) : board::secretTop;
     }
-    const Panel* cell = model.state().enteringCode() ? secretCells[static_cast<size_t>(i)]
-                                                     : rowCells[static_cast<size_t>(i)];
-    return cell->geometry();
+    return QRect(board::cellX(position), top, board::cellWidth, board::cellHeight);
 }
 
 void BoardView::drawPalette(const GameModel& model, bool enabled) {
@@ -428,7 +426,6 @@ void BoardView::drawPalette(const GameModel& model, bool enabled) {
             continue;
         }
         cubeFace(copy, s.cubeLabels, cube);
-        copy->setTag(cube);
         copy->setGeometry(editCellRect(model, i));
         copy->show();
         copy->raise();
