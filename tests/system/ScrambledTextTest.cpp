@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The scrambled copy of a text: every character back under every key, the
-// text hidden, the limit of a copy, and any change of a copy caught.
+// text hidden, the limit of a copy, any change of a copy caught, and a
+// decoder that survives whatever bytes it is given.
 
 #include "system/ScrambledText.h"
 
+#include "support/Files.h"
+#include "support/FuzzInputs.h"
 #include "system/SeededRandom.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +16,8 @@
 namespace {
 
 using sys::SeededRandom;
+using testing_support::ExactBuffer;
+using testing_support::FuzzInputs;
 
 TEST(ScrambleText, EveryCharacterComesBackUnderEveryKey) {
     SeededRandom random(1);
@@ -96,6 +101,35 @@ TEST(UnscrambleText, EverySingleByteChangeOfACopyIsCaught) {
                 }
             }
         }
+    }
+}
+
+// The decoder takes arbitrary bytes, and copies with a few bytes changed or
+// cut; each lies in a buffer of exactly its own size.
+TEST(ScrambledTextFuzz, TheDecoderSurvivesArbitraryBytes) {
+    FuzzInputs in(7);
+    for (int round = 0; round < 20000; ++round) {
+        QByteArray copy;
+        if (round % 2) {
+            copy = in.bytes(in.below(200), 0);
+        } else {
+            QByteArray text = in.bytes(1 + in.below(60), 0);
+            for (char& c : text)
+                if (static_cast<std::uint8_t>(c) < 32) c = ' ';
+            copy = *scrambleText(text, in.below(7), in);
+            const int changes = in.below(3);
+            for (int i = 0; i < changes && !copy.isEmpty(); ++i)
+                copy[in.below(static_cast<int>(copy.size()))] =
+                    static_cast<char>(1 + in.below(255));
+            if (in.below(4) == 0) copy.truncate(in.below(static_cast<int>(copy.size()) + 1));
+        }
+        const ExactBuffer buffer(copy);
+        const auto text = decodeScrambledText(buffer.view());
+        if (text) {
+            EXPECT_LE(text->size(), kScrambledCopyLimit);
+        }
+        const QByteArray shown = unscrambleText(buffer.view());
+        EXPECT_TRUE(text ? shown == *text : shown == "0");
     }
 }
 
