@@ -38,12 +38,19 @@ constexpr int rowLabelTop = 400; // of row 1, inside pnlCisla
 constexpr int rowLabelHeight = 20;
 constexpr int rowLabelPixelSize = 16; // 12 points
 
-constexpr QSize chaosFrameSize{44, 26};
+// The frame around a cell of the Chaos fill, this wide on every side.
+constexpr int chaosFrameMargin = 2;
+constexpr QSize chaosFrameSize{board::cellWidth + 2 * chaosFrameMargin,
+                               board::cellHeight + 2 * chaosFrameMargin};
 // The input slots of the Chaos second phase.
 const QColor chaosCellSlotText(195, 195, 195);
 const QColor chaosCodeSlotColour(184, 184, 184);
 const QColor chaosCodeSlotText(149, 149, 149);
 const QColor chaosFailure(255, 0, 0);
+
+constexpr std::array<Cover, 5> allCovers = {Cover::Board, Cover::ResultArea,
+                                            Cover::EvaluationColumn, Cover::RowNumbers,
+                                            Cover::Palette};
 
 int positionsInPlay(const GameModel& model) {
     return std::clamp(model.config().positionCount, 0, maxPositions);
@@ -350,7 +357,8 @@ void BoardView::drawChaosSlots(const GameModel& model) {
         // "- C -" marks the slots still to be filled when the setting asks for it.
         const bool empty = s.currentCubes[i] == 0;
         cell->setCaption(marking && empty ? QStringLiteral("- C -") : QString());
-        frame->setGeometry(rect.adjusted(-2, -2, 2, 2));
+        frame->setGeometry(rect.adjusted(-chaosFrameMargin, -chaosFrameMargin, chaosFrameMargin,
+                                         chaosFrameMargin));
         // The cube in a slot covers the slot itself: the frame around it shows
         // the player every slot that failed.
         const bool failed = verdict && (verdict->redSlot[i] || verdict->redFrame[i]);
@@ -444,9 +452,7 @@ void BoardView::cover(Cover which, bool show) {
 }
 
 void BoardView::coverAll(bool show) {
-    for (Cover c : {Cover::Board, Cover::ResultArea, Cover::EvaluationColumn, Cover::RowNumbers,
-                    Cover::Palette})
-        cover(c, show);
+    for (Cover c : allCovers) cover(c, show);
 }
 
 void BoardView::keepOverlaysInFront() {
@@ -454,6 +460,8 @@ void BoardView::keepOverlaysInFront() {
     // whenever they are shown; the covers above everything.
     for (platform::Panel* panel : {ui_.pnlHSkore, ui_.pnlInform})
         if (!panel->isHidden()) panel->raise();
-    for (size_t i = 1; i <= 5; ++i)
-        if (!ui_.pnlKryt[i]->isHidden()) ui_.pnlKryt[i]->raise();
+    for (Cover c : allCovers) {
+        Panel* cover = ui_.pnlKryt[static_cast<size_t>(c)];
+        if (!cover->isHidden()) cover->raise();
+    }
 }
