@@ -29,15 +29,20 @@ struct BoardGameTest : ::testing::Test {
     BoardGame game{clock, random, preferences, records};
     GameAids aids{game};
 
-    // A Klasika game of the given size whose code is `code`.
-    void start(int positions, int cubes, std::vector<int> code, bool cubeOnce = true) {
+    // The configuration of a game of this type and size, with grey cubes.
+    void configure(GameType type, int positions, int cubes, bool revealHits, bool cubeOnce) {
         GameConfig c = game.config();
-        c.revealHits = true;
+        c.gameType = type;
         c.positionCount = positions;
         c.cubeCount = cubes;
+        c.revealHits = revealHits;
         c.cubeOnce = cubeOnce;
         c.cubeLook = CubeLook::Grey;
         game.setConfig(c);
+    }
+    // A Klasika game of the given size whose code is `code`.
+    void start(int positions, int cubes, std::vector<int> code, bool cubeOnce = true) {
+        configure(GameType::Klasika, positions, cubes, true, cubeOnce);
         // Cube numbers come first (no draws without option N), then the code.
         for (int cube : code) random.queue({cube - 1});
         game.newComputerGame();
@@ -261,13 +266,7 @@ namespace {
 // Tréning and Chaos: the computer's opening, the player's rows, the aids.
 struct OpeningTest : BoardGameTest {
     void startType(GameType type, int positions = 5, int cubes = 11, bool a = false) {
-        GameConfig c = game.config();
-        c.gameType = type;
-        c.positionCount = positions;
-        c.cubeCount = cubes;
-        c.revealHits = a;
-        c.cubeLook = CubeLook::Grey;
-        game.setConfig(c);
+        configure(type, positions, cubes, a, game.config().cubeOnce);
         game.newComputerGame();
     }
     void playOpening() {
