@@ -6,7 +6,9 @@
 #include <bit>
 #include <cassert>
 #include <limits>
+#include <atomic>
 #include <optional>
+#include <thread>
 
 namespace coach {
 
@@ -399,11 +401,18 @@ constexpr int unsharedDepths = 2;
 std::size_t contentsLimit(int rows) {
     switch (rows) {
     case 0: case 1: case 2: case 3: return 1000;
-    case 4: return 3000;
-    case 5: return 8000;
-    case 6: return 20000;
+    case 4: return 5000;
+    case 5: return 30000;
     default: return std::numeric_limits<std::size_t>::max();
     }
+}
+
+// From this many contents on, their arrangements are counted on several
+// threads.
+constexpr std::size_t parallelFrom = 1000;
+
+int countingThreads() {
+    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
 }
 
 // Counting by contents: first the counts of the named cubes in the free
@@ -417,7 +426,11 @@ public:
     // Gives up (returns false) when more than `limit` contents fit the totals.
     bool count(const Setup& setup, std::size_t limit);
     std::uint64_t total() const { return total_; }
-    std::size_t states() const { return memo_.size() + contents_.size(); }
+    std::size_t states() const {
+        std::size_t n = contents_.size();
+        for (const Memo& m : memos_) n += m.size();
+        return n;
+    }
     CodeCubes draw(sys::RandomSource& random) const;
     void forEach(const std::function<bool(const CodeCubes&)>& visit) const;
 
@@ -437,15 +450,16 @@ private:
         Rest rest;
         std::uint64_t weight = 0; // ways to choose the cubes no clue names
         std::uint64_t upTo = 0;   // codes of this and every earlier contents
+        int memo = 0;             // the table its arrangements were counted in
     };
 
     bool search(int k, Rest& rest, Bytes sum, std::size_t limit);
     bool place(int f, const Rest& s, int k, Rest& child) const;
     template <typename Visit>
     void expand(int f, const Rest& s, Visit&& visit) const;
-    std::uint64_t value(int f, const Rest& s);
-    std::uint64_t known(int f, const Rest& s) const;
-    void visitAll(int f, const Rest& s, CodeCubes& code,
+    std::uint64_t value(int f, const Rest& s, Memo& memo) const;
+    std::uint64_t known(int f, const Rest& s, const Memo& memo) const;
+    void visitAll(int f, const Rest& s, const Memo& memo, CodeCubes& code,
                   const std::function<bool(const CodeCubes&)>& visit, bool& go) const;
     static Key keyOf(int f, const Rest& s) {
         return {s.copies[0], s.copies[1], s.hits.w[0], s.hits.w[1], std::uint64_t(f)};
@@ -456,7 +470,8 @@ private:
     std::array<Bytes, maxCubes + 1> supply_{};
     std::vector<Rest> found_;
     std::vector<Contents> contents_;
-    Memo memo_;
+    // One table per thread that counted arrangements.
+    std::vector<Memo> memos_;
     std::uint64_t total_ = 0;
 };
 
@@ -470,17 +485,37 @@ bool ByContents::count(const Setup& setup, std::size_t limit) {
     Rest rest;
     rest.hits = e.hitsToFind;
     if (!search(0, rest, Bytes{}, limit)) return false;
-    for (const Rest& r : found_) {
+    // The contents share few arrangements, so they are counted on several
+    // threads, each with a table of its own, when there are many.
+    const std::size_t n = found_.size();
+    const int threads = n >= parallelFrom ? countingThreads() : 1;
+    memos_.resize(size_t(threads));
+    std::vector<std::uint64_t> weights(n), values(n);
+    std::vector<int> table(n);
+    for (std::size_t i = 0; i < n; ++i) {
         // The free positions the named copies leave hold cubes no clue names.
-        const int others = e.free - r.namedLeft;
+        const int others = e.free - found_[i].namedLeft;
         std::uint64_t weight = 1;
         for (int j = 0; j < others; ++j)
             weight *= std::uint64_t(std::max(0, int(e.otherCubes.size()) - (e.once ? j : 0)));
-        if (weight == 0) continue;
-        const std::uint64_t n = weight * value(0, r);
-        if (n == 0) continue;
-        total_ += n;
-        contents_.push_back({r, weight, total_});
+        weights[i] = weight;
+    }
+    auto work = [&](int t) {
+        for (std::size_t i = n * size_t(t) / size_t(threads); i < n * size_t(t + 1) / size_t(threads); ++i)
+            if (weights[i] != 0) {
+                values[i] = value(0, found_[i], memos_[size_t(t)]);
+                table[i] = t;
+            }
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t) helpers.emplace_back(work, t);
+    work(0);
+    for (std::thread& h : helpers) h.join();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t codes = weights[i] * values[i];
+        if (codes == 0) continue;
+        total_ += codes;
+        contents_.push_back({found_[i], weights[i], total_, table[i]});
     }
     return true;
 }
@@ -548,29 +583,29 @@ void ByContents::expand(int f, const Rest& s, Visit&& visit) const {
     if (e.free - f > s.namedLeft && e.hitsPossible(s.hits, s.hitPlaces, f + 1)) visit(s, -1);
 }
 
-std::uint64_t ByContents::value(int f, const Rest& s) {
+std::uint64_t ByContents::value(int f, const Rest& s, Memo& memo) const {
     if (f == setup_->free) return 1;
     if (f < unsharedDepths) {
         std::uint64_t sum = 0;
-        expand(f, s, [&](const Rest& child, int) { sum += value(f + 1, child); });
+        expand(f, s, [&](const Rest& child, int) { sum += value(f + 1, child, memo); });
         return sum;
     }
     const Key key = keyOf(f, s);
-    if (const std::uint64_t* known = memo_.find(key)) return *known;
+    if (const std::uint64_t* known = memo.find(key)) return *known;
     std::uint64_t sum = 0;
-    expand(f, s, [&](const Rest& child, int) { sum += value(f + 1, child); });
-    memo_.insert(key, sum);
+    expand(f, s, [&](const Rest& child, int) { sum += value(f + 1, child, memo); });
+    memo.insert(key, sum);
     return sum;
 }
 
-std::uint64_t ByContents::known(int f, const Rest& s) const {
+std::uint64_t ByContents::known(int f, const Rest& s, const Memo& memo) const {
     if (f == setup_->free) return 1;
     if (f < unsharedDepths) {
         std::uint64_t sum = 0;
-        expand(f, s, [&](const Rest& child, int) { sum += known(f + 1, child); });
+        expand(f, s, [&](const Rest& child, int) { sum += known(f + 1, child, memo); });
         return sum;
     }
-    const std::uint64_t* v = memo_.find(keyOf(f, s));
+    const std::uint64_t* v = memo.find(keyOf(f, s));
     return v ? *v : 0;
 }
 
@@ -579,17 +614,18 @@ CodeCubes ByContents::draw(sys::RandomSource& random) const {
     const std::uint64_t at = drawBelow(random, total_);
     const auto chosen = std::upper_bound(contents_.begin(), contents_.end(), at,
                                          [](std::uint64_t x, const Contents& c) { return x < c.upTo; });
+    const Memo& memo = memos_[size_t(chosen->memo)];
     CodeCubes code = e.decided;
     Rest s = chosen->rest;
     std::vector<int> othersAt;
     for (int f = 0; f < e.free; ++f) {
-        std::uint64_t pick = drawBelow(random, known(f, s));
+        std::uint64_t pick = drawBelow(random, known(f, s, memo));
         Rest next = s;
         int cube = 0;
         bool done = false;
         expand(f, s, [&](const Rest& child, int k) {
             if (done) return;
-            const std::uint64_t v = known(f + 1, child);
+            const std::uint64_t v = known(f + 1, child, memo);
             if (pick >= v) {
                 pick -= v;
                 return;
@@ -613,7 +649,7 @@ CodeCubes ByContents::draw(sys::RandomSource& random) const {
     return code;
 }
 
-void ByContents::visitAll(int f, const Rest& s, CodeCubes& code,
+void ByContents::visitAll(int f, const Rest& s, const Memo& memo, CodeCubes& code,
                           const std::function<bool(const CodeCubes&)>& visit, bool& go) const {
     const Setup& e = *setup_;
     if (!go) return;
@@ -623,17 +659,17 @@ void ByContents::visitAll(int f, const Rest& s, CodeCubes& code,
     }
     const int i = e.freePositions[size_t(f)];
     expand(f, s, [&](const Rest& child, int k) {
-        if (!go || known(f + 1, child) == 0) return;
+        if (!go || known(f + 1, child, memo) == 0) return;
         if (k >= 0) {
             code[size_t(i)] = e.namedCube[size_t(k)];
-            visitAll(f + 1, child, code, visit, go);
+            visitAll(f + 1, child, memo, code, visit, go);
         } else {
             for (int w = 0; go; ++w) {
                 code[size_t(i)] = 0;
                 const int cube = e.otherCube(code, w);
                 if (cube == 0) break;
                 code[size_t(i)] = cube;
-                visitAll(f + 1, child, code, visit, go);
+                visitAll(f + 1, child, memo, code, visit, go);
             }
         }
         code[size_t(i)] = 0;
@@ -644,7 +680,7 @@ void ByContents::forEach(const std::function<bool(const CodeCubes&)>& visit) con
     bool go = true;
     for (const Contents& c : contents_) {
         CodeCubes code = setup_->decided;
-        visitAll(0, c.rest, code, visit, go);
+        visitAll(0, c.rest, memos_[size_t(c.memo)], code, visit, go);
         if (!go) break;
     }
 }
@@ -659,7 +695,11 @@ class ByPositions {
 public:
     void count(const Setup& setup);
     std::uint64_t total() const { return total_; }
-    std::size_t states() const { return memo_.size(); }
+    std::size_t states() const {
+        std::size_t n = 0;
+        for (const Memo& m : memos_) n += m.size();
+        return n;
+    }
     CodeCubes draw(sys::RandomSource& random) const;
     void forEach(const std::function<bool(const CodeCubes&)>& visit) const;
 
@@ -683,10 +723,16 @@ private:
     template <typename Visit>
     void expand(int f, const Placed& s, Visit&& visit) const;
     Key keyOf(int f, Placed s) const;
-    std::uint64_t value(int f, const Placed& s);
-    std::uint64_t known(int f, const Placed& s) const;
-    void visitAll(int f, const Placed& s, CodeCubes& code,
+    std::uint64_t value(int f, const Placed& s, Memo& memo) const;
+    std::uint64_t known(int f, const Placed& s, const Memo& memo) const;
+    void visitAll(int f, const Placed& s, const Memo& memo, CodeCubes& code,
                   const std::function<bool(const CodeCubes&)>& visit, bool& go) const;
+    // Chooses the cube at free position f of s among its ways, each worth
+    // weight * (codes of its child), in proportion; sets `next` and returns
+    // the cube.
+    template <typename Worth>
+    int choose(int f, const Placed& s, std::uint64_t pick, const CodeCubes& code, Placed& next,
+               Worth&& worth) const;
 
     const Setup* setup_ = nullptr;
     // Per depth f: the allowed named cubes that matter on their own at f,
@@ -694,7 +740,17 @@ private:
     std::vector<std::uint32_t> distinct_;
     std::vector<std::vector<std::vector<int>>> alike_;
     Placed root_;
-    Memo memo_;
+    // The ways to fill the first free position, each counted on a thread
+    // with a table of its own.
+    struct First {
+        std::uint64_t weight = 0;
+        Placed child;
+        int k = -1, group = -1;
+        std::uint64_t value = 0;
+        int memo = 0;
+    };
+    std::vector<First> first_;
+    std::vector<Memo> memos_;
     std::uint64_t total_ = 0;
 };
 
@@ -734,7 +790,30 @@ void ByPositions::count(const Setup& setup) {
         root_.common = root_.common + e.common[size_t(k)][size_t(n)];
         if (!e.once || e.decidedCopies[size_t(k)] == 0) root_.hitPlaces = root_.hitPlaces + e.homes[size_t(k)];
     }
-    total_ = feasible(root_, 0) ? value(0, root_) : 0;
+    if (!feasible(root_, 0)) return;
+    if (e.free == 0) {
+        total_ = 1;
+        return;
+    }
+    expand(0, root_, [&](std::uint64_t weight, const Placed& child, int k, int group) {
+        first_.push_back({weight, child, k, group, 0, 0});
+    });
+    // Large games are counted on several threads, the ways to fill the
+    // first position shared out as the threads come free.
+    const int threads = e.free >= 6 && e.named >= 10 ? std::min(countingThreads(), int(first_.size())) : 1;
+    memos_.resize(size_t(std::max(threads, 1)));
+    std::atomic<size_t> next = 0;
+    auto work = [&](int t) {
+        for (size_t i; (i = next++) < first_.size();) {
+            first_[i].value = value(1, first_[i].child, memos_[size_t(t)]);
+            first_[i].memo = t;
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t) helpers.emplace_back(work, t);
+    work(0);
+    for (std::thread& h : helpers) h.join();
+    for (const First& w : first_) total_ += w.weight * w.value;
 }
 
 bool ByPositions::feasible(const Placed& s, int next) const {
@@ -811,63 +890,84 @@ Key ByPositions::keyOf(int f, Placed s) const {
             std::uint64_t(f) | (std::uint64_t(s.others) << 8)};
 }
 
-std::uint64_t ByPositions::value(int f, const Placed& s) {
+std::uint64_t ByPositions::value(int f, const Placed& s, Memo& memo) const {
     if (f == setup_->free) return 1;
     const Key key = keyOf(f, s);
-    if (const std::uint64_t* known = memo_.find(key)) return *known;
+    if (const std::uint64_t* known = memo.find(key)) return *known;
     std::uint64_t sum = 0;
     expand(f, s, [&](std::uint64_t weight, const Placed& child, int, int) {
-        sum += weight * value(f + 1, child);
+        sum += weight * value(f + 1, child, memo);
     });
-    memo_.insert(key, sum);
+    memo.insert(key, sum);
     return sum;
 }
 
-std::uint64_t ByPositions::known(int f, const Placed& s) const {
+std::uint64_t ByPositions::known(int f, const Placed& s, const Memo& memo) const {
     if (f == setup_->free) return 1;
-    const std::uint64_t* v = memo_.find(keyOf(f, s));
+    const std::uint64_t* v = memo.find(keyOf(f, s));
     return v ? *v : 0;
+}
+
+template <typename Worth>
+int ByPositions::choose(int f, const Placed& s, std::uint64_t pick, const CodeCubes& code, Placed& next,
+                        Worth&& worth) const {
+    const Setup& e = *setup_;
+    int cube = 0;
+    bool done = false;
+    expand(f, s, [&](std::uint64_t weight, const Placed& child, int k, int group) {
+        if (done) return;
+        const std::uint64_t each = worth(child);
+        if (pick >= weight * each) {
+            pick -= weight * each;
+            return;
+        }
+        done = true;
+        const int which = int(pick / each);
+        if (group >= 0) {
+            const int n = s.get(k);
+            int seen = 0;
+            for (int j : alike_[size_t(f)][size_t(group)]) {
+                if (s.get(j) != n || seen++ != which) continue;
+                place(f, s, j, next);
+                cube = e.namedCube[size_t(j)];
+                break;
+            }
+        } else {
+            next = child;
+            cube = k >= 0 ? e.namedCube[size_t(k)] : e.otherCube(code, which);
+        }
+    });
+    return cube;
 }
 
 CodeCubes ByPositions::draw(sys::RandomSource& random) const {
     const Setup& e = *setup_;
     CodeCubes code = e.decided;
-    Placed s = root_;
-    for (int f = 0; f < e.free; ++f) {
-        std::uint64_t pick = drawBelow(random, known(f, s));
+    if (e.free == 0) return code;
+    // The first position by the counts of its ways; the walk then stays in
+    // the table that counted the way taken.
+    auto counted = [&](const Placed& child) {
+        const Key key = keyOf(1, child);
+        return size_t(std::find_if(first_.begin(), first_.end(),
+                                   [&](const First& w) { return keyOf(1, w.child) == key; }) -
+                      first_.begin());
+    };
+    Placed s;
+    code[size_t(e.freePositions[0])] = choose(0, root_, drawBelow(random, total_), code, s,
+                                               [&](const Placed& child) { return first_[counted(child)].value; });
+    const size_t way = counted(s);
+    const Memo& memo = memos_[size_t(first_[way].memo)];
+    for (int f = 1; f < e.free; ++f) {
         Placed next = s;
-        int cube = 0;
-        bool done = false;
-        expand(f, s, [&](std::uint64_t weight, const Placed& child, int k, int group) {
-            if (done) return;
-            const std::uint64_t each = known(f + 1, child);
-            if (pick >= weight * each) {
-                pick -= weight * each;
-                return;
-            }
-            done = true;
-            const int which = int(pick / each);
-            if (group >= 0) {
-                const int n = s.get(k);
-                int seen = 0;
-                for (int j : alike_[size_t(f)][size_t(group)]) {
-                    if (s.get(j) != n || seen++ != which) continue;
-                    place(f, s, j, next);
-                    cube = e.namedCube[size_t(j)];
-                    break;
-                }
-            } else {
-                next = child;
-                cube = k >= 0 ? e.namedCube[size_t(k)] : e.otherCube(code, which);
-            }
-        });
-        code[size_t(e.freePositions[size_t(f)])] = cube;
+        code[size_t(e.freePositions[size_t(f)])] =
+            choose(f, s, drawBelow(random, known(f, s, memo)), code, next,
+                   [&](const Placed& child) { return known(f + 1, child, memo); });
         s = next;
     }
     return code;
 }
 
-void ByPositions::visitAll(int f, const Placed& s, CodeCubes& code,
+void ByPositions::visitAll(int f, const Placed& s, const Memo& memo, CodeCubes& code,
                            const std::function<bool(const CodeCubes&)>& visit, bool& go) const {
     const Setup& e = *setup_;
     if (!go) return;
@@ -877,7 +977,7 @@ void ByPositions::visitAll(int f, const Placed& s, CodeCubes& code,
     }
     const int i = e.freePositions[size_t(f)];
     expand(f, s, [&](std::uint64_t, const Placed& child, int k, int group) {
-        if (!go || known(f + 1, child) == 0) return;
+        if (!go || known(f + 1, child, memo) == 0) return;
         if (group >= 0) {
             const int n = s.get(k);
             Placed own;
@@ -885,18 +985,18 @@ void ByPositions::visitAll(int f, const Placed& s, CodeCubes& code,
                 if (!go) break;
                 if (s.get(j) != n || !place(f, s, j, own)) continue;
                 code[size_t(i)] = e.namedCube[size_t(j)];
-                visitAll(f + 1, own, code, visit, go);
+                visitAll(f + 1, own, memo, code, visit, go);
             }
         } else if (k >= 0) {
             code[size_t(i)] = e.namedCube[size_t(k)];
-            visitAll(f + 1, child, code, visit, go);
+            visitAll(f + 1, child, memo, code, visit, go);
         } else {
             for (int w = 0; go; ++w) {
                 code[size_t(i)] = 0;
                 const int cube = e.otherCube(code, w);
                 if (cube == 0) break;
                 code[size_t(i)] = cube;
-                visitAll(f + 1, child, code, visit, go);
+                visitAll(f + 1, child, memo, code, visit, go);
             }
         }
         code[size_t(i)] = 0;
@@ -904,9 +1004,42 @@ void ByPositions::visitAll(int f, const Placed& s, CodeCubes& code,
 }
 
 void ByPositions::forEach(const std::function<bool(const CodeCubes&)>& visit) const {
-    CodeCubes code = setup_->decided;
+    const Setup& e = *setup_;
+    CodeCubes code = e.decided;
+    if (e.free == 0) {
+        visit(code);
+        return;
+    }
+    // The first position way by way, each in the table that counted it.
     bool go = true;
-    visitAll(0, root_, code, visit, go);
+    const int i = e.freePositions[0];
+    for (const First& w : first_) {
+        if (!go) break;
+        if (w.value == 0) continue;
+        const Memo& memo = memos_[size_t(w.memo)];
+        if (w.group >= 0) {
+            const int n = root_.get(w.k);
+            Placed own;
+            for (int j : alike_[0][size_t(w.group)]) {
+                if (!go) break;
+                if (root_.get(j) != n || !place(0, root_, j, own)) continue;
+                code[size_t(i)] = e.namedCube[size_t(j)];
+                visitAll(1, own, memo, code, visit, go);
+            }
+        } else if (w.k >= 0) {
+            code[size_t(i)] = e.namedCube[size_t(w.k)];
+            visitAll(1, w.child, memo, code, visit, go);
+        } else {
+            for (int x = 0; go; ++x) {
+                code[size_t(i)] = 0;
+                const int cube = e.otherCube(code, x);
+                if (cube == 0) break;
+                code[size_t(i)] = cube;
+                visitAll(1, w.child, memo, code, visit, go);
+            }
+        }
+        code[size_t(i)] = 0;
+    }
 }
 
 

@@ -50,14 +50,20 @@ std::vector<Clue> cluesOfGame(const GameConfig& config, const GameState& state);
 // with option A, its hit positions. `fixed` narrows them to the codes that
 // hold its nonzero cubes at their positions (a partly entered row).
 //
-// The codes are counted, not listed: by the counts of their cubes first and
-// their positions second. Cubes that no row used are one class of
-// interchangeable cubes; the other cubes are followed position by position
-// only as far as the clues can tell them apart: how often each is in the code
-// (up to the most any row holds of it, beyond which the clues cannot see it)
-// and the hits each row has received. Equal such states are counted once
-// (memoised), so the work follows the clues, not the number of codes
-// (up to 25^8 = 1.5 * 10^11).
+// The codes are counted, not listed (there are up to 25^8 = 1.5 * 10^11).
+// Cubes that no row used are one class of interchangeable cubes, and each
+// named cube is followed only as far as the clues can tell: how often the
+// code holds it up to the most any row holds of it. Two ways count the same
+// codes. By contents: the counts of the named cubes are searched against
+// every row's hits + displaced first, then the arrangements of each
+// contents that give every row its exact hits are counted position by
+// position, memoised across the contents. By positions: position by
+// position, with the counts so far and the hits each row has received as
+// the state, memoised, and cubes that no clue tells apart from some
+// position on counted as one group. The first is strong where many rows
+// leave few contents, the second where few rows leave many; the choice goes
+// by the rows and the number of contents. Large counts use up to four
+// threads.
 // The two ways of counting, which give the same codes: by the contents of
 // the code first and their arrangements second, or position by position.
 // The automatic choice takes the faster for the clues; tests and the

@@ -146,9 +146,20 @@ TEST(PossibleCodes, CountTheLargestGamesWithoutListingThem) {
         std::vector<Clue> clues;
         for (int row = 0; row < 7; ++row)
             clues.push_back(coach::clueOf(c, secret, PossibleCodes(c, clues).draw(random)));
-        const std::uint64_t n = PossibleCodes(c, clues, {}, CountingMethod::ByContents).count();
-        EXPECT_GE(n, 1u);
-        EXPECT_EQ(PossibleCodes(c, clues, {}, CountingMethod::ByPositions).count(), n) << describe(c, clues);
+        const PossibleCodes byContents(c, clues, {}, CountingMethod::ByContents);
+        const PossibleCodes byPositions(c, clues, {}, CountingMethod::ByPositions);
+        ASSERT_GE(byContents.count(), 1u);
+        ASSERT_LE(byContents.count(), 100000u);
+        EXPECT_EQ(byPositions.count(), byContents.count()) << describe(c, clues);
+        std::set<CodeCubes> listed[2];
+        byContents.forEach([&](const CodeCubes& x) { return listed[0].insert(x).second; });
+        byPositions.forEach([&](const CodeCubes& x) { return listed[1].insert(x).second; });
+        EXPECT_EQ(listed[0].size(), byContents.count());
+        EXPECT_EQ(listed[0], listed[1]);
+        for (int n = 0; n < 20; ++n) {
+            EXPECT_TRUE(listed[0].count(byContents.draw(random)));
+            EXPECT_TRUE(listed[0].count(byPositions.draw(random)));
+        }
     }
 }
 
