@@ -411,8 +411,10 @@ std::size_t contentsLimit(int rows) {
 // threads.
 constexpr std::size_t parallelFrom = 1000;
 
+std::atomic<int> threadsForCounting = 4;
+
 int countingThreads() {
-    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    return std::clamp(int(std::thread::hardware_concurrency()), 1, threadsForCounting.load());
 }
 
 // Counting by contents: first the counts of the named cubes in the free
@@ -1044,6 +1046,8 @@ void ByPositions::forEach(const std::function<bool(const CodeCubes&)>& visit) co
 
 
 } // namespace
+
+void setCountingThreads(int threads) { threadsForCounting = std::clamp(threads, 1, 4); }
 
 struct PossibleCodes::Engine {
     Setup setup;

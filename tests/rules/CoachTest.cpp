@@ -5,7 +5,10 @@
 
 #include "rules/Coach.h"
 #include "rules/CoachJob.h"
+#include "rules/GameModel.h"
 #include "system/SeededRandom.h"
+
+#include "support/Fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +47,40 @@ bool givesEveryClue(const GameConfig& c, const CodeCubes& code, std::span<const 
         if (!(g.score == k.score) || g.hitPositions != k.hitPositions) return false;
     }
     return true;
+}
+
+// The clues of a game played on the model: each row's markers, and with
+// option A the positions the result area shows of that row.
+TEST(CoachClues, AreReadFromTheRowsOnTheBoard) {
+    for (const bool revealHits : {true, false}) {
+        testing_support::FakeClock clock;
+        testing_support::ScriptedRandom random;
+        GameModel model(clock, random);
+        GameConfig c = model.config();
+        c.positionCount = 5;
+        c.cubeCount = 11;
+        c.cubeOnce = true;
+        c.revealHits = revealHits;
+        c.cubeLook = CubeLook::Grey;
+        model.setConfig(c);
+        for (int cube : {3, 7, 1, 9, 5}) random.queue({cube - 1});
+        model.newComputerGame();
+        const CodeCubes code = model.state().secretCode;
+        const CodeCubes rows[] = {{3, 1, 2, 4, 6}, {8, 7, 1, 5, 9}};
+        for (const CodeCubes& row : rows) {
+            for (int i = 0; i < c.positionCount; ++i) ASSERT_TRUE(model.placeCube(row[size_t(i)], i).done);
+            ASSERT_TRUE(model.confirmRow().evaluated);
+        }
+        const std::vector<Clue> clues = cluesOfGame(model.config(), model.state());
+        ASSERT_EQ(clues.size(), 2u);
+        for (size_t r = 0; r < 2; ++r) {
+            EXPECT_EQ(clues[r].cubes, rows[r]);
+            EXPECT_EQ(clues[r].score, clueOf(c, code, rows[r]).score);
+        }
+        // Row 1 hit position 0, row 2 positions 1 and 2; only option A shows them.
+        EXPECT_EQ(clues[0].hitPositions, revealHits ? 0b00001u : 0u);
+        EXPECT_EQ(clues[1].hitPositions, revealHits ? 0b00110u : 0u);
+    }
 }
 
 TEST(CoachCounts, EachRowLeavesFewerCodesAndGainsBits) {
