@@ -96,7 +96,20 @@ struct Bytes {
     }
 };
 
-using Key = std::array<std::uint64_t, 5>;
+using Key = std::array<std::uint64_t, 3>;
+
+// Sixteen counts of at most 15, one per byte, packed into 4 bits each.
+std::uint64_t nibbles(const Bytes& b) {
+    std::uint64_t packed = 0;
+    for (int half = 0; half < 2; ++half) {
+        std::uint64_t x = b.w[size_t(half)];
+        x = (x | (x >> 4)) & 0x00FF00FF00FF00FFull;
+        x = (x | (x >> 8)) & 0x0000FFFF0000FFFFull;
+        x = (x | (x >> 16)) & 0x00000000FFFFFFFFull;
+        packed |= x << (32 * half);
+    }
+    return packed;
+}
 
 // An open-addressed table of the counted states.
 class Memo {
@@ -464,7 +477,8 @@ private:
     void visitAll(int f, const Rest& s, const Memo& memo, CodeCubes& code,
                   const std::function<bool(const CodeCubes&)>& visit, bool& go) const;
     static Key keyOf(int f, const Rest& s) {
-        return {s.copies[0], s.copies[1], s.hits.w[0], s.hits.w[1], std::uint64_t(f)};
+        // The copies of 25 cubes take 100 bits; the depth goes above them.
+        return {s.copies[0], s.copies[1] | std::uint64_t(f) << 40, nibbles(s.hits)};
     }
 
     const Setup* setup_ = nullptr;
@@ -888,8 +902,7 @@ Key ByPositions::keyOf(int f, Placed s) const {
         std::sort(n.begin(), n.begin() + std::ptrdiff_t(group.size()), std::greater<>());
         for (size_t j = 0; j < group.size(); ++j) s.set(group[j], n[j]);
     }
-    return {s.copies[0], s.copies[1], s.hits.w[0], s.hits.w[1],
-            std::uint64_t(f) | (std::uint64_t(s.others) << 8)};
+    return {s.copies[0], s.copies[1] | std::uint64_t(f) << 40 | std::uint64_t(s.others) << 48, nibbles(s.hits)};
 }
 
 std::uint64_t ByPositions::value(int f, const Placed& s, Memo& memo) const {
