@@ -15,7 +15,7 @@
 // positions are timed one after another, a large count using up to four
 // threads. Goal at 8 x 25: p99 <= 16 ms, max <= 100 ms.
 //
-// --strategy (minutes): following the best-next-row hint from the first row
+// --strategy (up to a few minutes): following the best-next-row hint from the first row
 // to the end: at 4 x 6 with repeats over all 1296 codes (goal: average
 // <= 4.40 rows, worst <= 6), at 5 x 8 with repeats over 300 random codes,
 // at 8 x 25 once and repeated over 300 random codes (goal: average <= 12,
@@ -138,8 +138,10 @@ bool wanted(const Size& s, const char* only) {
 }
 
 void timings(int count, const char* only) {
-    std::printf("Timings over %d game positions per configuration (ms): median / p99 / max\n", count);
-    std::printf("%-24s %-24s %-24s %-24s\n", "configuration", "count", "check (half a row)", "possible code");
+    std::printf("Timings over %d game positions per configuration (ms): median / p99 / max\n",
+                count);
+    std::printf("%-24s %-24s %-24s %-24s\n", "configuration", "count", "check (half a row)",
+                "possible code");
     for (const Size& size : timedSizes) {
         if (!wanted(size, only)) continue;
         for (const bool once : {true, false})
@@ -154,18 +156,21 @@ void timings(int count, const char* only) {
                     const std::uint64_t n = PossibleCodes(c, p.clues).count();
                     counts.push_back(msSince(start));
                     CodeCubes entered = p.next;
-                    for (int i = c.positionCount / 2; i < c.positionCount; ++i) entered[size_t(i)] = 0;
+                    for (int i = c.positionCount / 2; i < c.positionCount; ++i)
+                        entered[size_t(i)] = 0;
                     start = Clock::now();
                     const RowCheck check = checkRow(c, p.clues, entered);
                     checks.push_back(msSince(start));
                     start = Clock::now();
                     const std::optional<CodeCubes> code = possibleCode(c, p.clues, random);
                     codes.push_back(msSince(start));
-                    if (n == 0 || !code || check.codes > n) std::printf("  (inconsistent position skipped)\n");
+                    if (n == 0 || !code || check.codes > n)
+                        std::printf("  (inconsistent position skipped)\n");
                 }
                 const Figures a = figuresOf(counts), b = figuresOf(checks), d = figuresOf(codes);
-                std::printf("%-24s %7.3f %7.2f %7.1f   %7.3f %7.2f %7.1f   %7.3f %7.2f %7.1f\n", nameOf(c).c_str(),
-                            a.median, a.p99, a.max, b.median, b.p99, b.max, d.median, d.p99, d.max);
+                std::printf("%-24s %7.3f %7.2f %7.1f   %7.3f %7.2f %7.1f   %7.3f %7.2f %7.1f\n",
+                            nameOf(c).c_str(), a.median, a.p99, a.max, b.median, b.p99, b.max,
+                            d.median, d.p99, d.max);
                 std::fflush(stdout);
             }
     }
@@ -173,8 +178,8 @@ void timings(int count, const char* only) {
 
 // Plays every code by following the hint; games with the same rows so far
 // share the hint (the seed of a hint depends on the number of rows only).
-void strategy(const GameConfig& c, const std::vector<CodeCubes>& codes, const SearchBudget& budget, int threads,
-              const char* goal) {
+void strategy(const GameConfig& c, const std::vector<CodeCubes>& codes, const SearchBudget& budget,
+              int threads, const char* goal) {
     std::map<std::string, Suggestion> hints;
     std::mutex lock;
     std::vector<int> rows(codes.size());
@@ -205,7 +210,8 @@ void strategy(const GameConfig& c, const std::vector<CodeCubes>& codes, const Se
                 }
                 clues.push_back(clueOf(c, codes[g], hint.row));
                 const Clue& last = clues.back();
-                history += std::to_string(last.score.hits) + "." + std::to_string(last.score.displaced) + "." +
+                history += std::to_string(last.score.hits) + "." +
+                           std::to_string(last.score.displaced) + "." +
                            std::to_string(last.hitPositions) + ";";
                 if (last.score.hits == c.positionCount || n >= 40) {
                     rows[g] = n;
@@ -227,15 +233,18 @@ void strategy(const GameConfig& c, const std::vector<CodeCubes>& codes, const Se
         ++spread[r];
     }
     const Figures t = figuresOf(hintTimes);
-    std::printf("%-24s %4zu games: average %.4f rows, worst %d, over 15: %d  (goal: %s)\n", nameOf(c).c_str(),
-                codes.size(), sum / double(codes.size()), worst, over15, goal);
+    std::printf("%-24s %4zu games: average %.4f rows, worst %d, over 15: %d  (goal: %s)\n",
+                nameOf(c).c_str(), codes.size(), sum / double(codes.size()), worst, over15, goal);
     std::printf("%-24s rows:", "");
     for (const auto& [n, games] : spread) std::printf(" %d:%d", n, games);
-    const std::string judged = budget.rows > 0 ? std::to_string(budget.rows) + " rows" : std::string("every row");
-    std::printf("\n%-24s hint (%s judged, over %d codes beyond %llu): median %.1f ms, p99 %.1f ms, max %.1f ms;"
+    const std::string judged =
+        budget.rows > 0 ? std::to_string(budget.rows) + " rows" : std::string("every row");
+    std::printf("\n%-24s hint (%s judged, over %d codes beyond %llu): median %.1f ms, p99 %.1f ms, "
+                "max %.1f ms;"
                 " %.0f s in all\n",
-                "", judged.c_str(), budget.sample, static_cast<unsigned long long>(budget.exactUpTo), t.median,
-                t.p99, t.max, std::chrono::duration<double>(Clock::now() - started).count());
+                "", judged.c_str(), budget.sample,
+                static_cast<unsigned long long>(budget.exactUpTo), t.median, t.p99, t.max,
+                std::chrono::duration<double>(Clock::now() - started).count());
     std::fflush(stdout);
 }
 
@@ -270,7 +279,8 @@ void strategies(int threads, const char* only) {
     if (wanted({8, 25}, only))
         for (const bool once : {true, false}) {
             const GameConfig c = configOf(8, 25, once, false);
-            strategy(c, randomCodes(c, 300, once ? 825 : 8250), large, threads, "average <= 12, none over 15");
+            strategy(c, randomCodes(c, 300, once ? 825 : 8250), large, threads,
+                     "average <= 12, none over 15");
         }
 }
 
@@ -293,15 +303,21 @@ int main(int argc, char** argv) {
     const char* only = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--timings") timed = true;
-        else if (a == "--strategy") played = true;
-        else if (a == "--positions" && i + 1 < argc) count = std::max(1, std::atoi(argv[++i]));
-        else if (a == "--threads" && i + 1 < argc) threads = std::max(1, std::atoi(argv[++i]));
-        else if (a == "--size" && i + 1 < argc) only = argv[++i];
+        if (a == "--timings")
+            timed = true;
+        else if (a == "--strategy")
+            played = true;
+        else if (a == "--positions" && i + 1 < argc)
+            count = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--threads" && i + 1 < argc)
+            threads = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--size" && i + 1 < argc)
+            only = argv[++i];
         else {
-            std::fprintf(stderr,
-                         "usage: %s [--timings] [--strategy] [--positions N] [--threads N] [--size PxC]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--timings] [--strategy] [--positions N] [--threads N] [--size PxC]\n",
+                argv[0]);
             return 2;
         }
     }

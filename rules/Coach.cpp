@@ -12,10 +12,12 @@
 
 namespace coach {
 
-std::vector<std::uint64_t> codesAfterEachRow(const GameConfig& config, std::span<const Clue> clues) {
+std::vector<std::uint64_t> codesAfterEachRow(const GameConfig& config,
+                                             std::span<const Clue> clues) {
     std::vector<std::uint64_t> counts;
     counts.reserve(clues.size() + 1);
-    for (size_t r = 0; r <= clues.size(); ++r) counts.push_back(PossibleCodes(config, clues.first(r)).count());
+    for (size_t r = 0; r <= clues.size(); ++r)
+        counts.push_back(PossibleCodes(config, clues.first(r)).count());
     return counts;
 }
 
@@ -27,8 +29,12 @@ double informationBits(std::uint64_t before, std::uint64_t after) {
 
 namespace {
 
-int positionsOf(const GameConfig& config) { return std::clamp(config.positionCount, minPositions, maxPositions); }
-int cubesOf(const GameConfig& config) { return std::clamp(config.cubeCount, minCubes, maxCubes); }
+int positionsOf(const GameConfig& config) {
+    return std::clamp(config.positionCount, minPositions, maxPositions);
+}
+int cubesOf(const GameConfig& config) {
+    return std::clamp(config.cubeCount, minCubes, maxCubes);
+}
 
 // The row as the game may hold it: cubes 1..cubeCount or empty, distinct
 // where cubes are once.
@@ -148,13 +154,16 @@ public:
             const CodeCubes& code = codes_[c];
             const std::array<std::uint8_t, maxCubes + 1>& held = counts_[c];
             unsigned hitMask = 0;
-            for (int i = 0; i < positions_; ++i) hitMask |= unsigned(code[size_t(i)] == row[size_t(i)]) << i;
+            for (int i = 0; i < positions_; ++i)
+                hitMask |= unsigned(code[size_t(i)] == row[size_t(i)]) << i;
             int common = 0;
-            for (int j = 0; j < distinct; ++j) common += std::min(int(held[size_t(kinds[size_t(j)])]), rowHolds[size_t(j)]);
+            for (int j = 0; j < distinct; ++j)
+                common += std::min(int(held[size_t(kinds[size_t(j)])]), rowHolds[size_t(j)]);
             const int hits = std::popcount(hitMask);
             won |= hits == positions_;
-            const size_t key = (config_.revealHits ? size_t(hitMask) : size_t(hits)) * (maxPositions + 1) +
-                               size_t(common - hits);
+            const size_t key =
+                (config_.revealHits ? size_t(hitMask) : size_t(hits)) * (maxPositions + 1) +
+                size_t(common - hits);
             if (answers_[key]++ == 0) touched_.push_back(key);
         }
         std::uint64_t sum = 0;
@@ -162,8 +171,10 @@ public:
             sum += std::uint64_t(answers_[key]) * std::uint64_t(answers_[key]);
             answers_[key] = 0;
         }
-        isPossible = exact_ ? won : std::all_of(clues_.begin(), clues_.end(),
-                                                [&](const Clue& clue) { return gives(config_, row, clue); });
+        isPossible =
+            exact_ ? won : std::all_of(clues_.begin(), clues_.end(), [&](const Clue& clue) {
+                return gives(config_, row, clue);
+            });
         return sum;
     }
 
@@ -215,8 +226,8 @@ std::uint64_t packed(const CodeCubes& row) {
 // The search for the best next row over one judge.
 class Search {
 public:
-    Search(const GameConfig& config, std::span<const Clue> clues, Judge& judge, const SearchBudget& budget,
-           sys::RandomSource& random)
+    Search(const GameConfig& config, std::span<const Clue> clues, Judge& judge,
+           const SearchBudget& budget, sys::RandomSource& random)
         : config_(config), positions_(positionsOf(config)), cubes_(cubesOf(config)), judge_(judge),
           budget_(budget), random_(random) {
         // Cubes no row has held yet: nothing is known of them.
@@ -227,12 +238,12 @@ public:
             if (!played[size_t(cube)]) fresh_.push_back(cube);
     }
 
-    std::optional<Suggestion> run(std::stop_token stop, const std::function<void(const Suggestion&)>& improved,
-                                  const SteadyNow& now, std::chrono::steady_clock::time_point start) {
+    std::optional<Suggestion> run(std::stop_token stop,
+                                  const std::function<void(const Suggestion&)>& improved,
+                                  const SteadyNow& now,
+                                  std::chrono::steady_clock::time_point start) {
         if (judge_.total() == 0) return std::nullopt;
-        auto timeLeft = [&] {
-            return budget_.time.count() <= 0 || now() - start < budget_.time;
-        };
+        auto timeLeft = [&] { return budget_.time.count() <= 0 || now() - start < budget_.time; };
         auto keepGoing = [&] {
             if (judged_ == 0) return true;
             if (stop.stop_requested()) return false;
@@ -244,7 +255,8 @@ public:
             bool isPossible = false;
             const std::uint64_t squares = judge_.squares(row, isPossible);
             ++judged_;
-            if (best_ && (squares > bestSquares_ || (squares == bestSquares_ && (best_->possible || !isPossible))))
+            if (best_ && (squares > bestSquares_ ||
+                          (squares == bestSquares_ && (best_->possible || !isPossible))))
                 return;
             bestSquares_ = squares;
             Suggestion s;
@@ -275,7 +287,8 @@ public:
                     return;
                 }
                 for (int cube = 1; cube <= cubes_ && go; ++cube) {
-                    if (config_.cubeOnce && std::find(row.begin(), row.begin() + i, cube) != row.begin() + i)
+                    if (config_.cubeOnce &&
+                        std::find(row.begin(), row.begin() + i, cube) != row.begin() + i)
                         continue;
                     row[size_t(i)] = cube;
                     self(self, i + 1);
@@ -290,14 +303,23 @@ public:
         for (int round = 0, repeats = 0; keepGoing() && repeats < 10000; ++round) {
             CodeCubes row;
             switch (round % 4) {
-            case 0: row = randomRow(); break;
-            case 1: row = withFresh(); break;
-            case 2: row = changed(best_->row, 1 + (round / 4) % 2); break;
-            default: row = changed(judge_.codes()[size_t(random_.below(int(judge_.codes().size())))], 2); break;
+            case 0:
+                row = randomRow();
+                break;
+            case 1:
+                row = withFresh();
+                break;
+            case 2:
+                row = changed(best_->row, 1 + (round / 4) % 2);
+                break;
+            default:
+                row = changed(judge_.codes()[size_t(random_.below(int(judge_.codes().size())))], 2);
+                break;
             }
             const int before = judged_;
             consider(row);
-            repeats = judged_ == before ? repeats + 1 : 0; // the same rows again: little is left to try
+            repeats =
+                judged_ == before ? repeats + 1 : 0; // the same rows again: little is left to try
         }
         return finish();
     }
@@ -364,7 +386,8 @@ private:
 } // namespace
 
 std::optional<Suggestion> bestNextRow(const GameConfig& config, std::span<const Clue> clues,
-                                      const SearchBudget& budget, std::uint64_t seed, std::stop_token stop,
+                                      const SearchBudget& budget, std::uint64_t seed,
+                                      std::stop_token stop,
                                       const std::function<void(const Suggestion&)>& improved,
                                       const SteadyNow& now) {
     const auto start = now();
@@ -388,8 +411,9 @@ Suggestion judgeRow(const GameConfig& config, std::span<const Clue> clues, const
     return s;
 }
 
-std::vector<LookBackRow> lookBack(const GameConfig& config, std::span<const Clue> clues, const CodeCubes& code,
-                                  const SearchBudget& budget, std::uint64_t seed, std::stop_token stop) {
+std::vector<LookBackRow> lookBack(const GameConfig& config, std::span<const Clue> clues,
+                                  const CodeCubes& code, const SearchBudget& budget,
+                                  std::uint64_t seed, std::stop_token stop) {
     std::vector<LookBackRow> rows;
     for (size_t r = 0; r < clues.size() && !stop.stop_requested(); ++r) {
         const std::span<const Clue> before = clues.first(r);
@@ -408,7 +432,8 @@ std::vector<LookBackRow> lookBack(const GameConfig& config, std::span<const Clue
         played.codesNow = judge.total();
         played.exact = judge.exact();
         played.rowsJudged = 1;
-        if (judge.total() > 0) played.codesLeft = judge.codesLeft(judge.squares(played.row, played.possible));
+        if (judge.total() > 0)
+            played.codesLeft = judge.codesLeft(judge.squares(played.row, played.possible));
         row.playedExpected = played.codesLeft;
         const auto now = std::chrono::steady_clock::now;
         const std::optional<Suggestion> best =

@@ -129,11 +129,11 @@ Suggestion judgeRow(const GameConfig& config, std::span<const Clue> clues, const
 
 // One row of a finished game beside the best row at that point.
 struct LookBackRow {
-    Clue played;                 // the row as played, with its clue
+    Clue played; // the row as played, with its clue
     std::uint64_t codesBefore = 0;
     std::uint64_t codesAfter = 0; // left by the played row
-    double playedExpected = 0;   // codes the played row was expected to leave
-    Suggestion best;             // the best row at that point
+    double playedExpected = 0;    // codes the played row was expected to leave
+    Suggestion best;              // the best row at that point
     // The codes the best row would have left against the game's code.
     std::uint64_t bestCodesAfter = 0;
 };
@@ -142,7 +142,7 @@ struct LookBackRow {
 // point, found with the same fixed budget for every row (deterministic for
 // the seed). `code` is the game's code, known once the game is over.
 std::vector<LookBackRow> lookBack(const GameConfig& config, std::span<const Clue> clues,
-                                  const CodeCubes& code, const SearchBudget& budget, std::uint64_t seed,
-                                  std::stop_token stop = {});
+                                  const CodeCubes& code, const SearchBudget& budget,
+                                  std::uint64_t seed, std::stop_token stop = {});
 
 } // namespace coach

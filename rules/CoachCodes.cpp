@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cassert>
 #include <limits>
-#include <atomic>
 #include <optional>
 #include <thread>
 
@@ -42,7 +42,8 @@ std::vector<Clue> cluesOfGame(const GameConfig& config, const GameState& state) 
         // exactly where the result area shows its own cube.
         if (config.revealHits)
             for (int i = 0; i < config.positionCount; ++i)
-                if (state.codeShown[size_t(i)] && state.secretCode[size_t(i)] == clue.cubes[size_t(i)])
+                if (state.codeShown[size_t(i)] &&
+                    state.secretCode[size_t(i)] == clue.cubes[size_t(i)])
                     clue.hitPositions |= 1u << i;
         clues.push_back(clue);
     }
@@ -82,7 +83,8 @@ struct Bytes {
     bool operator==(const Bytes&) const = default;
     // Every count here is at most the one in o.
     bool atMost(const Bytes& o) const {
-        return (((o.w[0] | high) - w[0]) & high) == high && (((o.w[1] | high) - w[1]) & high) == high;
+        return (((o.w[0] | high) - w[0]) & high) == high &&
+               (((o.w[1] | high) - w[1]) & high) == high;
     }
     // The number of bits set in each byte.
     Bytes bitCounts() const {
@@ -220,7 +222,8 @@ struct Setup {
     // The sum of the counts in s over the rows of `set`.
     static int sumOver(const Bytes& s, const Bytes& set) {
         const Bytes x = s & set;
-        return int((x.w[0] * 0x0101010101010101ull) >> 56) + int((x.w[1] * 0x0101010101010101ull) >> 56);
+        return int((x.w[0] * 0x0101010101010101ull) >> 56) +
+               int((x.w[1] * 0x0101010101010101ull) >> 56);
     }
 
     Setup(const GameConfig& config, std::span<const Clue> clues, const CodeCubes& fixed);
@@ -235,7 +238,8 @@ struct Setup {
     // (any of them when cubes may repeat).
     int otherCube(const CodeCubes& code, int which) const {
         for (int cube : otherCubes) {
-            if (once && std::find(code.begin(), code.begin() + positions, cube) != code.begin() + positions)
+            if (once &&
+                std::find(code.begin(), code.begin() + positions, cube) != code.begin() + positions)
                 continue;
             if (which-- == 0) return cube;
         }
@@ -287,7 +291,8 @@ Setup::Setup(const GameConfig& config, std::span<const Clue> clues, const CodeCu
         totals.add(r, clues[size_t(r)].score.hits + clues[size_t(r)].score.displaced);
     }
     for (int k = 0; k < named; ++k) {
-        for (int r = 0; r < rows; ++r) cap[size_t(k)] = std::max(cap[size_t(k)], held[size_t(r)][size_t(k)]);
+        for (int r = 0; r < rows; ++r)
+            cap[size_t(k)] = std::max(cap[size_t(k)], held[size_t(r)][size_t(k)]);
         if (once) cap[size_t(k)] = 1;
         for (int n = 0; n <= cap[size_t(k)]; ++n)
             for (int r = 0; r < rows; ++r)
@@ -332,7 +337,8 @@ Setup::Setup(const GameConfig& config, std::span<const Clue> clues, const CodeCu
     for (int i = 0; i < positions; ++i)
         if (fixed[size_t(i)] != 0) force(i, fixed[size_t(i)]);
     for (int i = 0; i < positions; ++i)
-        if (forced[size_t(i)] != 0 && barred[size_t(i)][size_t(forced[size_t(i)])]) impossible = true;
+        if (forced[size_t(i)] != 0 && barred[size_t(i)][size_t(forced[size_t(i)])])
+            impossible = true;
     if (impossible) return;
 
     for (int i = 0; i < positions; ++i) {
@@ -393,7 +399,8 @@ Setup::Setup(const GameConfig& config, std::span<const Clue> clues, const CodeCu
                 members |= 1u << r;
                 used |= cubesOf[size_t(r)];
             }
-        if (std::popcount(members) > 1 && std::find(sets.begin(), sets.end(), members) == sets.end())
+        if (std::popcount(members) > 1 &&
+            std::find(sets.begin(), sets.end(), members) == sets.end())
             sets.push_back(members);
     }
     for (std::uint32_t m : sets) {
@@ -413,10 +420,17 @@ constexpr int unsharedDepths = 2;
 // rows the other way round. (Measured at 8 positions and 25 cubes.)
 std::size_t contentsLimit(int rows) {
     switch (rows) {
-    case 0: case 1: case 2: case 3: return 1000;
-    case 4: return 5000;
-    case 5: return 30000;
-    default: return std::numeric_limits<std::size_t>::max();
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+        return 1000;
+    case 4:
+        return 5000;
+    case 5:
+        return 30000;
+    default:
+        return std::numeric_limits<std::size_t>::max();
     }
 }
 
@@ -517,7 +531,8 @@ bool ByContents::count(const Setup& setup, std::size_t limit) {
         weights[i] = weight;
     }
     auto work = [&](int t) {
-        for (std::size_t i = n * size_t(t) / size_t(threads); i < n * size_t(t + 1) / size_t(threads); ++i)
+        for (std::size_t i = n * size_t(t) / size_t(threads);
+             i < n * size_t(t + 1) / size_t(threads); ++i)
             if (weights[i] != 0) {
                 values[i] = value(0, found_[i], memos_[size_t(t)]);
                 table[i] = t;
@@ -628,8 +643,9 @@ std::uint64_t ByContents::known(int f, const Rest& s, const Memo& memo) const {
 CodeCubes ByContents::draw(sys::RandomSource& random) const {
     const Setup& e = *setup_;
     const std::uint64_t at = drawBelow(random, total_);
-    const auto chosen = std::upper_bound(contents_.begin(), contents_.end(), at,
-                                         [](std::uint64_t x, const Contents& c) { return x < c.upTo; });
+    const auto chosen =
+        std::upper_bound(contents_.begin(), contents_.end(), at,
+                         [](std::uint64_t x, const Contents& c) { return x < c.upTo; });
     const Memo& memo = memos_[size_t(chosen->memo)];
     CodeCubes code = e.decided;
     Rest s = chosen->rest;
@@ -804,7 +820,8 @@ void ByPositions::count(const Setup& setup) {
         const int n = std::min(e.decidedCopies[size_t(k)], e.cap[size_t(k)]);
         root_.set(k, n);
         root_.common = root_.common + e.common[size_t(k)][size_t(n)];
-        if (!e.once || e.decidedCopies[size_t(k)] == 0) root_.hitPlaces = root_.hitPlaces + e.homes[size_t(k)];
+        if (!e.once || e.decidedCopies[size_t(k)] == 0)
+            root_.hitPlaces = root_.hitPlaces + e.homes[size_t(k)];
     }
     if (!feasible(root_, 0)) return;
     if (e.free == 0) {
@@ -816,7 +833,8 @@ void ByPositions::count(const Setup& setup) {
     });
     // Large games are counted on several threads, the ways to fill the
     // first position shared out as the threads come free.
-    const int threads = e.free >= 6 && e.named >= 10 ? std::min(countingThreads(), int(first_.size())) : 1;
+    const int threads =
+        e.free >= 6 && e.named >= 10 ? std::min(countingThreads(), int(first_.size())) : 1;
     memos_.resize(size_t(std::max(threads, 1)));
     std::atomic<size_t> next = 0;
     auto work = [&](int t) {
@@ -853,7 +871,8 @@ bool ByPositions::place(int f, const Placed& s, int k, Placed& child) const {
     child.hits = child.hits - h;
     if (n < e.cap[size_t(k)]) {
         child.set(k, n + 1);
-        child.common = child.common + e.common[size_t(k)][size_t(n) + 1] - e.common[size_t(k)][size_t(n)];
+        child.common =
+            child.common + e.common[size_t(k)][size_t(n) + 1] - e.common[size_t(k)][size_t(n)];
     }
     if (e.once) {
         child.hitPlaces.w[0] &= ~e.homes[size_t(k)].w[0];
@@ -902,7 +921,8 @@ Key ByPositions::keyOf(int f, Placed s) const {
         std::sort(n.begin(), n.begin() + std::ptrdiff_t(group.size()), std::greater<>());
         for (size_t j = 0; j < group.size(); ++j) s.set(group[j], n[j]);
     }
-    return {s.copies[0], s.copies[1] | std::uint64_t(f) << 40 | std::uint64_t(s.others) << 48, nibbles(s.hits)};
+    return {s.copies[0], s.copies[1] | std::uint64_t(f) << 40 | std::uint64_t(s.others) << 48,
+            nibbles(s.hits)};
 }
 
 std::uint64_t ByPositions::value(int f, const Placed& s, Memo& memo) const {
@@ -924,8 +944,8 @@ std::uint64_t ByPositions::known(int f, const Placed& s, const Memo& memo) const
 }
 
 template <typename Worth>
-int ByPositions::choose(int f, const Placed& s, std::uint64_t pick, const CodeCubes& code, Placed& next,
-                        Worth&& worth) const {
+int ByPositions::choose(int f, const Placed& s, std::uint64_t pick, const CodeCubes& code,
+                        Placed& next, Worth&& worth) const {
     const Setup& e = *setup_;
     int cube = 0;
     bool done = false;
@@ -968,8 +988,9 @@ CodeCubes ByPositions::draw(sys::RandomSource& random) const {
                       first_.begin());
     };
     Placed s;
-    code[size_t(e.freePositions[0])] = choose(0, root_, drawBelow(random, total_), code, s,
-                                               [&](const Placed& child) { return first_[counted(child)].value; });
+    code[size_t(e.freePositions[0])] =
+        choose(0, root_, drawBelow(random, total_), code, s,
+               [&](const Placed& child) { return first_[counted(child)].value; });
     const size_t way = counted(s);
     const Memo& memo = memos_[size_t(first_[way].memo)];
     for (int f = 1; f < e.free; ++f) {
@@ -1057,10 +1078,11 @@ void ByPositions::forEach(const std::function<bool(const CodeCubes&)>& visit) co
     }
 }
 
-
 } // namespace
 
-void setCountingThreads(int threads) { threadsForCounting = std::clamp(threads, 1, 4); }
+void setCountingThreads(int threads) {
+    threadsForCounting = std::clamp(threads, 1, 4);
+}
 
 struct PossibleCodes::Engine {
     Setup setup;
@@ -1077,8 +1099,9 @@ PossibleCodes::PossibleCodes(const GameConfig& config, std::span<const Clue> clu
     if (e.setup.impossible) return;
     if (method != CountingMethod::ByPositions) {
         e.byContents.emplace();
-        const std::size_t limit = method == CountingMethod::ByContents ? std::numeric_limits<std::size_t>::max()
-                                                                         : contentsLimit(e.setup.rows);
+        const std::size_t limit = method == CountingMethod::ByContents
+                                      ? std::numeric_limits<std::size_t>::max()
+                                      : contentsLimit(e.setup.rows);
         if (e.byContents->count(e.setup, limit)) {
             count_ = e.byContents->total();
             return;
@@ -1102,7 +1125,8 @@ std::size_t PossibleCodes::states() const {
 
 CodeCubes PossibleCodes::draw(sys::RandomSource& random) const {
     assert(count_ > 0);
-    return engine_->byContents ? engine_->byContents->draw(random) : engine_->byPositions->draw(random);
+    return engine_->byContents ? engine_->byContents->draw(random)
+                               : engine_->byPositions->draw(random);
 }
 
 void PossibleCodes::forEach(const std::function<bool(const CodeCubes&)>& visit) const {

@@ -72,8 +72,8 @@ enum class CountingMethod { Automatic, ByContents, ByPositions };
 
 class PossibleCodes {
 public:
-    PossibleCodes(const GameConfig& config, std::span<const Clue> clues, const CodeCubes& fixed = {},
-                  CountingMethod method = CountingMethod::Automatic);
+    PossibleCodes(const GameConfig& config, std::span<const Clue> clues,
+                  const CodeCubes& fixed = {}, CountingMethod method = CountingMethod::Automatic);
     ~PossibleCodes();
     PossibleCodes(PossibleCodes&&) noexcept;
     PossibleCodes& operator=(PossibleCodes&&) noexcept;

@@ -9,7 +9,8 @@ std::unique_ptr<SearchJob> startSearch(const GameConfig& config, std::vector<Clu
                                        SteadyNow now) {
     auto work = [config, clues = std::move(clues), budget, seed, now = std::move(now)](
                     std::stop_token stop, const std::function<void(const Suggestion&)>& publish) {
-        const std::optional<Suggestion> best = bestNextRow(config, clues, budget, seed, stop, publish, now);
+        const std::optional<Suggestion> best =
+            bestNextRow(config, clues, budget, seed, stop, publish, now);
         // The last word: the best row with all the rows judged to find it.
         if (best) publish(*best);
     };
@@ -19,8 +20,9 @@ std::unique_ptr<SearchJob> startSearch(const GameConfig& config, std::vector<Clu
 std::unique_ptr<LookBackJob> startLookBack(const GameConfig& config, std::vector<Clue> clues,
                                            const CodeCubes& code, const SearchBudget& budget,
                                            std::uint64_t seed, LookBackJob::Report done) {
-    auto work = [config, clues = std::move(clues), code, budget, seed](
-                    std::stop_token stop, const std::function<void(const std::vector<LookBackRow>&)>& publish) {
+    auto work = [config, clues = std::move(clues), code, budget,
+                 seed](std::stop_token stop,
+                       const std::function<void(const std::vector<LookBackRow>&)>& publish) {
         std::vector<LookBackRow> rows = lookBack(config, clues, code, budget, seed, stop);
         if (!stop.stop_requested()) publish(rows);
     };

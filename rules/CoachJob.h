@@ -32,7 +32,8 @@ public:
     using Finished = std::function<void()>;
     // The search: runs until done or until the token asks it to stop, and
     // publishes its results through the function it is given.
-    using Work = std::function<void(std::stop_token, const std::function<void(const Result&)>& publish)>;
+    using Work =
+        std::function<void(std::stop_token, const std::function<void(const Result&)>& publish)>;
 
     Job(Work work, Report report = {}, Finished finished = {})
         : shared_(std::make_shared<Shared>()) {
@@ -121,7 +122,8 @@ using LookBackJob = Job<std::vector<LookBackRow>>;
 // start of the thread.
 std::unique_ptr<SearchJob> startSearch(const GameConfig& config, std::vector<Clue> clues,
                                        const SearchBudget& budget, std::uint64_t seed,
-                                       SearchJob::Report improved = {}, SearchJob::Finished finished = {},
+                                       SearchJob::Report improved = {},
+                                       SearchJob::Finished finished = {},
                                        SteadyNow now = std::chrono::steady_clock::now);
 
 // The look back at a finished game (lookBack) on a thread of its own,

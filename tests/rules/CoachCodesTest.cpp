@@ -50,7 +50,8 @@ std::vector<CodeCubes> everyCode(const GameConfig& c) {
             return;
         }
         for (int k = 1; k <= c.cubeCount; ++k) {
-            if (c.cubeOnce && std::find(code.begin(), code.begin() + i, k) != code.begin() + i) continue;
+            if (c.cubeOnce && std::find(code.begin(), code.begin() + i, k) != code.begin() + i)
+                continue;
             code[size_t(i)] = k;
             self(self, i + 1);
         }
@@ -97,7 +98,8 @@ TEST(PossibleCodes, EqualTheBruteForceCountInEverySmallConfiguration) {
                                  {CountingMethod::Automatic, CountingMethod::ByContents,
                                   CountingMethod::ByPositions}) {
                                 const PossibleCodes possible(c, clues, {}, method);
-                                ASSERT_EQ(possible.count(), left.size()) << where << " method " << int(method);
+                                ASSERT_EQ(possible.count(), left.size())
+                                    << where << " method " << int(method);
                             }
                             const PossibleCodes possible(c, clues);
                             std::set<CodeCubes> listed;
@@ -105,7 +107,8 @@ TEST(PossibleCodes, EqualTheBruteForceCountInEverySmallConfiguration) {
                                 listed.insert(code);
                                 return true;
                             });
-                            ASSERT_EQ(listed, std::set<CodeCubes>(left.begin(), left.end())) << where;
+                            ASSERT_EQ(listed, std::set<CodeCubes>(left.begin(), left.end()))
+                                << where;
                             ASSERT_TRUE(listed.count(possible.draw(random))) << where;
 
                             // Part of a row fixed: the codes that also hold those cubes.
@@ -113,16 +116,22 @@ TEST(PossibleCodes, EqualTheBruteForceCountInEverySmallConfiguration) {
                             const CodeCubes& pattern = all[size_t(random.below(int(all.size())))];
                             for (int i = 0; i < positions; ++i)
                                 if (random.below(2)) fixed[size_t(i)] = pattern[size_t(i)];
-                            const auto withFixed = size_t(std::count_if(
-                                left.begin(), left.end(), [&](const CodeCubes& x) { return holds(fixed, x); }));
-                            for (const CountingMethod method : {CountingMethod::ByContents, CountingMethod::ByPositions})
-                                ASSERT_EQ(PossibleCodes(c, clues, fixed, method).count(), withFixed) << where;
+                            const auto withFixed = size_t(
+                                std::count_if(left.begin(), left.end(),
+                                              [&](const CodeCubes& x) { return holds(fixed, x); }));
+                            for (const CountingMethod method :
+                                 {CountingMethod::ByContents, CountingMethod::ByPositions})
+                                ASSERT_EQ(PossibleCodes(c, clues, fixed, method).count(), withFixed)
+                                    << where;
 
                             // The next row: any code, or one still possible.
-                            const CodeCubes next = row % 2 ? possible.draw(random)
-                                                           : all[size_t(random.below(int(all.size())))];
+                            const CodeCubes next = row % 2
+                                                       ? possible.draw(random)
+                                                       : all[size_t(random.below(int(all.size())))];
                             clues.push_back(coach::clueOf(c, secret, next));
-                            std::erase_if(left, [&](const CodeCubes& x) { return !allows(c, clues.back(), x); });
+                            std::erase_if(left, [&](const CodeCubes& x) {
+                                return !allows(c, clues.back(), x);
+                            });
                             if (clues.back().score.hits == positions) break;
                         }
                     }
@@ -136,7 +145,8 @@ TEST(PossibleCodes, CountTheLargestGamesWithoutListingThem) {
     // A row without a cube of the code leaves 17 cubes on every position.
     Clue none;
     none.cubes = {1, 2, 3, 4, 5, 6, 7, 8};
-    EXPECT_EQ(PossibleCodes(configOf(8, 25, false, false), std::vector{none}).count(), 6975757441ull);
+    EXPECT_EQ(PossibleCodes(configOf(8, 25, false, false), std::vector{none}).count(),
+              6975757441ull);
 
     // Late in a game the two ways of counting agree with each other.
     for (const bool once : {false, true}) {

@@ -30,7 +30,9 @@ GameConfig configOf(int positions, int cubes, bool once, bool revealHits) {
     return c;
 }
 
-Clue clue(const GameConfig& c, const CodeCubes& code, const CodeCubes& row) { return clueOf(c, code, row); }
+Clue clue(const GameConfig& c, const CodeCubes& code, const CodeCubes& row) {
+    return clueOf(c, code, row);
+}
 
 std::vector<CodeCubes> possibleCodes(const GameConfig& c, std::span<const Clue> clues) {
     std::vector<CodeCubes> codes;
@@ -68,7 +70,8 @@ TEST(CoachClues, AreReadFromTheRowsOnTheBoard) {
         const CodeCubes code = model.state().secretCode;
         const CodeCubes rows[] = {{3, 1, 2, 4, 6}, {8, 7, 1, 5, 9}};
         for (const CodeCubes& row : rows) {
-            for (int i = 0; i < c.positionCount; ++i) ASSERT_TRUE(model.placeCube(row[size_t(i)], i).done);
+            for (int i = 0; i < c.positionCount; ++i)
+                ASSERT_TRUE(model.placeCube(row[size_t(i)], i).done);
             ASSERT_TRUE(model.confirmRow().evaluated);
         }
         const std::vector<Clue> clues = cluesOfGame(model.config(), model.state());
@@ -118,26 +121,78 @@ TEST(CoachCheck, NamesTheEarliestRowTheEnteredRowContradicts) {
     const GameConfig once = configOf(4, 6, true, false);
     const GameConfig a = configOf(4, 6, false, true);
     const CheckCase cases[] = {
-        {"a possible code", k, {1, 2, 3, 4}, {{1, 1, 5, 5}, {2, 1, 6, 6}}, {1, 2, 3, 4}, true, -1, {}, {}},
+        {"a possible code",
+         k,
+         {1, 2, 3, 4},
+         {{1, 1, 5, 5}, {2, 1, 6, 6}},
+         {1, 2, 3, 4},
+         true,
+         -1,
+         {},
+         {}},
         // The second row gave 0 hits and 2 elsewhere; had the code been
         // 1 2 6 4 it would have got 1 hit and 2 elsewhere. The first fits.
-        {"full, against the second row", k, {1, 2, 3, 4}, {{1, 1, 5, 5}, {2, 1, 6, 6}}, {1, 2, 6, 4}, false, 1,
-         {0, 2}, {1, 2}},
+        {"full, against the second row",
+         k,
+         {1, 2, 3, 4},
+         {{1, 1, 5, 5}, {2, 1, 6, 6}},
+         {1, 2, 6, 4},
+         false,
+         1,
+         {0, 2},
+         {1, 2}},
         // A cube of a row without any cube of the code: no filling helps,
         // and that row is named, with the hit the cube would already give.
-        {"partial, a cube the first row excluded", k, {1, 2, 3, 4}, {{5, 5, 6, 6}, {1, 1, 2, 2}},
-         {0, 5, 0, 0}, false, 0, {0, 0}, {1, 0}},
-        {"partial that can still be filled", k, {1, 2, 3, 4}, {{5, 5, 6, 6}, {1, 1, 2, 2}}, {1, 0, 0, 0}, true, -1,
-         {}, {}},
+        {"partial, a cube the first row excluded",
+         k,
+         {1, 2, 3, 4},
+         {{5, 5, 6, 6}, {1, 1, 2, 2}},
+         {0, 5, 0, 0},
+         false,
+         0,
+         {0, 0},
+         {1, 0}},
+        {"partial that can still be filled",
+         k,
+         {1, 2, 3, 4},
+         {{5, 5, 6, 6}, {1, 1, 2, 2}},
+         {1, 0, 0, 0},
+         true,
+         -1,
+         {},
+         {}},
         // 6 5 fits the first row alone (its hit is the 5, and 1 and 3 are
         // out), but then the second row, which 6 5 alone would give just
         // what it got, needs two more positions without 2: only 4 is left.
-        {"partial, contradicted only with the rows before", once, {1, 2, 3, 4}, {{1, 5, 6, 3}, {5, 1, 2, 6}},
-         {6, 5, 0, 0}, false, 1, {0, 2}, {0, 2}},
+        {"partial, contradicted only with the rows before",
+         once,
+         {1, 2, 3, 4},
+         {{1, 5, 6, 3}, {5, 1, 2, 6}},
+         {6, 5, 0, 0},
+         false,
+         1,
+         {0, 2},
+         {0, 2}},
         // Option A: the counts fit, the hit positions do not.
-        {"full, hits elsewhere", a, {1, 2, 3, 4}, {{1, 5, 5, 5}}, {2, 5, 3, 4}, false, 0, {1, 0}, {1, 0}, 0b0001,
+        {"full, hits elsewhere",
+         a,
+         {1, 2, 3, 4},
+         {{1, 5, 5, 5}},
+         {2, 5, 3, 4},
+         false,
+         0,
+         {1, 0},
+         {1, 0},
+         0b0001,
          0b0010},
-        {"repeats a cube where cubes are once", once, {1, 2, 3, 4}, {{1, 5, 6, 3}}, {1, 1, 2, 3}, false, -1, {},
+        {"repeats a cube where cubes are once",
+         once,
+         {1, 2, 3, 4},
+         {{1, 5, 6, 3}},
+         {1, 1, 2, 3},
+         false,
+         -1,
+         {},
          {}},
     };
     for (const CheckCase& t : cases) {
@@ -157,10 +212,12 @@ TEST(CoachCheck, NamesTheEarliestRowTheEnteredRowContradicts) {
         std::uint64_t fillings = 0;
         for (const CodeCubes& x : possibleCodes(t.config, clues)) {
             bool fits = true;
-            for (int i = 0; i < 4; ++i) fits &= t.entered[size_t(i)] == 0 || t.entered[size_t(i)] == x[size_t(i)];
+            for (int i = 0; i < 4; ++i)
+                fits &= t.entered[size_t(i)] == 0 || t.entered[size_t(i)] == x[size_t(i)];
             fillings += fits;
         }
-        EXPECT_EQ(check.codes, check.contradicted == -1 && !check.possible ? 0 : fillings) << t.what;
+        EXPECT_EQ(check.codes, check.contradicted == -1 && !check.possible ? 0 : fillings)
+            << t.what;
     }
 }
 
@@ -170,7 +227,8 @@ TEST(CoachPossibleCode, GivesEveryRowItsAnswerAtEverySize) {
         sys::SeededRandom random(31);
         const CodeCubes code = *possibleCode(c, {}, random);
         std::vector<Clue> clues;
-        for (int row = 0; row < 6 && (clues.empty() || clues.back().score.hits < c.positionCount); ++row) {
+        for (int row = 0; row < 6 && (clues.empty() || clues.back().score.hits < c.positionCount);
+             ++row) {
             const std::optional<CodeCubes> hint = possibleCode(c, clues, random);
             ASSERT_TRUE(hint);
             ASSERT_TRUE(givesEveryClue(c, *hint, clues));
@@ -189,7 +247,8 @@ TEST(CoachPossibleCode, GivesEveryRowItsAnswerAtEverySize) {
 }
 
 // The sum of squares of the answers `row` gets from `codes`.
-std::uint64_t squares(const GameConfig& c, const CodeCubes& row, const std::vector<CodeCubes>& codes) {
+std::uint64_t squares(const GameConfig& c, const CodeCubes& row,
+                      const std::vector<CodeCubes>& codes) {
     std::map<std::tuple<int, int, unsigned>, std::uint64_t> parts;
     for (const CodeCubes& code : codes) {
         const Clue g = clueOf(c, code, row);
@@ -217,7 +276,8 @@ TEST(CoachBestRow, WhereTheCodesAreFewNoRowLeavesFewerExpected) {
         for (row[0] = 1; row[0] <= 6; ++row[0])
             for (row[1] = 1; row[1] <= 6; ++row[1])
                 for (row[2] = 1; row[2] <= 6; ++row[2])
-                    for (row[3] = 1; row[3] <= 6; ++row[3]) ASSERT_GE(squares(c, row, codes), found);
+                    for (row[3] = 1; row[3] <= 6; ++row[3])
+                        ASSERT_GE(squares(c, row, codes), found);
         EXPECT_EQ(best->possible, givesEveryClue(c, best->row, clues));
     }
 }
@@ -309,7 +369,8 @@ TEST(CoachJob, ReportsOnItsThreadAndNothingAfterItIsCancelled) {
     SearchBudget small = endless;
     small.rows = 50;
     std::atomic<int> last = 0;
-    auto done = startSearch(c, {}, small, 3, [&](const Suggestion& s) { last = s.rowsJudged; }, [&] { ++finished; });
+    auto done = startSearch(
+        c, {}, small, 3, [&](const Suggestion& s) { last = s.rowsJudged; }, [&] { ++finished; });
     done->wait();
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(done->latest()->rowsJudged, 50);
@@ -324,8 +385,8 @@ TEST(CoachLookBack, EachRowBesideTheBestRowAtThatPoint) {
     const CodeCubes code{2, 5, 2, 6};
     // A weak second row (cubes the first row already ruled out), then the
     // code found.
-    std::vector<Clue> clues{clue(c, code, {1, 1, 3, 3}), clue(c, code, {1, 3, 1, 3}), clue(c, code, {2, 2, 4, 5}),
-                            clue(c, code, {2, 5, 2, 6})};
+    std::vector<Clue> clues{clue(c, code, {1, 1, 3, 3}), clue(c, code, {1, 3, 1, 3}),
+                            clue(c, code, {2, 2, 4, 5}), clue(c, code, {2, 5, 2, 6})};
     const std::vector<std::uint64_t> counts = codesAfterEachRow(c, clues);
     SearchBudget budget;
     budget.rows = 400;
