@@ -241,7 +241,7 @@ void strategy(const GameConfig& c, const std::vector<CodeCubes>& codes, const Se
         budget.rows > 0 ? std::to_string(budget.rows) + " rows" : std::string("every row");
     std::printf("\n%-24s hint (%s judged, over %d codes beyond %llu): median %.1f ms, p99 %.1f ms, "
                 "max %.1f ms;"
-                " %.0f s in all\n",
+                " %.1f s in all\n",
                 "", judged.c_str(), budget.sample,
                 static_cast<unsigned long long>(budget.exactUpTo), t.median, t.p99, t.max,
                 std::chrono::duration<double>(Clock::now() - started).count());
