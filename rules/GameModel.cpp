@@ -33,7 +33,8 @@ void GameModel::applyDefaultSettings(int windowLeft, int windowTop) {
 }
 
 bool GameModel::switchSetting(settings::Flag flag) {
-    const bool on = preferences_.toggleSetting(flag);
+    const bool on = !settings().isOn(flag);
+    preferences_.setSetting(flag, on);
     game_.deriveGameForm();
     return on;
 }

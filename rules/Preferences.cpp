@@ -52,11 +52,6 @@ void Preferences::setSetting(settings::Flag flag, bool on) {
     settings_.set(flag, on);
 }
 
-bool Preferences::toggleSetting(settings::Flag flag) {
-    settings_.set(flag, !settings_.isOn(flag));
-    return settings_.isOn(flag);
-}
-
 void Preferences::setEnvironment(settings::Environment environment) {
     settings_.environment = environment;
 }

@@ -40,8 +40,6 @@ public:
 
     // --- the settings -----------------------------------------------------------
     void setSetting(settings::Flag flag, bool on);
-    // The setting switched to its other value, which is returned.
-    bool toggleSetting(settings::Flag flag);
     // The board's background picture.
     void setEnvironment(settings::Environment environment);
     // A background chosen by its command: the picture shown already is

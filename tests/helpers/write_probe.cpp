@@ -89,7 +89,8 @@ const OperationRow operations[] = {
     {"settings", "", 0,
      [](Probe& p, const QStringList&) -> Operation {
          // The window moved and a setting changed since the start.
-         p.model.preferences().toggleSetting(settings::Flag::HintsShown);
+         p.model.preferences().setSetting(settings::Flag::HintsShown,
+                                          !p.model.settings().hintsShown);
          return [&p] { return p.model.saveSettings(123, 45); };
      }},
     {"record", "GAME SCORE", 2,
