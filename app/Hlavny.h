@@ -109,7 +109,8 @@ private:
     friend class WindowProbe;
 
     // --- the one command path (Hlavny.cpp) ------------------------------------------
-    // Every command the window runs, with its handler; one place.
+    // Every command the window runs: each group of handlers binds its own,
+    // the window the few that are its own.
     void bindCommands();
     // Runs command c when the model says it is available now, whatever asked
     // for it (a button, a menu item, a key, a click): its handler, then the
