@@ -259,6 +259,27 @@ TEST_F(BoardGameTest, ATreningGameEndsAtExactlyTwoHoursWhateverItsStart) {
     }
 }
 
+// The game tells the preferences of its setup: a Klasika game is played
+// without row marking, and the favourite shown pressed follows the
+// configuration and the game type.
+TEST_F(BoardGameTest, ItsSetupReachesThePreferences) {
+    preferences.setSetting(settings::Flag::RowMarking, true);
+    configure(GameType::Trening, 5, 11, false, true);
+    game.newComputerGame();
+    EXPECT_TRUE(preferences.settings().rowMarking) << "Tréning keeps row marking";
+    start(5, 11, {1, 2, 3, 4, 5});
+    EXPECT_FALSE(preferences.settings().rowMarking);
+
+    preferences.storeFavourite(2, true, game.config(), game.identity());
+    ASSERT_EQ(preferences.settings().currentFavourite, 2);
+    configure(GameType::Klasika, 6, 11, true, true);
+    EXPECT_EQ(preferences.settings().currentFavourite, 0);
+    configure(GameType::Klasika, 5, 11, true, true);
+    EXPECT_EQ(preferences.settings().currentFavourite, 2);
+    game.setGameType(GameType::Chaos);
+    EXPECT_EQ(preferences.settings().currentFavourite, 0);
+}
+
 } // namespace
 
 namespace {
