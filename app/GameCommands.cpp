@@ -66,7 +66,8 @@ void Tfrm_Dorvanta::btnPotvrdClick() {
     QString password;
     QString authText;
     if (dialogs_.heslo) {
-        dialogs_.heslo->preparePasswordDialog(Tfrm_Heslo::SetUp, ui_.btnVzdat->text());
+        dialogs_.heslo->preparePasswordDialog(Tfrm_Heslo::SetUp,
+                                              captionOf(LanguageComponent::btnVzdat));
         if (dialogs_.heslo->exec() == QDialog::Accepted) {
             password = dialogs_.heslo->password();
             authText = dialogs_.heslo->authText();
@@ -91,7 +92,8 @@ void Tfrm_Dorvanta::btnVzdatClick() {
     if (s.playerGame && !s.password.isEmpty() && dialogs_.heslo) {
         // The password of the second player reveals the code; "Vzdať" gives
         // the game up without it, "Storno" goes back to it.
-        dialogs_.heslo->preparePasswordDialog(Tfrm_Heslo::GiveUp, ui_.btnVzdat->text());
+        dialogs_.heslo->preparePasswordDialog(Tfrm_Heslo::GiveUp,
+                                              captionOf(LanguageComponent::btnVzdat));
         const int answer = dialogs_.heslo->exec();
         // The clock may have ended the game while the dialog was open.
         if (!s.gameRunning()) return;
@@ -126,7 +128,8 @@ void Tfrm_Dorvanta::announceEnd(const EndOutcome& end) {
     // The winner of a second player's game with a password sees its text.
     if (end.wasPlayerGame && !model_->state().password.isEmpty() && dialogs_.heslo) {
         dialogs_.heslo->setAuthText(model_->state().authText);
-        dialogs_.heslo->preparePasswordDialog(Tfrm_Heslo::Success, ui_.btnVzdat->text());
+        dialogs_.heslo->preparePasswordDialog(Tfrm_Heslo::Success,
+                                              captionOf(LanguageComponent::btnVzdat));
         dialogs_.heslo->exec();
     }
     switch (end.offer) {
@@ -153,7 +156,7 @@ void Tfrm_Dorvanta::storeRecord() {
     const NewRecord fresh{game, m.identity().difficulty, m.state().currentRow, m.elapsedText(),
                           m.state().score};
     dialogs_.rekord->fill(fresh, {old.bestRows, old.bestScore, old.bestTime, old.holderName},
-                          recordAnnouncement_, m.settings().synchroNewRecords);
+                          m.texts().recordAnnouncement(), m.settings().synchroNewRecords);
     const int answer = dialogs_.rekord->exec();
     model_->setSetting(settings::Flag::SynchroNewRecords, dialogs_.rekord->synchroNewRecords());
     if (answer != QDialog::Accepted) return;

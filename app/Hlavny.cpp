@@ -51,13 +51,9 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(design::caption);
     buildMainWindow(*this, ui_, commands_);
-    positionsMenuBase_ = action(Command::ChoosePositions)->text();
-    cubesMenuBase_ = action(Command::ChooseCubes)->text();
     // The window keeps the size of its design: nothing may stretch it into
     // an empty band.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    for (int n = 1; n <= settings::favouriteCount; ++n)
-        favouriteBaseHints_[static_cast<size_t>(n)] = ui_.pnlFavourite[static_cast<size_t>(n)]->toolTip();
     editor_ = std::make_unique<RowEditor>(*model_, board_, ui_,
                                           [this](const EditResult& r) { afterEdit(r); });
     bestScores_ = std::make_unique<BestScoresList>(
@@ -249,10 +245,6 @@ void Tfrm_Dorvanta::connectEvents() {
 // --- start-up -------------------------------------------------------------------------
 
 void Tfrm_Dorvanta::runStartUp() {
-    recordAnnouncement_ = builtInRecordAnnouncement();
-    timePlaceholder_ = QStringLiteral("! Čas !");
-    archiveStatus_ = QStringLiteral("Archív");
-
     // 1.-6. The program folder, the user's data folder and the folder shared
     // by all users.
     folders_ = prepareProgramFolders(*services_.folders, prompts_);
@@ -446,8 +438,8 @@ void Tfrm_Dorvanta::syncGameClock() {
 
 void Tfrm_Dorvanta::refreshStatusBar() {
     const GameModel& m = *model_;
-    const StatusWords words{ui_.pnlHra[static_cast<size_t>(m.config().gameType)]->caption(),
-                            timePlaceholder_, archiveStatus_};
+    const StatusWords words{captionOf(gameTypeTab(static_cast<int>(m.config().gameType))),
+                            m.texts().timePlaceholder(), m.texts().archiveStatus()};
     for (StatusPanel p : gameStatusPanels)
         ui_.stbrStavRiad->setPanelText(static_cast<int>(p), statusText(m, p, words));
     const bool outOfReach = m.state().recordOutOfReach;
@@ -497,10 +489,13 @@ void Tfrm_Dorvanta::showBackground() {
 void Tfrm_Dorvanta::updateSizeMenus() {
     // "Voľba pozícií..." and "Voľba kociek..." carry the current number behind
     // their caption; the caption itself may come from a language file.
+    const auto base = [this](SizeMenu menu) {
+        return model_->texts().sizeMenuBase(menu).value_or(design::sizeMenuBase(menu));
+    };
     if (QAction* a = action(Command::ChoosePositions))
-        a->setText(menuCaptionWithCount(positionsMenuBase_, model_->config().positionCount));
+        a->setText(menuCaptionWithCount(base(SizeMenu::Positions), model_->config().positionCount));
     if (QAction* a = action(Command::ChooseCubes))
-        a->setText(menuCaptionWithCount(cubesMenuBase_, model_->config().cubeCount));
+        a->setText(menuCaptionWithCount(base(SizeMenu::Cubes), model_->config().cubeCount));
 }
 
 // --- the board reset ------------------------------------------------------------------

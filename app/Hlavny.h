@@ -20,8 +20,6 @@
 #include "platform/Services.h"
 #include "rules/Commands.h"
 #include "rules/GameModel.h"
-#include "settings/LanguageTargets.h"
-#include "settings/LanguageTexts.h"
 #include "rules/HelpFiles.h"
 
 #include <QDateTime>
@@ -90,9 +88,7 @@ public:
     // is applied when it is not the language shown, and on success it
     // becomes the language of the program.
     void confirmLanguage(settings::Language language);
-    // The texts the language files gave the windows' components.
-    const LanguageTexts& languageTexts() const { return languageTexts_; }
-    // Shows them in a window of the program; a dialog that builds
+    // Shows the texts of the language files in a window of the program; a dialog that builds
     // components anew calls it through its owner before it is shown.
     void showLanguageTextsIn(QWidget& window) const;
 
@@ -154,11 +150,12 @@ private:
     // The language becomes the program's: its menu item checked, the settings
     // dialog's choice.
     void applyLanguageSetting(settings::Language language);
-    // One entry of a file; false when it names something that does not exist.
-    bool applyLanguageEntry(const LanguageEntry& entry, ItemListCollector& items);
     void reportLanguageFailure(LanguageFailure failure, settings::Language requested);
     // The stored texts, shown in every window of the program.
     void showLanguageTexts();
+    // The caption of a component of the main window: the language file's,
+    // else the design's.
+    QString captionOf(LanguageComponent component) const;
 
     // --- what the window shows of the model (Hlavny.cpp) ------------------------------
     // The board, the status bar, the labels, the background, the menus, the
@@ -291,13 +288,6 @@ private:
     std::unique_ptr<ArchiveReplay> archive_;
     std::unique_ptr<SavedGameFiles> savedGames_;
     std::array<Handler, commandCount> handlers_;
-    QString recordAnnouncement_; // the new-record dialog's line about the new record
-    QString timePlaceholder_;    // shown instead of the score when time is not measured
-    QString archiveStatus_;      // stands for the record while an archived game is shown
-    LanguageTexts languageTexts_;
-    // The captions of "Voľba pozícií..." and "Voľba kociek..." without the
-    // number behind them.
-    QString positionsMenuBase_, cubesMenuBase_;
     QString languageFileName_; // the file of the last load
 
     ProgramFolders folders_;
@@ -317,8 +307,6 @@ private:
     bool synchroDialogShown_ = false; // the synchronisation dialog is open
     bool closing_ = false;
     bool damageReported_ = false; // message 7 has been shown
-    // The hints of the favourite buttons while their slots are empty.
-    std::array<QString, settings::favouriteCount + 1> favouriteBaseHints_;
     bool infoPanelShown_ = false; // the information text stands over the board
     QString infoFileName_;        // the information text loaded last
 };

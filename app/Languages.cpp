@@ -4,6 +4,8 @@
 
 #include "app/Hlavny.h"
 
+#include "app/MainDesign.h"
+
 #include "dialogs/About.h"
 #include "dialogs/Heslo.h"
 #include "dialogs/LanguageView.h"
@@ -44,100 +46,13 @@ bool Tfrm_Dorvanta::loadLanguage(settings::Language language) {
         reportLanguageFailure(languageFailureOf(read.status), language);
         return false;
     }
-    ItemListCollector items;
-    for (const LanguageEntry& entry : read.entries) {
-        if (applyLanguageEntry(entry, items)) continue;
-        // What was applied before the line stays applied.
-        showLanguageTexts();
-        refreshView();
-        reportLanguageFailure(LanguageFailure::ApplyFailed, language);
-        return false;
-    }
-    model_->languageFileApplied();
+    // What was applied before a line that names nothing there stays applied.
+    const bool whole = model_->texts().apply(read.entries, design::textPlaces());
+    if (whole) model_->languageFileApplied();
     showLanguageTexts();
     refreshView();
-    return true;
-}
-
-bool Tfrm_Dorvanta::applyLanguageEntry(const LanguageEntry& e, ItemListCollector& items) {
-    const LanguageTarget t = languageTarget(e.key);
-    const QString text = decoratedText(t, e.text);
-    if (auto committed = items.take(t, e.text)) languageTexts_.setItems(t.commitsTo, *committed);
-    const bool second = e.secondText.has_value() && t.secondText != SecondTextUse::Ignored;
-
-    switch (t.kind) {
-    case TargetKind::None:
-    case TargetKind::ItemLine:
-    case TargetKind::GameTypeStatus: // the status bar shows the type's caption
-        return true;
-    case TargetKind::Missing:
-        return false;
-    case TargetKind::MainMenuItem:
-    case TargetKind::PopupMenuItem: {
-        QAction* a = nullptr;
-        if (t.kind == TargetKind::PopupMenuItem) {
-            a = commands_.popupItems.value(t.index);
-        } else {
-            QList<QAction*> level = menuBar()->actions();
-            for (qsizetype i = 0; i < t.menuPath.size(); ++i) {
-                a = level.value(t.menuPath[i]);
-                if (!a) break;
-                if (i + 1 < t.menuPath.size()) {
-                    if (!a->menu()) return false;
-                    level = a->menu()->actions();
-                }
-            }
-        }
-        if (!a) return false;
-        if (t.component == LanguageComponent::mm2_KockyAll)
-            cubesMenuBase_ = text;
-        else if (t.component == LanguageComponent::mm2_PozicAll)
-            positionsMenuBase_ = text;
-        else
-            a->setText(text);
-        if (second) a->setShortcut(shortcutOf(*e.secondText));
-        return true;
-    }
-    case TargetKind::Caption:
-        languageTexts_.setCaption(t.component, text);
-        if (second) languageTexts_.setHint(t.component, *e.secondText);
-        return true;
-    case TargetKind::EditHint:
-        languageTexts_.setHint(t.component, e.text);
-        return true;
-    case TargetKind::VersionBase:
-        languageTexts_.setCaption(t.component, e.text);
-        return true;
-    case TargetKind::StatusPanel:
-        if (t.index >= ui_.stbrStavRiad->panelCount()) return false;
-        ui_.stbrStavRiad->setPanelText(t.index, text);
-        return true;
-    case TargetKind::ListColumn: {
-        QTableWidgetItem* header = ui_.liveHSkore->horizontalHeaderItem(t.index);
-        if (t.index >= ui_.liveHSkore->columnCount() || !header) return false;
-        header->setText(text);
-        return true;
-    }
-    case TargetKind::Question:
-        prompts_.tables().questions[static_cast<std::size_t>(t.index)] = text;
-        return true;
-    case TargetKind::Message:
-        prompts_.tables().messages[static_cast<std::size_t>(t.index)] = text;
-        return true;
-    case TargetKind::TimePlaceholder:
-        timePlaceholder_ = text;
-        return true;
-    case TargetKind::RecordAnnouncement:
-        recordAnnouncement_ = text;
-        return true;
-    case TargetKind::ArchiveStatus:
-        archiveStatus_ = text;
-        return true;
-    case TargetKind::SavedGameFilter:
-        if (savedGames_) savedGames_->setFilterName(text);
-        return true;
-    }
-    return true;
+    if (!whole) reportLanguageFailure(LanguageFailure::ApplyFailed, language);
+    return whole;
 }
 
 void Tfrm_Dorvanta::reportLanguageFailure(LanguageFailure failure,
@@ -149,7 +64,24 @@ void Tfrm_Dorvanta::reportLanguageFailure(LanguageFailure failure,
 }
 
 void Tfrm_Dorvanta::showLanguageTexts() {
+    const LanguageTexts& texts = model_->texts();
     showLanguageTextsIn(*this);
+    // The menus, the status bar and the best-scores list's columns.
+    const QList<QList<int>> paths = design::mainMenuPaths();
+    const auto show = [](QAction* a, const MenuItemTexts& t, bool withText) {
+        if (t.text && withText) a->setText(*t.text);
+        if (t.shortcut) a->setShortcut(shortcutOf(*t.shortcut));
+    };
+    for (qsizetype i = 0; i < paths.size() && i < commands_.menuItems.size(); ++i)
+        show(commands_.menuItems[i], texts.mainMenuItem(paths[i]),
+             design::mainMenu()[static_cast<size_t>(i)].sizeMenu == SizeMenu::None);
+    for (qsizetype i = 0; i < commands_.popupItems.size(); ++i)
+        show(commands_.popupItems[i], texts.popupItem(static_cast<int>(i)), true);
+    for (int i = 0; i < ui_.stbrStavRiad->panelCount(); ++i)
+        if (const auto text = texts.statusPanel(i)) ui_.stbrStavRiad->setPanelText(i, *text);
+    for (int i = 0; i < ui_.liveHSkore->columnCount(); ++i)
+        if (const auto text = texts.listColumn(i))
+            ui_.liveHSkore->horizontalHeaderItem(i)->setText(*text);
     const std::array<QWidget*, 5> dialogs = {dialogs_.setup, dialogs_.about, dialogs_.rekord,
                                              dialogs_.heslo, dialogs_.synchro};
     for (QWidget* d : dialogs)
@@ -159,7 +91,11 @@ void Tfrm_Dorvanta::showLanguageTexts() {
 }
 
 void Tfrm_Dorvanta::showLanguageTextsIn(QWidget& window) const {
-    ::showLanguageTexts(languageTexts_, window);
+    ::showLanguageTexts(model_->texts(), window);
+}
+
+QString Tfrm_Dorvanta::captionOf(LanguageComponent component) const {
+    return model_->texts().of(component).caption.value_or(design::captionOf(component));
 }
 
 void Tfrm_Dorvanta::chooseLanguageFromMenu(settings::Language language) {

@@ -75,14 +75,10 @@ void Tfrm_Dorvanta::mm1_UlozNastavenieClick() {
 
 void Tfrm_Dorvanta::showFavourites() {
     const settings::Settings& s = model_->settings();
-    const std::array<QString, 3> typeCaptions = {ui_.pnlHra[1]->caption(), ui_.pnlHra[2]->caption(),
-                                                 ui_.pnlHra[3]->caption()};
-    const QString numberCaption = ui_.stbrStavRiad->panelText(0);
-    // An empty button's hint is its base hint: the language file's, else
-    // the design's.
-    static constexpr std::array<LanguageComponent, settings::favouriteCount + 1> components = {
-        LanguageComponent::None, LanguageComponent::pnl1, LanguageComponent::pnl2,
-        LanguageComponent::pnl3, LanguageComponent::pnl4};
+    const std::array<QString, 3> typeCaptions = {
+        captionOf(gameTypeTab(1)), captionOf(gameTypeTab(2)), captionOf(gameTypeTab(3))};
+    const QString numberCaption =
+        model_->texts().statusPanel(0).value_or(design::statusPanels().value(0).text);
     for (int n = 1; n <= settings::favouriteCount; ++n) {
         platform::Panel* p = ui_.pnlFavourite[static_cast<size_t>(n)];
         const settings::FavouriteSlot& slot = s.favourite(n);
@@ -97,9 +93,10 @@ void Tfrm_Dorvanta::showFavourites() {
             p->setGeometry(p->x(), p->y() + shift, p->width(), p->height() - shift);
         }
         p->setFontColor(slot.set || pressed ? QColor(Qt::black) : emptyFavouriteFont);
+        // An empty button's hint is its base hint: the language file's, else
+        // the design's.
         const QString baseHint =
-            languageTexts_.of(components[static_cast<size_t>(n)])
-                .hint.value_or(favouriteBaseHints_[static_cast<size_t>(n)]);
+            model_->texts().favouriteBaseHint(n).value_or(design::hintOf(favouriteButton(n)));
         p->setToolTip(slot.set ? favouriteHint(slot, typeCaptions, numberCaption) : baseHint);
     }
 }

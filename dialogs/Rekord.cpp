@@ -51,10 +51,6 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 } // namespace
 
-QString builtInRecordAnnouncement() {
-    return QStringLiteral("V hre číslo %i bol dosiahnutý nový rekord %i bodov!");
-}
-
 QString formatRecordAnnouncement(const QString& format, int gameNumber, int score) {
     return formatTableText(format, TableTextArguments{{gameNumber, score}, {}});
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/FixedDialog.h"
+#include "settings/LanguageTexts.h"
 
 #include <QPoint>
 #include <QRect>
@@ -36,9 +37,6 @@ struct OldRecord {
     QString time; // " H:MM:SS"
     QString name; // padded with spaces to 10 characters
 };
-
-// The heading's format text before a language file replaces it.
-QString builtInRecordAnnouncement();
 
 // The heading, expanded by the message tables' formatter (formatTableText):
 // the first integer directive of the format takes the game number, the next

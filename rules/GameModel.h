@@ -17,6 +17,7 @@
 #include "rules/PlayingAids.h"
 #include "rules/SavedGame.h"
 #include "rules/SetupChoices.h"
+#include "settings/LanguageTexts.h"
 #include "settings/Settings.h"
 #include "system/Services.h"
 
@@ -89,6 +90,9 @@ public:
     const GameIdentity& identity() const { return identity_; }
     const GameState& state() const { return state_; }
     const settings::Settings& settings() const { return settings_; }
+    // Every text the language files gave the windows (settings/LanguageTexts.h).
+    const LanguageTexts& texts() const { return texts_; }
+    LanguageTexts& texts() { return texts_; }
     const RecordTable& records() const { return records_.table(); }
 
     // A new configuration; identifies it. With random numbers a coloured
@@ -443,6 +447,7 @@ private:
     GameIdentity identity_;
     GameState state_;
     settings::Settings settings_;
+    LanguageTexts texts_;
     RecordBook records_;
     PlayerHistory history_;
     std::optional<HistoryEntry> endedGame_;

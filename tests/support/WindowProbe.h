@@ -31,9 +31,9 @@ public:
         w_.model_->setEnvironment(e);
         w_.refreshView();
     }
-    MessageTables& messageTables() { return w_.prompts_.tables(); }
-    const QString& timePlaceholder() const { return w_.timePlaceholder_; }
-    const QString& archiveStatus() const { return w_.archiveStatus_; }
+    MessageTables& messageTables() { return w_.model_->texts().messageTables(); }
+    const QString& timePlaceholder() const { return w_.model_->texts().timePlaceholder(); }
+    const QString& archiveStatus() const { return w_.model_->texts().archiveStatus(); }
     void showMessage(Message m) { w_.prompts_.showMessage(m); }
     bool askQuestion(Question q) { return w_.prompts_.askQuestion(q); }
 
