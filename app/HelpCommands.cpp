@@ -95,9 +95,6 @@ void Tfrm_Dorvanta::openWebPage(WebPage page) {
 void Tfrm_Dorvanta::mm1_OprogrameClick() {
     if (!dialogs_.about) return;
     dialogs_.about->setLanguage(model_->settings().chosenLanguage);
-    // The version line begins with the text of the language shown.
-    if (const std::optional<QString>& base = model_->texts().versionBase())
-        dialogs_.about->setVersionBase(*base);
     dialogs_.about->exec();
 }
 

@@ -50,7 +50,7 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(design::caption);
-    buildMainWindow(*this, ui_, commands_);
+    buildMainWindow(*this, ui_, commands_, languageView_);
     // The window keeps the size of its design: nothing may stretch it into
     // an empty band.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -72,13 +72,18 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
 Tfrm_Dorvanta::~Tfrm_Dorvanta() = default;
 
 void Tfrm_Dorvanta::createDialogs() {
-    dialogs_.setup = new Tfrm_Setup(this);
+    // Each dialog shows the language in force from the start.
+    const auto withTexts = [this](auto* dialog) {
+        dialog->showTexts(model_->texts());
+        return dialog;
+    };
+    dialogs_.setup = withTexts(new Tfrm_Setup(this));
     connect(dialogs_.setup, &Tfrm_Setup::structureDocumentRequested, this,
             [this] { openDocument(HelpDocument::StructureDocument); });
-    dialogs_.about = new Tfrm_About(this);
-    dialogs_.rekord = new Tfrm_Rekord(this);
-    dialogs_.heslo = new Tfrm_Heslo(this);
-    dialogs_.synchro = new Tfrm_Synchro(this);
+    dialogs_.about = withTexts(new Tfrm_About(this));
+    dialogs_.rekord = withTexts(new Tfrm_Rekord(this));
+    dialogs_.heslo = withTexts(new Tfrm_Heslo(this));
+    dialogs_.synchro = withTexts(new Tfrm_Synchro(this));
     connect(dialogs_.rekord, &Tfrm_Rekord::synchroNewRecordsChanged, this,
             [this](bool on) { model_->setSetting(settings::Flag::SynchroNewRecords, on); });
     savedGames_->setPasswordDialog(dialogs_.heslo);

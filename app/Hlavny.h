@@ -17,6 +17,7 @@
 #include "board/BoardView.h"
 #include "board/MainWidgets.h"
 #include "board/RowEditing.h"
+#include "dialogs/LanguageView.h"
 #include "platform/Services.h"
 #include "rules/Commands.h"
 #include "rules/GameModel.h"
@@ -88,9 +89,8 @@ public:
     // is applied when it is not the language shown, and on success it
     // becomes the language of the program.
     void confirmLanguage(settings::Language language);
-    // Shows the texts of the language files in a window of the program; a dialog that builds
-    // components anew calls it through its owner before it is shown.
-    void showLanguageTextsIn(QWidget& window) const;
+    // Where the main window shows the texts of the language files.
+    const LanguageView& languageView() const { return languageView_; }
 
     // --- handlers bound by the design ---------------------------------------------
     void FormActivate();
@@ -281,6 +281,7 @@ private:
     std::unique_ptr<GameModel> model_;
     MainWidgets ui_;
     CommandWidgets commands_;
+    LanguageView languageView_;
     BoardView board_{ui_};
     std::unique_ptr<RowEditor> editor_;
     Prompts prompts_;

@@ -5,35 +5,15 @@
 #include "app/Hlavny.h"
 
 #include "app/MainDesign.h"
-
 #include "dialogs/About.h"
 #include "dialogs/Heslo.h"
-#include "dialogs/LanguageView.h"
 #include "dialogs/Rekord.h"
 #include "dialogs/Setup.h"
 #include "dialogs/Synchro.h"
 #include "platform/RadioGroup.h"
-#include "platform/StatusBar.h"
 #include "settings/LanguageFile.h"
 
-#include <QAction>
 #include <QDir>
-#include <QMenu>
-#include <QMenuBar>
-#include <QTableWidget>
-
-namespace {
-
-// A shortcut as the platform's shortcut text names it; a text the parser
-// does not know gives no shortcut.
-QKeySequence shortcutOf(const QString& text) {
-    const QKeySequence keys = QKeySequence::fromString(text, QKeySequence::PortableText);
-    for (int i = 0; i < keys.count(); ++i)
-        if (keys[i].key() == Qt::Key_unknown) return {};
-    return keys;
-}
-
-} // namespace
 
 bool Tfrm_Dorvanta::loadLanguage(settings::Language language) {
     languageFileName_ = languageFileName(language);
@@ -47,7 +27,7 @@ bool Tfrm_Dorvanta::loadLanguage(settings::Language language) {
         return false;
     }
     // What was applied before a line that names nothing there stays applied.
-    const bool whole = model_->texts().apply(read.entries, design::textPlaces());
+    const bool whole = model_->texts().apply(read.entries, languageView_.places());
     if (whole) model_->languageFileApplied();
     showLanguageTexts();
     refreshView();
@@ -65,33 +45,12 @@ void Tfrm_Dorvanta::reportLanguageFailure(LanguageFailure failure,
 
 void Tfrm_Dorvanta::showLanguageTexts() {
     const LanguageTexts& texts = model_->texts();
-    showLanguageTextsIn(*this);
-    // The menus, the status bar and the best-scores list's columns.
-    const QList<QList<int>> paths = design::mainMenuPaths();
-    const auto show = [](QAction* a, const MenuItemTexts& t, bool withText) {
-        if (t.text && withText) a->setText(*t.text);
-        if (t.shortcut) a->setShortcut(shortcutOf(*t.shortcut));
-    };
-    for (qsizetype i = 0; i < paths.size() && i < commands_.menuItems.size(); ++i)
-        show(commands_.menuItems[i], texts.mainMenuItem(paths[i]),
-             design::mainMenu()[static_cast<size_t>(i)].sizeMenu == SizeMenu::None);
-    for (qsizetype i = 0; i < commands_.popupItems.size(); ++i)
-        show(commands_.popupItems[i], texts.popupItem(static_cast<int>(i)), true);
-    for (int i = 0; i < ui_.stbrStavRiad->panelCount(); ++i)
-        if (const auto text = texts.statusPanel(i)) ui_.stbrStavRiad->setPanelText(i, *text);
-    for (int i = 0; i < ui_.liveHSkore->columnCount(); ++i)
-        if (const auto text = texts.listColumn(i))
-            ui_.liveHSkore->horizontalHeaderItem(i)->setText(*text);
-    const std::array<QWidget*, 5> dialogs = {dialogs_.setup, dialogs_.about, dialogs_.rekord,
-                                             dialogs_.heslo, dialogs_.synchro};
-    for (QWidget* d : dialogs)
-        if (d) showLanguageTextsIn(*d);
-    // The settings dialog sets a text that would be cut off a little smaller.
-    if (dialogs_.setup) dialogs_.setup->fitTexts();
-}
-
-void Tfrm_Dorvanta::showLanguageTextsIn(QWidget& window) const {
-    ::showLanguageTexts(model_->texts(), window);
+    languageView_.show(texts);
+    if (dialogs_.setup) dialogs_.setup->showTexts(texts);
+    if (dialogs_.about) dialogs_.about->showTexts(texts);
+    if (dialogs_.rekord) dialogs_.rekord->showTexts(texts);
+    if (dialogs_.heslo) dialogs_.heslo->showTexts(texts);
+    if (dialogs_.synchro) dialogs_.synchro->showTexts(texts);
 }
 
 QString Tfrm_Dorvanta::captionOf(LanguageComponent component) const {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainDesign.h"
 
-#include "board/BestScores.h"
 #include "board/BoardLayout.h"
 
 #include <array>
@@ -470,7 +469,8 @@ const LabelDesign labelTable[] = {
      maroon,
      0,
      Bold | Hidden,
-     LanguageComponent::lblRekord},
+     LanguageComponent::lblRekord,
+     LabelFit::TextWidth},
     {"lblNeprekon",
      {widget<&MainWidgets::lblNeprekon>},
      Parent::Client,
@@ -481,7 +481,8 @@ const LabelDesign labelTable[] = {
      maroon,
      0,
      Bold | Hidden,
-     LanguageComponent::lblNeprekon},
+     LanguageComponent::lblNeprekon,
+     LabelFit::TextWidth},
     {"lblZasah",
      {widget<&MainWidgets::lblZasah>},
      Parent::Client,
@@ -515,7 +516,8 @@ const LabelDesign labelTable[] = {
      0,
      13,
      Bold | Centred | PlainText,
-     LanguageComponent::lblHSkore},
+     LanguageComponent::lblHSkore,
+     LabelFit::Centred},
     {"lblInform",
      {widget<&MainWidgets::lblInform>},
      Parent::Information,
@@ -526,7 +528,8 @@ const LabelDesign labelTable[] = {
      0,
      13,
      Bold | PlainText,
-     LanguageComponent::lblInform},
+     LanguageComponent::lblInform,
+     LabelFit::Centred},
 };
 
 // The backgrounds of the board, in the order of the environments.
@@ -790,15 +793,6 @@ QString hintOf(LanguageComponent component) {
     for (const LabelDesign& d : labels())
         if (d.text == component) return QString::fromUtf8(d.hint);
     return {};
-}
-
-TextPlaces textPlaces() {
-    TextPlaces places;
-    for (const QList<int>& path : mainMenuPaths()) places.mainMenuItems.insert(path);
-    places.popupItems = static_cast<int>(popupMenu().size());
-    places.statusPanels = static_cast<int>(statusPanels().size());
-    places.listColumns = bestScoresColumnCount;
-    return places;
 }
 
 QString sizeMenuBase(SizeMenu menu) {

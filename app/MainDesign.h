@@ -11,11 +11,11 @@
 #pragma once
 
 #include "board/MainWidgets.h"
+#include "dialogs/LanguageView.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
 #include "rules/Commands.h"
 #include "settings/LanguageTargets.h"
-#include "settings/LanguageTexts.h"
 
 #include <QRect>
 
@@ -116,6 +116,8 @@ struct LabelDesign {
     int pixelSize; // 0: the window font's size
     unsigned flags;
     LanguageComponent text = LanguageComponent::None;
+    // How the label follows a caption of a language file.
+    LabelFit fit = LabelFit::AsPlaced;
 };
 
 // A picture: the logo, the four backgrounds of the board (decoded when first
@@ -189,7 +191,5 @@ QList<platform::StatusPanel> statusPanels();
 QString captionOf(LanguageComponent component);
 QString hintOf(LanguageComponent component);
 QString sizeMenuBase(SizeMenu menu);
-// The menu items, status panels and list columns a language file may name.
-TextPlaces textPlaces();
 
 } // namespace design

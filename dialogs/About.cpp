@@ -5,6 +5,7 @@
 #include "platform/Jpeg.h"
 #include "platform/Panel.h"
 #include "platform/ProgramIcon.h"
+#include "settings/LanguageTexts.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -95,6 +96,13 @@ Tfrm_About::Tfrm_About(QWidget* parent)
     btnOk->setAutoDefault(true);
     // OK is the cancel button too: Escape closes the box as OK does.
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+
+    languageView_.addWindow(LanguageComponent::frm_About, this);
+}
+
+void Tfrm_About::showTexts(const LanguageTexts& texts) {
+    languageView_.show(texts);
+    if (texts.versionBase()) versionBase_ = *texts.versionBase();
 }
 
 void Tfrm_About::showEvent(QShowEvent* event) {

@@ -122,6 +122,16 @@ Tfrm_Heslo::Tfrm_Heslo(QWidget* parent)
     connect(btnCancel, &QPushButton::clicked, this, [this] { done(Rejected); });
     connect(btnAbort, &QPushButton::clicked, this, [this] { done(Abort); });
 
+    using C = LanguageComponent;
+    languageView_.addWindow(C::frm_Heslo, this);
+    languageView_.add(C::Heslo_lblATX, lblATX);
+    languageView_.add(C::Heslo_edtATX, edtATX);
+    languageView_.add(C::Heslo_lblText01, lblText01);
+    languageView_.add(C::Heslo_lblText02, lblText02);
+    languageView_.add(C::Heslo_lblHSL, lblHSL);
+    languageView_.add(C::Heslo_edtHSL, edtHSL);
+    languageView_.add(C::Heslo_btnCancel, btnCancel);
+
     // The design: the set-up layout under the design caption, until the
     // first preparePasswordDialog.
     layOut(SetUp, btnAbort->text());

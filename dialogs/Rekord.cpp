@@ -129,6 +129,21 @@ Tfrm_Rekord::Tfrm_Rekord(QWidget* parent)
                  {lblMenoO, lblO_meno, lblMenoN, nullptr}}};
     centreLabels();
 
+    using C = LanguageComponent;
+    languageView_.addWindow(C::frm_Rekord, this);
+    languageView_.add(C::Rekord_gbxOldRekord, gbxOldRekord);
+    languageView_.add(C::Rekord_gbxNewRekord, gbxNewRekord);
+    // Both groups' heading of a column show its text.
+    const std::array<C, 6> columnTexts = {C::Rekord_lblCislo,  C::Rekord_lblObtiaz,
+                                          C::Rekord_lblRiadok, C::Rekord_lblCas,
+                                          C::Rekord_lblSkore,  C::Rekord_lblMeno};
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        languageView_.add(columnTexts[c], columns_[c][0]);
+        languageView_.add(columnTexts[c], columns_[c][2]);
+    }
+    languageView_.add(C::Rekord_cbxSynchro, cbxSynchro);
+    languageView_.add(C::Rekord_btnCancel, btnCancel);
+
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cbxSynchro, &QCheckBox::clicked, this, &Tfrm_Rekord::cbxSynchroClick);

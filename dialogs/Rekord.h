@@ -5,6 +5,7 @@
 // be stored; it keeps the name typed last for the next record of the run.
 #pragma once
 
+#include "dialogs/LanguageView.h"
 #include "platform/FixedDialog.h"
 #include "settings/LanguageTexts.h"
 
@@ -68,6 +69,11 @@ public:
     // the dialog is cancelled.
     bool synchroNewRecords() const;
 
+    // The texts of the language in force (settings/LanguageTexts.h); the
+    // labels are centred when the dialog is shown.
+    void showTexts(const LanguageTexts& texts) { languageView_.show(texts); }
+    const LanguageView& languageView() const { return languageView_; }
+
     // Places the dialog over the main window, centres every label on its
     // column and gives the focus to the name box. Runs each time the dialog
     // is shown, after the language file may have changed the captions.
@@ -109,4 +115,5 @@ private:
     // Each column's labels: old heading, old value, new heading, new value
     // (no new value in the name column, where the edit box stands).
     std::array<std::array<QLabel*, 4>, 6> columns_{};
+    LanguageView languageView_;
 };

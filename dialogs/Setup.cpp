@@ -125,6 +125,11 @@ void Tfrm_Setup::fitTexts() {
     for (QLabel* l : {lblCislo, lblObtiaz, lblRekord}) l->adjustSize();
 }
 
+void Tfrm_Setup::showTexts(const LanguageTexts& texts) {
+    languageView_.show(texts);
+    fitTexts();
+}
+
 void Tfrm_Setup::build() {
     btnOk = place(new QPushButton(QStringLiteral("OK"), this), "btnOk", {341, 318, 72, 25});
     btnOk->setDefault(true);
@@ -225,6 +230,43 @@ void Tfrm_Setup::build() {
     cbxSynchroStart =
         checkBox(p2, "cbxSynchroStart", "Synchronizácia rekordov pri štarte aplikácie",
                  {224, 144, 241, 17}, "Zdieľanie rekordov s ostatnými užívateľmi");
+
+    using C = LanguageComponent;
+    LanguageView& v = languageView_;
+    v.addWindow(C::frm_Setup, this);
+    v.add(C::Setup_btnCancel, btnCancel);
+    v.add(C::Setup_btnPomoc, btnPomoc);
+    v.addTab(C::Setup_tbshSet_01, pgctPlocha, tbshSet_01);
+    v.addTab(C::Setup_tbshSet_02, pgctPlocha, tbshSet_02);
+    v.add(C::Setup_rgKocky, rgKocky);
+    v.add(C::Setup_rgPozicie, rgPozicie);
+    v.add(C::Setup_rgObtiaznost, rgObtiaznost);
+    v.add(C::Setup_cbxSpravPoz, cbxSpravPoz);
+    v.add(C::Setup_cbxBlok, cbxBlok);
+    v.add(C::Setup_gbxForma, gbxForma);
+    v.add(C::Setup_rgForma, rgForma);
+    v.add(C::Setup_cbxUI, cbxUI);
+    v.add(C::Setup_btnPDF, btnPDF);
+    v.add(C::Setup_rgFarbyK, rgFarbyK);
+    v.add(C::Setup_cbxOdNuly, cbxOdNuly);
+    v.add(C::Setup_cbxNahodFlek, cbxNahodFlek);
+    v.add(C::Setup_lblCislo, lblCislo);
+    v.add(C::Setup_lblObtiaz, lblObtiaz);
+    v.add(C::Setup_lblRekord, lblRekord);
+    v.add(C::Setup_rgProstredie, rgProstredie);
+    v.add(C::Setup_cbxProstredie, cbxProstredie, true);
+    v.add(C::Setup_gbxRozne, gbxRozne);
+    v.add(C::Setup_cbxCas, cbxCas);
+    v.add(C::Setup_cbxSkore, cbxSkore);
+    v.add(C::Setup_cbxPopisky, cbxPopisky);
+    v.add(C::Setup_cbxZnacRiad, cbxZnacRiad);
+    v.add(C::Setup_cbxTestovat, cbxTestovat);
+    v.add(C::Setup_rgJazyk, rgJazyk);
+    v.add(C::Setup_cbxKCas, cbxKCas);
+    v.add(C::Setup_cbxAutoUloz, cbxAutoUloz);
+    v.add(C::Setup_cbxUpozExit, cbxUpozExit);
+    v.add(C::Setup_cbxChaosZnac, cbxChaosZnac);
+    v.add(C::Setup_cbxSynchroStart, cbxSynchroStart);
 }
 
 void Tfrm_Setup::connectHandlers() {

@@ -69,6 +69,18 @@ Tfrm_Synchro::Tfrm_Synchro(QWidget* parent)
     btnZavriet->setDefault(true);
     centreLabels();
 
+    using C = LanguageComponent;
+    languageView_.addWindow(C::frm_Synchro, this);
+    languageView_.add(C::Synchro_lblUvod, lblUvod);
+    languageView_.add(C::Synchro_rgPriebeh, rgPriebeh);
+    languageView_.add(C::Synchro_btnStart, btnStart);
+    languageView_.add(C::Synchro_lblChyba, lblChyba);
+    languageView_.add(C::Synchro_lblText01, lblText01);
+    languageView_.add(C::Synchro_lblText02, lblText02);
+    languageView_.add(C::Synchro_lblText03, lblText03);
+    languageView_.add(C::Synchro_lblText04, lblText04);
+    languageView_.add(C::Synchro_btnZavriet, btnZavriet);
+
     connect(btnStart, &QPushButton::clicked, this, &Tfrm_Synchro::btnStartClick);
     connect(btnZavriet, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -153,6 +153,8 @@ enum class LanguageComponent {
     // synchronisation dialog's text for an exchange that did not take place.
     Synchro_lblChyba,
 };
+// The last component of the enumeration; a component added after it moves it.
+inline constexpr LanguageComponent lastLanguageComponent = LanguageComponent::Synchro_lblChyba;
 
 // The favourite button n (pnl1..pnl4 for 1..4) and the tab of game type
 // t (pnlHra_1..pnlHra_3 for 1 Klasika, 2 Tréning, 3 Chaos); None for any

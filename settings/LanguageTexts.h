@@ -26,14 +26,6 @@
 
 #include <optional>
 
-// Where a component stands: the object name of its window, and the object
-// names of the widgets that show its text in that window.
-struct ComponentPlace {
-    QString window;
-    QStringList widgets;
-};
-ComponentPlace componentPlace(LanguageComponent component);
-
 // What the loads gave one component. Each part is present only when a line
 // of a file set it.
 struct ComponentTexts {
@@ -75,8 +67,6 @@ public:
 
     // --- what the loads gave; absent parts are the design's ------------------------
     ComponentTexts of(LanguageComponent c) const { return components_.value(c); }
-    // Every component a load named, in the order of the enumeration.
-    QList<LanguageComponent> components() const { return components_.keys(); }
     MenuItemTexts mainMenuItem(const QList<int>& path) const { return mainMenu_.value(path); }
     MenuItemTexts popupItem(int index) const { return popup_.value(index); }
     std::optional<QString> statusPanel(int index) const;

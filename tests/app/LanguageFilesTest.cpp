@@ -6,12 +6,15 @@
 // its Slovak one.
 
 #include "app/MainDesign.h"
+#include "dialogs/About.h"
 #include "dialogs/Heslo.h"
 #include "dialogs/Rekord.h"
+#include "dialogs/Setup.h"
+#include "dialogs/Synchro.h"
 #include "platform/RadioGroup.h"
-#include "settings/LanguageTexts.h"
 #include "settings/LanguageFile.h"
 #include "settings/LanguageTargets.h"
+#include "settings/LanguageTexts.h"
 #include "support/GameDriver.h"
 
 #include <QAbstractButton>
@@ -74,117 +77,21 @@ struct LanguageFiles : testing_support::GameDriver {
         // The best-scores list makes its columns when it is first shown.
         testing_support::item(*w, "mm1_NajSkore")->trigger();
         ASSERT_EQ(w->ui().liveHSkore->columnCount(), 7);
-        rekord = w->findChild<Tfrm_Rekord*>();
-        heslo = w->findChild<Tfrm_Heslo*>();
-        ASSERT_TRUE(rekord && heslo);
+        const auto dialog = [this](auto* d) {
+            EXPECT_NE(d, nullptr);
+            return Window{d, d ? &d->languageView() : nullptr};
+        };
+        windows = {{w.get(), &w->languageView()},       dialog(w->findChild<Tfrm_Setup*>()),
+                   dialog(w->findChild<Tfrm_About*>()), dialog(w->findChild<Tfrm_Rekord*>()),
+                   dialog(w->findChild<Tfrm_Heslo*>()), dialog(w->findChild<Tfrm_Synchro*>())};
+        for (const Window& window : windows) ASSERT_NE(window.texts, nullptr);
     }
 
-    // The widgets a component names in the windows that are built; none for
-    // the about box, which is still to come.
+    // The widgets that show a component's texts, as their windows registered
+    // them.
     QList<QWidget*> widgetsOf(C c) const {
-        const MainWidgets& u = w->ui();
-        switch (c) {
-        case C::btnNovaP:
-            return {u.btnNovaP};
-        case C::btnNovaH:
-            return {u.btnNovaH};
-        case C::btnNastavit:
-            return {u.btnNastavit};
-        case C::btnArchiv:
-            return {u.btnArchiv};
-        case C::btnZrusit:
-            return {u.btnZrusit};
-        case C::btnVzdat:
-            return {u.btnVzdat};
-        case C::btnOk:
-            return {u.btnOk};
-        case C::btnPotvrd:
-            return {u.btnPotvrd};
-        case C::btnZasahy:
-            return {u.btnZasahy};
-        case C::btnBloky:
-            return {u.btnBloky};
-        case C::pnlHra_1:
-            return {u.pnlHra[1]};
-        case C::pnlHra_2:
-            return {u.pnlHra[2]};
-        case C::pnlHra_3:
-            return {u.pnlHra[3]};
-        case C::btnBeton:
-            return {u.btnBeton};
-        case C::btnZnacRiad:
-            return {u.btnZnacRiad};
-        case C::pnl1:
-            return {u.pnlFavourite[1]};
-        case C::pnl2:
-            return {u.pnlFavourite[2]};
-        case C::pnl3:
-            return {u.pnlFavourite[3]};
-        case C::pnl4:
-            return {u.pnlFavourite[4]};
-        case C::lblZasah:
-            return {u.lblZasah};
-        case C::lblMimo:
-            return {u.lblMimo};
-        case C::lblRekord:
-            return {u.lblRekord};
-        case C::lblNeprekon:
-            return {u.lblNeprekon};
-        case C::lblHSkore:
-            return {u.lblHSkore};
-        case C::lblInform:
-            return {u.lblInform};
-        case C::frm_Rekord:
-            return {rekord};
-        case C::Rekord_gbxOldRekord:
-            return {rekord->gbxOldRekord};
-        case C::Rekord_gbxNewRekord:
-            return {rekord->gbxNewRekord};
-        case C::Rekord_lblCislo:
-            return {rekord->lblCisloO, rekord->lblCisloN};
-        case C::Rekord_lblObtiaz:
-            return {rekord->lblObtiazO, rekord->lblObtiazN};
-        case C::Rekord_lblRiadok:
-            return {rekord->lblRiadokO, rekord->lblRiadokN};
-        case C::Rekord_lblCas:
-            return {rekord->lblCasO, rekord->lblCasN};
-        case C::Rekord_lblSkore:
-            return {rekord->lblSkoreO, rekord->lblSkoreN};
-        case C::Rekord_lblMeno:
-            return {rekord->lblMenoO, rekord->lblMenoN};
-        case C::Rekord_cbxSynchro:
-            return {rekord->cbxSynchro};
-        case C::Rekord_btnCancel:
-            return {rekord->btnCancel};
-        case C::frm_Heslo:
-            return {heslo};
-        case C::Heslo_lblATX:
-            return {heslo->lblATX};
-        case C::Heslo_lblText01:
-            return {heslo->lblText01};
-        case C::Heslo_lblText02:
-            return {heslo->lblText02};
-        case C::Heslo_lblHSL:
-            return {heslo->lblHSL};
-        case C::Heslo_edtATX:
-            return {heslo->edtATX};
-        case C::Heslo_edtHSL:
-            return {heslo->edtHSL};
-        case C::Heslo_btnCancel:
-            return {heslo->btnCancel};
-        default:
-            break;
-        }
-        // The settings and synchronisation dialogs: by the names of their
-        // design.
-        const ComponentPlace place = componentPlace(c);
-        if (place.window != QLatin1String("frm_Setup") && place.window != QLatin1String("frm_Synchro"))
-            return {};
-        QWidget* dialog = w->findChild<QWidget*>(place.window, Qt::FindDirectChildrenOnly);
-        if (!dialog) return {};
-        if (place.widgets.isEmpty()) return {dialog};
         QList<QWidget*> found;
-        for (const QString& name : place.widgets) found << dialog->findChild<QWidget*>(name);
+        for (const Window& window : windows) found += window.texts->widgetsOf(c);
         return found;
     }
 
@@ -201,9 +108,45 @@ struct LanguageFiles : testing_support::GameDriver {
         return QString();
     }
 
-    Tfrm_Rekord* rekord = nullptr;
-    Tfrm_Heslo* heslo = nullptr;
+    struct Window {
+        QWidget* window;
+        const LanguageView* texts;
+    };
+    // The main window and the five dialogs.
+    QList<Window> windows;
 };
+
+// Every component of the language files is shown by widgets of exactly one
+// window, which registered them as it built them; the main window has a
+// place for every menu item, status panel and list column of its design.
+TEST_F(LanguageFiles, EveryComponentHasItsWidgetsInExactlyOneWindow) {
+    for (int i = 1; i <= static_cast<int>(lastLanguageComponent); ++i) {
+        const C c = static_cast<C>(i);
+        int registering = 0;
+        for (const Window& window : windows) {
+            const QList<QWidget*> widgets = window.texts->widgetsOf(c);
+            if (widgets.isEmpty()) continue;
+            ++registering;
+            for (const QWidget* widget : widgets) {
+                ASSERT_NE(widget, nullptr) << "component " << i;
+                EXPECT_EQ(widget->window(), window.window) << "component " << i;
+            }
+        }
+        EXPECT_EQ(registering, 1) << "component " << i;
+    }
+
+    const TextPlaces places = w->languageView().places();
+    const QList<QList<int>> paths = design::mainMenuPaths();
+    EXPECT_EQ(places.mainMenuItems, QSet<QList<int>>(paths.begin(), paths.end()));
+    EXPECT_EQ(places.popupItems, static_cast<int>(design::popupMenu().size()));
+    EXPECT_EQ(places.statusPanels, w->ui().stbrStavRiad->panelCount());
+    EXPECT_EQ(places.listColumns, w->ui().liveHSkore->columnCount());
+    for (qsizetype i = 1; i < windows.size(); ++i) {
+        const TextPlaces dialog = windows[i].texts->places();
+        EXPECT_TRUE(dialog.mainMenuItems.isEmpty() && dialog.popupItems == 0 &&
+                    dialog.statusPanels == 0 && dialog.listColumns == 0);
+    }
+}
 
 TEST_F(LanguageFiles, MenuEntriesNameTheItemsOfTheDesign) {
     const auto mainItems = byPath(design::mainMenu());
@@ -283,9 +226,7 @@ TEST_F(LanguageFiles, SlovakFileGivesBackTheBuiltInTexts) {
         case TargetKind::Caption:
         case TargetKind::EditHint: {
             const QList<QWidget*> widgets = widgetsOf(t.component);
-            if (componentPlace(t.component).window != QLatin1String("frm_About")) {
-                EXPECT_FALSE(widgets.isEmpty()) << key << " names no component";
-            }
+            EXPECT_FALSE(widgets.isEmpty()) << key << " names no component";
             for (QWidget* widget : widgets) {
                 ASSERT_NE(widget, nullptr) << key << " names a component that is not there";
                 if (t.kind == TargetKind::EditHint) {
@@ -515,16 +456,13 @@ TEST_F(LanguageFiles, EveryTextFitsThePlaceOfItsSlovakText) {
             return std::nullopt;
         }
         if (auto p = fixedPlace(t.component)) return p;
-        // A component of the main window has the place of its design.
-        const QWidget* widget = widgetsOf(t.component).value(0);
-        if (!widget || widget->window() != w.get()) return std::nullopt;
-        const QString name = widget->objectName();
+        // A component of the main window has the place of its design row.
         for (const design::ButtonDesign& b : design::buttons())
-            if (name == QLatin1String(b.name)) return Place{b.rect.width() - kButtonMargins};
+            if (b.text == t.component) return Place{b.rect.width() - kButtonMargins};
         for (const design::PanelDesign& p : design::panels())
-            if (name == QLatin1String(p.name)) return Place{p.rect.width() - kPanelMargins};
+            if (p.text == t.component) return Place{p.rect.width() - kPanelMargins};
         for (const design::LabelDesign& l : design::labels())
-            if (l.rect.width() > 0 && name == QLatin1String(l.name))
+            if (l.rect.width() > 0 && l.text == t.component)
                 return Place{l.rect.width(), bool(l.flags & design::Bold),
                              l.pixelSize ? l.pixelSize : design::fontPixelSize};
         return std::nullopt;
