@@ -152,6 +152,9 @@ private:
     void showChoices();
 
     LanguageView languageView_;
+    // The check boxes and radio groups, whose texts are fitted to their places.
+    QList<QCheckBox*> checkBoxes_;
+    QList<platform::RadioGroup*> radioGroups_;
     SetupChoices choices_;
     SetupChoices opening_;
     SetupChoices closed_;
