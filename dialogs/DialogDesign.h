@@ -227,4 +227,12 @@ QList<QWidget*> buildDialog(D& dialog, std::span<const Control<D>> table, Langua
     return made;
 }
 
+// The built-in text of the row that names the component; empty for none.
+template <typename D>
+QString designText(std::span<const Control<D>> table, LanguageComponent c) {
+    for (const Control<D>& row : table)
+        if (row.language == c && c != LanguageComponent::None) return detail::utf8(row.text);
+    return {};
+}
+
 } // namespace form
