@@ -12,7 +12,6 @@
 #pragma once
 
 #include "dialogs/LanguageView.h"
-#include "platform/FixedDialog.h"
 #include "platform/Jpeg.h"
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
@@ -178,6 +177,9 @@ W* made(QWidget* parent, const Control<D>& row) {
     return w;
 }
 
+// A control of a kind that shows no text of a language file registers
+// nothing; a row that gives one a component leaves that component without
+// its widget, which the tests of the language files refuse.
 template <typename W, typename D>
 void registerTexts(LanguageView& texts, const Control<D>& row, W* w, QWidget* parent) {
     const LanguageComponent c = row.language;
@@ -188,7 +190,7 @@ void registerTexts(LanguageView& texts, const Control<D>& row, W* w, QWidget* pa
         texts.addTab(c, qobject_cast<QTabWidget*>(parent), w);
     else if constexpr (std::is_same_v<W, QPushButton> || std::is_same_v<W, QLabel> ||
                        std::is_same_v<W, QGroupBox> || std::is_same_v<W, platform::RadioGroup> ||
-                       std::is_same_v<W, QLineEdit>)
+                       std::is_same_v<W, QLineEdit> || std::is_same_v<W, platform::Panel>)
         texts.add(c, w);
 }
 
