@@ -1,0 +1,1140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules/CoachCodes.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
+#include <cassert>
+#include <limits>
+#include <optional>
+#include <thread>
+
+namespace coach {
+
+unsigned hitPositionsOf(const GameConfig& config, const CodeCubes& code, const CodeCubes& row) {
+    unsigned mask = 0;
+    for (int i = 0; i < config.positionCount; ++i)
+        if (row[size_t(i)] != 0 && row[size_t(i)] == code[size_t(i)]) mask |= 1u << i;
+    return mask;
+}
+
+Clue clueOf(const GameConfig& config, const CodeCubes& code, const CodeCubes& row) {
+    const auto n = size_t(config.positionCount);
+    Clue clue;
+    clue.cubes = row;
+    clue.score = scoreRow(std::span(code.data(), n), std::span(row.data(), n));
+    if (config.revealHits) clue.hitPositions = hitPositionsOf(config, code, row);
+    return clue;
+}
+
+std::vector<Clue> cluesOfGame(const GameConfig& config, const GameState& state) {
+    std::vector<Clue> clues;
+    for (int r = 0; r < state.playedRows && r < maxRows; ++r) {
+        Clue clue;
+        clue.cubes = state.rowCubes[size_t(r)];
+        for (int i = 0; i < config.positionCount; ++i) {
+            const int peg = state.rowPegs[size_t(r)][size_t(i)];
+            clue.score.hits += peg == 1;
+            clue.score.displaced += peg == -1;
+        }
+        // Option A shows the code's cube wherever a row hit, so a row hit
+        // exactly where the result area shows its own cube.
+        if (config.revealHits)
+            for (int i = 0; i < config.positionCount; ++i)
+                if (state.codeShown[size_t(i)] &&
+                    state.secretCode[size_t(i)] == clue.cubes[size_t(i)])
+                    clue.hitPositions |= 1u << i;
+        clues.push_back(clue);
+    }
+    return clues;
+}
+
+std::uint64_t drawBelow(sys::RandomSource& random, std::uint64_t n) {
+    if (n <= 1) return 0;
+    if (n <= 0x7fffffffu) return std::uint64_t(random.below(int(n)));
+    // 62 bits from three draws; a value beyond the last whole multiple of n
+    // is drawn again, so that every result is equally likely.
+    const std::uint64_t span = std::uint64_t(1) << 62;
+    const std::uint64_t limit = span - span % n;
+    for (;;) {
+        const std::uint64_t x = (std::uint64_t(random.below(1 << 30)) << 32) |
+                                (std::uint64_t(random.below(1 << 16)) << 16) |
+                                std::uint64_t(random.below(1 << 16));
+        if (x < limit) return x % n;
+    }
+}
+
+namespace {
+
+constexpr int maxClues = 16;
+
+// Sixteen small counts (0..127), one per byte of two words, compared and
+// added all at once.
+struct Bytes {
+    std::array<std::uint64_t, 2> w{};
+    static constexpr std::uint64_t high = 0x8080808080808080ull;
+
+    int get(int i) const { return int(w[size_t(i >> 3)] >> ((i & 7) * 8)) & 0xff; }
+    void add(int i, int n) { w[size_t(i >> 3)] += std::uint64_t(n) << ((i & 7) * 8); }
+    Bytes operator+(const Bytes& o) const { return {{w[0] + o.w[0], w[1] + o.w[1]}}; }
+    Bytes operator-(const Bytes& o) const { return {{w[0] - o.w[0], w[1] - o.w[1]}}; }
+    Bytes operator&(const Bytes& o) const { return {{w[0] & o.w[0], w[1] & o.w[1]}}; }
+    bool operator==(const Bytes&) const = default;
+    // Every count here is at most the one in o.
+    bool atMost(const Bytes& o) const {
+        return (((o.w[0] | high) - w[0]) & high) == high &&
+               (((o.w[1] | high) - w[1]) & high) == high;
+    }
+    // The number of bits set in each byte.
+    Bytes bitCounts() const {
+        Bytes r = *this;
+        for (std::uint64_t& x : r.w) {
+            x = x - ((x >> 1) & 0x5555555555555555ull);
+            x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+            x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+        }
+        return r;
+    }
+};
+
+using Key = std::array<std::uint64_t, 3>;
+
+// Sixteen counts of at most 15, one per byte, packed into 4 bits each.
+std::uint64_t nibbles(const Bytes& b) {
+    std::uint64_t packed = 0;
+    for (int half = 0; half < 2; ++half) {
+        std::uint64_t x = b.w[size_t(half)];
+        x = (x | (x >> 4)) & 0x00FF00FF00FF00FFull;
+        x = (x | (x >> 8)) & 0x0000FFFF0000FFFFull;
+        x = (x | (x >> 16)) & 0x00000000FFFFFFFFull;
+        packed |= x << (32 * half);
+    }
+    return packed;
+}
+
+// An open-addressed table of the counted states.
+class Memo {
+public:
+    Memo() { slots_.resize(1024); }
+    const std::uint64_t* find(const Key& k) const {
+        for (size_t i = hash(k) & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+            const Slot& s = slots_[i];
+            if (s.value == empty) return nullptr;
+            if (same(s.key, k)) return &s.value;
+        }
+    }
+    void insert(const Key& k, std::uint64_t value) {
+        if ((size_ + 1) * 2 > slots_.size()) grow();
+        place(k, value);
+        ++size_;
+    }
+    size_t size() const { return size_; }
+
+private:
+    static constexpr std::uint64_t empty = ~std::uint64_t(0);
+    struct Slot {
+        Key key{};
+        std::uint64_t value = empty;
+    };
+    static bool same(const Key& a, const Key& b) {
+        bool equal = true;
+        for (size_t i = 0; i < a.size(); ++i) equal &= a[i] == b[i];
+        return equal;
+    }
+    static size_t hash(const Key& k) {
+        // Every bit of the key reaches every bit of the hash (the table
+        // takes its low bits).
+        std::uint64_t h = 0x243F6A8885A308D3ull;
+        for (std::uint64_t x : k) {
+            h ^= x;
+            h ^= h >> 33;
+            h *= 0xFF51AFD7ED558CCDull;
+            h ^= h >> 29;
+        }
+        h *= 0xC4CEB9FE1A85EC53ull;
+        return size_t(h ^ (h >> 32));
+    }
+    void place(const Key& k, std::uint64_t value) {
+        for (size_t i = hash(k) & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+            if (slots_[i].value == empty) {
+                slots_[i] = {k, value};
+                return;
+            }
+        }
+    }
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (const Slot& s : old)
+            if (s.value != empty) place(s.key, s.value);
+    }
+    std::vector<Slot> slots_;
+    size_t size_ = 0;
+};
+
+// What the clues say about the code, ready for counting.
+struct Setup {
+    int positions = 0;
+    bool once = true;
+    bool impossible = false;
+
+    // Named cubes: index -> cube number, and the cube number -> index (-1
+    // for a cube no clue names; those are interchangeable).
+    int named = 0;
+    std::vector<int> namedCube;
+    std::array<int, maxCubes + 1> indexOf{};
+    std::vector<int> otherCubes;
+
+    // The code's cubes at the positions that the clues or the fixed cubes
+    // decide, the copies of each named cube there, and the free positions.
+    CodeCubes decided{};
+    std::array<int, maxCubes> decidedCopies{};
+    std::vector<int> freePositions;
+    int free = 0;
+
+    // Rows: how often each holds each named cube, and its hits + displaced.
+    int rows = 0;
+    std::array<std::array<int, maxCubes>, maxClues> held{};
+    Bytes totals;
+    // Per named cube: the most copies any row holds (more copies change no
+    // clue), and per count n up to it the cubes in common with each row.
+    std::array<int, maxCubes> cap{};
+    std::array<std::array<Bytes, maxPositions + 1>, maxCubes> common{};
+
+    // Followed rows: those whose hits are known only by their number.
+    int followed = 0;
+    Bytes hitsToFind;
+    // Per free position: the named cubes allowed there and the hits each
+    // gives the followed rows there; per named cube and followed row the
+    // free positions where the row holds it and a hit is possible (bit f of
+    // the row's byte); per depth f the free positions f.. in every byte.
+    std::vector<std::uint32_t> allowed;
+    std::vector<std::array<Bytes, maxCubes>> hitsAt;
+    std::array<Bytes, maxCubes> homes{};
+    std::array<unsigned, maxCubes> placesOf{};
+    std::vector<Bytes> from;
+    // Sets of rows without a cube in common (all bytes 0xff for the rows of
+    // a set): one position gives at most one of them a common cube, so the
+    // common cubes they still need add up to at most the positions left.
+    std::vector<Bytes> apart;
+
+    // The sum of the counts in s over the rows of `set`.
+    static int sumOver(const Bytes& s, const Bytes& set) {
+        const Bytes x = s & set;
+        return int((x.w[0] * 0x0101010101010101ull) >> 56) +
+               int((x.w[1] * 0x0101010101010101ull) >> 56);
+    }
+
+    Setup(const GameConfig& config, std::span<const Clue> clues, const CodeCubes& fixed);
+
+    // The hit chances of the followed rows from depth f on, given the
+    // positions whose cube may still be placed.
+    bool hitsPossible(const Bytes& hits, const Bytes& hitPlaces, int f) const {
+        return hits.atMost((hitPlaces & from[size_t(f)]).bitCounts());
+    }
+
+    // The cube no clue names that is the `which`-th still free for `code`
+    // (any of them when cubes may repeat).
+    int otherCube(const CodeCubes& code, int which) const {
+        for (int cube : otherCubes) {
+            if (once &&
+                std::find(code.begin(), code.begin() + positions, cube) != code.begin() + positions)
+                continue;
+            if (which-- == 0) return cube;
+        }
+        return 0;
+    }
+};
+
+Setup::Setup(const GameConfig& config, std::span<const Clue> clues, const CodeCubes& fixed) {
+    positions = std::clamp(config.positionCount, minPositions, maxPositions);
+    const int cubes = std::clamp(config.cubeCount, minCubes, maxCubes);
+    once = config.cubeOnce;
+    const bool revealed = config.revealHits;
+    if ((once && cubes < positions) || clues.size() > size_t(maxClues)) {
+        impossible = true;
+        return;
+    }
+    rows = int(clues.size());
+
+    // A clue that no code could give, or a cube outside the game, allows no code.
+    for (const Clue& clue : clues) {
+        const int sum = clue.score.hits + clue.score.displaced;
+        if (clue.score.hits < 0 || clue.score.displaced < 0 || sum > positions) impossible = true;
+        if (revealed && std::popcount(clue.hitPositions) != clue.score.hits) impossible = true;
+        for (int i = 0; i < positions; ++i)
+            if (clue.cubes[size_t(i)] < 1 || clue.cubes[size_t(i)] > cubes) impossible = true;
+    }
+    for (int i = 0; i < positions; ++i)
+        if (fixed[size_t(i)] < 0 || fixed[size_t(i)] > cubes) impossible = true;
+    if (impossible) return;
+
+    indexOf.fill(-1);
+    auto name = [&](int cube) {
+        if (indexOf[size_t(cube)] < 0) {
+            indexOf[size_t(cube)] = int(namedCube.size());
+            namedCube.push_back(cube);
+        }
+    };
+    for (const Clue& clue : clues)
+        for (int i = 0; i < positions; ++i) name(clue.cubes[size_t(i)]);
+    for (int i = 0; i < positions; ++i)
+        if (fixed[size_t(i)] != 0) name(fixed[size_t(i)]);
+    for (int cube = 1; cube <= cubes; ++cube)
+        if (indexOf[size_t(cube)] < 0) otherCubes.push_back(cube);
+    named = int(namedCube.size());
+
+    for (int r = 0; r < rows; ++r) {
+        for (int i = 0; i < positions; ++i)
+            ++held[size_t(r)][size_t(indexOf[size_t(clues[size_t(r)].cubes[size_t(i)])])];
+        totals.add(r, clues[size_t(r)].score.hits + clues[size_t(r)].score.displaced);
+    }
+    for (int k = 0; k < named; ++k) {
+        for (int r = 0; r < rows; ++r)
+            cap[size_t(k)] = std::max(cap[size_t(k)], held[size_t(r)][size_t(k)]);
+        if (once) cap[size_t(k)] = 1;
+        for (int n = 0; n <= cap[size_t(k)]; ++n)
+            for (int r = 0; r < rows; ++r)
+                common[size_t(k)][size_t(n)].add(r, std::min(n, held[size_t(r)][size_t(k)]));
+    }
+
+    // What each position may hold: a cube decided there (a hit option A
+    // shows, a row with every position a hit, a fixed cube), and the cubes it
+    // cannot hold (a row's cube where the row did not hit, known from option
+    // A or from a row without hits; any cube of a row without common cubes).
+    std::array<int, maxPositions> forced{};
+    std::array<std::array<bool, maxCubes + 1>, maxPositions> barred{};
+    auto force = [&](int i, int cube) {
+        if (forced[size_t(i)] != 0 && forced[size_t(i)] != cube) impossible = true;
+        forced[size_t(i)] = cube;
+    };
+    std::vector<size_t> followedRow;
+    for (size_t r = 0; r < clues.size(); ++r) {
+        const Clue& clue = clues[r];
+        const int hits = clue.score.hits;
+        const bool none = hits + clue.score.displaced == 0;
+        for (int i = 0; i < positions; ++i) {
+            const int cube = clue.cubes[size_t(i)];
+            if (none)
+                for (int j = 0; j < positions; ++j) barred[size_t(j)][size_t(cube)] = true;
+            if (revealed) {
+                if (clue.hitPositions & (1u << i))
+                    force(i, cube);
+                else
+                    barred[size_t(i)][size_t(cube)] = true;
+            } else if (hits == 0) {
+                barred[size_t(i)][size_t(cube)] = true;
+            } else if (hits == positions) {
+                force(i, cube);
+            }
+        }
+        if (!revealed && hits > 0 && hits < positions) {
+            hitsToFind.add(followed++, hits);
+            followedRow.push_back(r);
+        }
+    }
+    for (int i = 0; i < positions; ++i)
+        if (fixed[size_t(i)] != 0) force(i, fixed[size_t(i)]);
+    for (int i = 0; i < positions; ++i)
+        if (forced[size_t(i)] != 0 && barred[size_t(i)][size_t(forced[size_t(i)])])
+            impossible = true;
+    if (impossible) return;
+
+    for (int i = 0; i < positions; ++i) {
+        const int cube = forced[size_t(i)];
+        if (cube == 0) {
+            freePositions.push_back(i);
+            continue;
+        }
+        decided[size_t(i)] = cube;
+        const int k = indexOf[size_t(cube)];
+        if (once && decidedCopies[size_t(k)] > 0) impossible = true;
+        ++decidedCopies[size_t(k)];
+        // A decided cube gives its hits to the followed rows at once.
+        for (int t = 0; t < followed; ++t) {
+            if (clues[followedRow[size_t(t)]].cubes[size_t(i)] != cube) continue;
+            if (hitsToFind.get(t) == 0)
+                impossible = true;
+            else
+                hitsToFind.add(t, -1);
+        }
+    }
+    if (impossible) return;
+
+    free = int(freePositions.size());
+    allowed.assign(size_t(free), 0);
+    hitsAt.resize(size_t(free));
+    from.resize(size_t(free) + 1);
+    for (int f = 0; f < free; ++f) {
+        const int i = freePositions[size_t(f)];
+        for (int k = 0; k < named; ++k)
+            if (!barred[size_t(i)][size_t(namedCube[size_t(k)])]) {
+                allowed[size_t(f)] |= 1u << k;
+                placesOf[size_t(k)] |= 1u << f;
+            }
+        for (int t = 0; t < followed; ++t) {
+            const int k = indexOf[size_t(clues[followedRow[size_t(t)]].cubes[size_t(i)])];
+            if (!(allowed[size_t(f)] & (1u << k))) continue; // no hit can come from here
+            hitsAt[size_t(f)][size_t(k)].add(t, 1);
+            homes[size_t(k)].add(t, 1 << f);
+        }
+    }
+    for (int f = 0; f <= free; ++f) {
+        const std::uint64_t bits = (0xffu << f) & 0xffu;
+        from[size_t(f)].w = {bits * 0x0101010101010101ull, bits * 0x0101010101010101ull};
+    }
+
+    // The largest sets of rows without a common cube, found greedily from
+    // each row.
+    std::vector<std::uint32_t> cubesOf(size_t(rows), 0);
+    for (int r = 0; r < rows; ++r)
+        for (int k = 0; k < named; ++k)
+            if (held[size_t(r)][size_t(k)] > 0) cubesOf[size_t(r)] |= 1u << k;
+    std::vector<std::uint32_t> sets;
+    for (int start = 0; start < rows; ++start) {
+        std::uint32_t members = 1u << start, used = cubesOf[size_t(start)];
+        for (int r = 0; r < rows; ++r)
+            if (!(members & (1u << r)) && !(used & cubesOf[size_t(r)])) {
+                members |= 1u << r;
+                used |= cubesOf[size_t(r)];
+            }
+        if (std::popcount(members) > 1 &&
+            std::find(sets.begin(), sets.end(), members) == sets.end())
+            sets.push_back(members);
+    }
+    for (std::uint32_t m : sets) {
+        Bytes set;
+        for (int r = 0; r < rows; ++r)
+            if (m & (1u << r)) set.add(r, 0xff);
+        apart.push_back(set);
+    }
+}
+
+// The contents of the first depths are each their own (no two contents
+// share them), so their states are not kept.
+constexpr int unsharedDepths = 2;
+
+// Beyond this many contents the positions count faster. Few rows leave
+// many contents, and the positions of few rows lead to few dead ends; many
+// rows the other way round. (Measured at 8 positions and 25 cubes.)
+std::size_t contentsLimit(int rows) {
+    switch (rows) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+        return 1000;
+    case 4:
+        return 5000;
+    case 5:
+        return 30000;
+    default:
+        return std::numeric_limits<std::size_t>::max();
+    }
+}
+
+// From this many contents on, their arrangements are counted on several
+// threads.
+constexpr std::size_t parallelFrom = 1000;
+
+std::atomic<int> threadsForCounting = 4;
+
+int countingThreads() {
+    return std::clamp(int(std::thread::hardware_concurrency()), 1, threadsForCounting.load());
+}
+
+// Counting by contents: first the counts of the named cubes in the free
+// positions (and how many free positions hold cubes no clue names), searched
+// against every row's hits + displaced; then, for each such contents, the
+// arrangements that give every followed row its hits, position by position,
+// memoised across all contents. Strong where the rows' totals leave few
+// contents, which is where the positions alone would follow many dead ends.
+class ByContents {
+public:
+    // Gives up (returns false) when more than `limit` contents fit the totals.
+    bool count(const Setup& setup, std::size_t limit);
+    std::uint64_t total() const { return total_; }
+    std::size_t states() const {
+        std::size_t n = contents_.size();
+        for (const Memo& m : memos_) n += m.size();
+        return n;
+    }
+    CodeCubes draw(sys::RandomSource& random) const;
+    void forEach(const std::function<bool(const CodeCubes&)>& visit) const;
+
+private:
+    // Still to be placed from a depth on: the copies of each named cube and
+    // the hits of each followed row; derived, the number of named copies and
+    // per followed row the free positions whose cube may still come.
+    struct Rest {
+        std::array<std::uint64_t, 2> copies{};
+        Bytes hits;
+        int namedLeft = 0;
+        Bytes hitPlaces;
+        int get(int k) const { return int(copies[size_t(k >> 4)] >> ((k & 15) * 4)) & 15; }
+        void take(int k) { copies[size_t(k >> 4)] -= std::uint64_t(1) << ((k & 15) * 4); }
+    };
+    struct Contents {
+        Rest rest;
+        std::uint64_t weight = 0; // ways to choose the cubes no clue names
+        std::uint64_t upTo = 0;   // codes of this and every earlier contents
+        int memo = 0;             // the table its arrangements were counted in
+    };
+
+    bool search(int k, Rest& rest, Bytes sum, std::size_t limit);
+    bool place(int f, const Rest& s, int k, Rest& child) const;
+    template <typename Visit>
+    void expand(int f, const Rest& s, Visit&& visit) const;
+    std::uint64_t value(int f, const Rest& s, Memo& memo) const;
+    std::uint64_t known(int f, const Rest& s, const Memo& memo) const;
+    void visitAll(int f, const Rest& s, const Memo& memo, CodeCubes& code,
+                  const std::function<bool(const CodeCubes&)>& visit, bool& go) const;
+    static Key keyOf(int f, const Rest& s) {
+        // The copies of 25 cubes take 100 bits; the depth goes above them.
+        return {s.copies[0], s.copies[1] | std::uint64_t(f) << 40, nibbles(s.hits)};
+    }
+
+    const Setup* setup_ = nullptr;
+    // What the named cubes k.. can still give each row at most.
+    std::array<Bytes, maxCubes + 1> supply_{};
+    std::vector<Rest> found_;
+    std::vector<Contents> contents_;
+    // One table per thread that counted arrangements.
+    std::vector<Memo> memos_;
+    std::uint64_t total_ = 0;
+};
+
+bool ByContents::count(const Setup& setup, std::size_t limit) {
+    setup_ = &setup;
+    const Setup& e = setup;
+    for (int k = e.named - 1; k >= 0; --k) {
+        supply_[size_t(k)] = supply_[size_t(k) + 1];
+        for (int r = 0; r < e.rows; ++r) supply_[size_t(k)].add(r, e.held[size_t(r)][size_t(k)]);
+    }
+    Rest rest;
+    rest.hits = e.hitsToFind;
+    if (!search(0, rest, Bytes{}, limit)) return false;
+    // The contents share few arrangements, so they are counted on several
+    // threads, each with a table of its own, when there are many.
+    const std::size_t n = found_.size();
+    const int threads = n >= parallelFrom ? countingThreads() : 1;
+    memos_.resize(size_t(threads));
+    std::vector<std::uint64_t> weights(n), values(n);
+    std::vector<int> table(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        // The free positions the named copies leave hold cubes no clue names.
+        const int others = e.free - found_[i].namedLeft;
+        std::uint64_t weight = 1;
+        for (int j = 0; j < others; ++j)
+            weight *= std::uint64_t(std::max(0, int(e.otherCubes.size()) - (e.once ? j : 0)));
+        weights[i] = weight;
+    }
+    auto work = [&](int t) {
+        for (std::size_t i = n * size_t(t) / size_t(threads);
+             i < n * size_t(t + 1) / size_t(threads); ++i)
+            if (weights[i] != 0) {
+                values[i] = value(0, found_[i], memos_[size_t(t)]);
+                table[i] = t;
+            }
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t) helpers.emplace_back(work, t);
+    work(0);
+    for (std::thread& h : helpers) h.join();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t codes = weights[i] * values[i];
+        if (codes == 0) continue;
+        total_ += codes;
+        contents_.push_back({found_[i], weights[i], total_, table[i]});
+    }
+    return true;
+}
+
+// The counts of named cubes k.., each within what the rows allow.
+bool ByContents::search(int k, Rest& rest, Bytes sum, std::size_t limit) {
+    const Setup& e = *setup_;
+    if (k == e.named) {
+        if (!(sum == e.totals)) return true;
+        rest.hitPlaces = Bytes{};
+        for (int j = 0; j < e.named; ++j)
+            if (rest.get(j) > 0) rest.hitPlaces = rest.hitPlaces + e.homes[size_t(j)];
+        if (!e.hitsPossible(rest.hits, rest.hitPlaces, 0)) return true;
+        if (e.free - rest.namedLeft > 0 && e.otherCubes.empty()) return true;
+        if (found_.size() >= limit) return false;
+        found_.push_back(rest);
+        return true;
+    }
+    const int d = e.decidedCopies[size_t(k)];
+    const int room = std::popcount(e.placesOf[size_t(k)]);
+    const int most = std::min(e.once ? (d > 0 ? 0 : 1) : maxPositions, e.free - rest.namedLeft);
+    for (int n = 0; n <= std::min(most, room); ++n) {
+        const int level = std::min(d + n, e.cap[size_t(k)]);
+        const Bytes next = sum + e.common[size_t(k)][size_t(level)];
+        if (!next.atMost(e.totals)) break;
+        if (!(e.totals - next).atMost(supply_[size_t(k) + 1])) continue;
+        rest.copies[size_t(k >> 4)] += std::uint64_t(n) << ((k & 15) * 4);
+        rest.namedLeft += n;
+        const bool go = search(k + 1, rest, next, limit);
+        rest.copies[size_t(k >> 4)] -= std::uint64_t(n) << ((k & 15) * 4);
+        rest.namedLeft -= n;
+        if (!go) return false;
+    }
+    return true;
+}
+
+bool ByContents::place(int f, const Rest& s, int k, Rest& child) const {
+    const Setup& e = *setup_;
+    const int n = s.get(k);
+    if (n == 0 || !(e.allowed[size_t(f)] & (1u << k))) return false;
+    const Bytes& h = e.hitsAt[size_t(f)][size_t(k)];
+    if (!h.atMost(s.hits)) return false;
+    child = s;
+    child.take(k);
+    --child.namedLeft;
+    child.hits = child.hits - h;
+    if (n == 1) {
+        child.hitPlaces.w[0] &= ~e.homes[size_t(k)].w[0];
+        child.hitPlaces.w[1] &= ~e.homes[size_t(k)].w[1];
+    }
+    return e.hitsPossible(child.hits, child.hitPlaces, f + 1);
+}
+
+// Calls visit(child, k) for every way to fill free position f: a named
+// cube k, or with k = -1 a cube no clue names (whose choice the contents'
+// weight counts).
+template <typename Visit>
+void ByContents::expand(int f, const Rest& s, Visit&& visit) const {
+    const Setup& e = *setup_;
+    Rest child;
+    for (std::uint32_t m = e.allowed[size_t(f)]; m; m &= m - 1) {
+        const int k = std::countr_zero(m);
+        if (place(f, s, k, child)) visit(child, k);
+    }
+    if (e.free - f > s.namedLeft && e.hitsPossible(s.hits, s.hitPlaces, f + 1)) visit(s, -1);
+}
+
+std::uint64_t ByContents::value(int f, const Rest& s, Memo& memo) const {
+    if (f == setup_->free) return 1;
+    if (f < unsharedDepths) {
+        std::uint64_t sum = 0;
+        expand(f, s, [&](const Rest& child, int) { sum += value(f + 1, child, memo); });
+        return sum;
+    }
+    const Key key = keyOf(f, s);
+    if (const std::uint64_t* known = memo.find(key)) return *known;
+    std::uint64_t sum = 0;
+    expand(f, s, [&](const Rest& child, int) { sum += value(f + 1, child, memo); });
+    memo.insert(key, sum);
+    return sum;
+}
+
+std::uint64_t ByContents::known(int f, const Rest& s, const Memo& memo) const {
+    if (f == setup_->free) return 1;
+    if (f < unsharedDepths) {
+        std::uint64_t sum = 0;
+        expand(f, s, [&](const Rest& child, int) { sum += known(f + 1, child, memo); });
+        return sum;
+    }
+    const std::uint64_t* v = memo.find(keyOf(f, s));
+    return v ? *v : 0;
+}
+
+CodeCubes ByContents::draw(sys::RandomSource& random) const {
+    const Setup& e = *setup_;
+    const std::uint64_t at = drawBelow(random, total_);
+    const auto chosen =
+        std::upper_bound(contents_.begin(), contents_.end(), at,
+                         [](std::uint64_t x, const Contents& c) { return x < c.upTo; });
+    const Memo& memo = memos_[size_t(chosen->memo)];
+    CodeCubes code = e.decided;
+    Rest s = chosen->rest;
+    std::vector<int> othersAt;
+    for (int f = 0; f < e.free; ++f) {
+        std::uint64_t pick = drawBelow(random, known(f, s, memo));
+        Rest next = s;
+        int cube = 0;
+        bool done = false;
+        expand(f, s, [&](const Rest& child, int k) {
+            if (done) return;
+            const std::uint64_t v = known(f + 1, child, memo);
+            if (pick >= v) {
+                pick -= v;
+                return;
+            }
+            done = true;
+            next = child;
+            cube = k >= 0 ? e.namedCube[size_t(k)] : 0;
+        });
+        if (cube == 0) othersAt.push_back(e.freePositions[size_t(f)]);
+        code[size_t(e.freePositions[size_t(f)])] = cube;
+        s = next;
+    }
+    // The cubes no clue names, uniformly among the ways the weight counted.
+    for (int i : othersAt) {
+        int left = 0;
+        for (int cube : e.otherCubes)
+            left += !e.once || std::find(code.begin(), code.begin() + e.positions, cube) ==
+                                   code.begin() + e.positions;
+        code[size_t(i)] = e.otherCube(code, random.below(left));
+    }
+    return code;
+}
+
+void ByContents::visitAll(int f, const Rest& s, const Memo& memo, CodeCubes& code,
+                          const std::function<bool(const CodeCubes&)>& visit, bool& go) const {
+    const Setup& e = *setup_;
+    if (!go) return;
+    if (f == e.free) {
+        go = visit(code);
+        return;
+    }
+    const int i = e.freePositions[size_t(f)];
+    expand(f, s, [&](const Rest& child, int k) {
+        if (!go || known(f + 1, child, memo) == 0) return;
+        if (k >= 0) {
+            code[size_t(i)] = e.namedCube[size_t(k)];
+            visitAll(f + 1, child, memo, code, visit, go);
+        } else {
+            for (int w = 0; go; ++w) {
+                code[size_t(i)] = 0;
+                const int cube = e.otherCube(code, w);
+                if (cube == 0) break;
+                code[size_t(i)] = cube;
+                visitAll(f + 1, child, memo, code, visit, go);
+            }
+        }
+        code[size_t(i)] = 0;
+    });
+}
+
+void ByContents::forEach(const std::function<bool(const CodeCubes&)>& visit) const {
+    bool go = true;
+    for (const Contents& c : contents_) {
+        CodeCubes code = setup_->decided;
+        visitAll(0, c.rest, memos_[size_t(c.memo)], code, visit, go);
+        if (!go) break;
+    }
+}
+
+// Counting by positions: position by position, the copies of each named
+// cube placed so far (up to what the clues can see), the hits each followed
+// row has received and the cubes in common with each row so far. Named
+// cubes that no clue tells apart from some position on (no bar and no hit
+// to follow there, the same counts in every row) are counted as one group.
+// Strong where many contents fit the totals: few rows, few named cubes.
+class ByPositions {
+public:
+    void count(const Setup& setup);
+    std::uint64_t total() const { return total_; }
+    std::size_t states() const {
+        std::size_t n = 0;
+        for (const Memo& m : memos_) n += m.size();
+        return n;
+    }
+    CodeCubes draw(sys::RandomSource& random) const;
+    void forEach(const std::function<bool(const CodeCubes&)>& visit) const;
+
+private:
+    struct Placed {
+        std::array<std::uint64_t, 2> copies{}; // 4 bits per named cube, up to its cap
+        Bytes hits;                            // still needed per followed row
+        int others = 0;                        // cubes no clue names placed (cubes once)
+        Bytes common;                          // derived: in common per row so far
+        Bytes hitPlaces;                       // derived, as in ByContents
+        int get(int k) const { return int(copies[size_t(k >> 4)] >> ((k & 15) * 4)) & 15; }
+        void set(int k, int n) {
+            std::uint64_t& w = copies[size_t(k >> 4)];
+            const int shift = (k & 15) * 4;
+            w = (w & ~(std::uint64_t(15) << shift)) | (std::uint64_t(n) << shift);
+        }
+    };
+
+    bool feasible(const Placed& s, int next) const;
+    bool place(int f, const Placed& s, int k, Placed& child) const;
+    template <typename Visit>
+    void expand(int f, const Placed& s, Visit&& visit) const;
+    Key keyOf(int f, Placed s) const;
+    std::uint64_t value(int f, const Placed& s, Memo& memo) const;
+    std::uint64_t known(int f, const Placed& s, const Memo& memo) const;
+    void visitAll(int f, const Placed& s, const Memo& memo, CodeCubes& code,
+                  const std::function<bool(const CodeCubes&)>& visit, bool& go) const;
+    // Chooses the cube at free position f of s among its ways, each worth
+    // weight * (codes of its child), in proportion; sets `next` and returns
+    // the cube.
+    template <typename Worth>
+    int choose(int f, const Placed& s, std::uint64_t pick, const CodeCubes& code, Placed& next,
+               Worth&& worth) const;
+
+    const Setup* setup_ = nullptr;
+    // Per depth f: the allowed named cubes that matter on their own at f,
+    // and the groups of alike ones (alike from f on).
+    std::vector<std::uint32_t> distinct_;
+    std::vector<std::vector<std::vector<int>>> alike_;
+    Placed root_;
+    // The ways to fill the first free position, each counted on a thread
+    // with a table of its own.
+    struct First {
+        std::uint64_t weight = 0;
+        Placed child;
+        int k = -1, group = -1;
+        std::uint64_t value = 0;
+        int memo = 0;
+    };
+    std::vector<First> first_;
+    std::vector<Memo> memos_;
+    std::uint64_t total_ = 0;
+};
+
+void ByPositions::count(const Setup& setup) {
+    setup_ = &setup;
+    const Setup& e = setup;
+    // Where each named cube stops mattering position by position.
+    std::vector<int> last(size_t(e.named), -1);
+    for (int f = 0; f < e.free; ++f)
+        for (int k = 0; k < e.named; ++k)
+            if (!(e.allowed[size_t(f)] & (1u << k)) || !(e.hitsAt[size_t(f)][size_t(k)] == Bytes{}))
+                last[size_t(k)] = f;
+    distinct_.assign(size_t(e.free) + 1, 0);
+    alike_.resize(size_t(e.free) + 1);
+    for (int f = 0; f <= e.free; ++f) {
+        std::vector<std::vector<int>> profiles;
+        for (int k = 0; k < e.named; ++k) {
+            if (last[size_t(k)] >= f) {
+                distinct_[size_t(f)] |= 1u << k;
+                continue;
+            }
+            std::vector<int> profile{e.cap[size_t(k)]};
+            for (int r = 0; r < e.rows; ++r) profile.push_back(e.held[size_t(r)][size_t(k)]);
+            const auto at = std::find(profiles.begin(), profiles.end(), profile);
+            if (at == profiles.end()) {
+                profiles.push_back(profile);
+                alike_[size_t(f)].push_back({k});
+            } else {
+                alike_[size_t(f)][size_t(at - profiles.begin())].push_back(k);
+            }
+        }
+    }
+    root_.hits = e.hitsToFind;
+    for (int k = 0; k < e.named; ++k) {
+        const int n = std::min(e.decidedCopies[size_t(k)], e.cap[size_t(k)]);
+        root_.set(k, n);
+        root_.common = root_.common + e.common[size_t(k)][size_t(n)];
+        if (!e.once || e.decidedCopies[size_t(k)] == 0)
+            root_.hitPlaces = root_.hitPlaces + e.homes[size_t(k)];
+    }
+    if (!feasible(root_, 0)) return;
+    if (e.free == 0) {
+        total_ = 1;
+        return;
+    }
+    expand(0, root_, [&](std::uint64_t weight, const Placed& child, int k, int group) {
+        first_.push_back({weight, child, k, group, 0, 0});
+    });
+    // Large games are counted on several threads, the ways to fill the
+    // first position shared out as the threads come free.
+    const int threads =
+        e.free >= 6 && e.named >= 10 ? std::min(countingThreads(), int(first_.size())) : 1;
+    memos_.resize(size_t(std::max(threads, 1)));
+    std::atomic<size_t> next = 0;
+    auto work = [&](int t) {
+        for (size_t i; (i = next++) < first_.size();) {
+            first_[i].value = value(1, first_[i].child, memos_[size_t(t)]);
+            first_[i].memo = t;
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t) helpers.emplace_back(work, t);
+    work(0);
+    for (std::thread& h : helpers) h.join();
+    for (const First& w : first_) total_ += w.weight * w.value;
+}
+
+bool ByPositions::feasible(const Placed& s, int next) const {
+    const Setup& e = *setup_;
+    if (!s.common.atMost(e.totals)) return false;
+    const std::uint64_t left = std::uint64_t(e.free - next) * 0x0101010101010101ull;
+    const Bytes needed = e.totals - s.common;
+    if (!needed.atMost(Bytes{{left, left}})) return false;
+    for (const Bytes& set : e.apart)
+        if (Setup::sumOver(needed, set) > e.free - next) return false;
+    return e.hitsPossible(s.hits, s.hitPlaces, next);
+}
+
+bool ByPositions::place(int f, const Placed& s, int k, Placed& child) const {
+    const Setup& e = *setup_;
+    const int n = s.get(k);
+    if (e.once && n >= 1) return false;
+    const Bytes& h = e.hitsAt[size_t(f)][size_t(k)];
+    if (!h.atMost(s.hits)) return false;
+    child = s;
+    child.hits = child.hits - h;
+    if (n < e.cap[size_t(k)]) {
+        child.set(k, n + 1);
+        child.common =
+            child.common + e.common[size_t(k)][size_t(n) + 1] - e.common[size_t(k)][size_t(n)];
+    }
+    if (e.once) {
+        child.hitPlaces.w[0] &= ~e.homes[size_t(k)].w[0];
+        child.hitPlaces.w[1] &= ~e.homes[size_t(k)].w[1];
+    }
+    return feasible(child, f + 1);
+}
+
+// Calls visit(weight, child, k, group) for every way to fill free position
+// f: a named cube k that matters on its own (group -1), one of `weight`
+// alike cubes of group `group` placed as often as k, or, with k = -1, one
+// of `weight` cubes no clue names.
+template <typename Visit>
+void ByPositions::expand(int f, const Placed& s, Visit&& visit) const {
+    const Setup& e = *setup_;
+    Placed child;
+    for (std::uint32_t m = distinct_[size_t(f)] & e.allowed[size_t(f)]; m; m &= m - 1) {
+        const int k = std::countr_zero(m);
+        if (place(f, s, k, child)) visit(std::uint64_t(1), child, k, -1);
+    }
+    const auto& groups = alike_[size_t(f)];
+    for (int g = 0; g < int(groups.size()); ++g) {
+        std::array<int, maxPositions + 1> members{};
+        std::array<int, maxPositions + 1> firstOf{};
+        for (int k : groups[size_t(g)]) {
+            const int n = s.get(k);
+            if (members[size_t(n)]++ == 0) firstOf[size_t(n)] = k;
+        }
+        for (int n = 0; n <= maxPositions; ++n)
+            if (members[size_t(n)] > 0 && place(f, s, firstOf[size_t(n)], child))
+                visit(std::uint64_t(members[size_t(n)]), child, firstOf[size_t(n)], g);
+    }
+    const int available = int(e.otherCubes.size()) - (e.once ? s.others : 0);
+    if (available > 0) {
+        child = s;
+        if (e.once) ++child.others;
+        if (feasible(child, f + 1)) visit(std::uint64_t(available), child, -1, -1);
+    }
+}
+
+Key ByPositions::keyOf(int f, Placed s) const {
+    for (const std::vector<int>& group : alike_[size_t(f)]) {
+        if (group.size() < 2) continue;
+        std::array<int, maxCubes> n{};
+        for (size_t j = 0; j < group.size(); ++j) n[j] = s.get(group[j]);
+        std::sort(n.begin(), n.begin() + std::ptrdiff_t(group.size()), std::greater<>());
+        for (size_t j = 0; j < group.size(); ++j) s.set(group[j], n[j]);
+    }
+    return {s.copies[0], s.copies[1] | std::uint64_t(f) << 40 | std::uint64_t(s.others) << 48,
+            nibbles(s.hits)};
+}
+
+std::uint64_t ByPositions::value(int f, const Placed& s, Memo& memo) const {
+    if (f == setup_->free) return 1;
+    const Key key = keyOf(f, s);
+    if (const std::uint64_t* known = memo.find(key)) return *known;
+    std::uint64_t sum = 0;
+    expand(f, s, [&](std::uint64_t weight, const Placed& child, int, int) {
+        sum += weight * value(f + 1, child, memo);
+    });
+    memo.insert(key, sum);
+    return sum;
+}
+
+std::uint64_t ByPositions::known(int f, const Placed& s, const Memo& memo) const {
+    if (f == setup_->free) return 1;
+    const std::uint64_t* v = memo.find(keyOf(f, s));
+    return v ? *v : 0;
+}
+
+template <typename Worth>
+int ByPositions::choose(int f, const Placed& s, std::uint64_t pick, const CodeCubes& code,
+                        Placed& next, Worth&& worth) const {
+    const Setup& e = *setup_;
+    int cube = 0;
+    bool done = false;
+    expand(f, s, [&](std::uint64_t weight, const Placed& child, int k, int group) {
+        if (done) return;
+        const std::uint64_t each = worth(child);
+        if (pick >= weight * each) {
+            pick -= weight * each;
+            return;
+        }
+        done = true;
+        const int which = int(pick / each);
+        if (group >= 0) {
+            const int n = s.get(k);
+            int seen = 0;
+            for (int j : alike_[size_t(f)][size_t(group)]) {
+                if (s.get(j) != n || seen++ != which) continue;
+                place(f, s, j, next);
+                cube = e.namedCube[size_t(j)];
+                break;
+            }
+        } else {
+            next = child;
+            cube = k >= 0 ? e.namedCube[size_t(k)] : e.otherCube(code, which);
+        }
+    });
+    return cube;
+}
+
+CodeCubes ByPositions::draw(sys::RandomSource& random) const {
+    const Setup& e = *setup_;
+    CodeCubes code = e.decided;
+    if (e.free == 0) return code;
+    // The first position by the counts of its ways; the walk then stays in
+    // the table that counted the way taken.
+    auto counted = [&](const Placed& child) {
+        const Key key = keyOf(1, child);
+        return size_t(std::find_if(first_.begin(), first_.end(),
+                                   [&](const First& w) { return keyOf(1, w.child) == key; }) -
+                      first_.begin());
+    };
+    Placed s;
+    code[size_t(e.freePositions[0])] =
+        choose(0, root_, drawBelow(random, total_), code, s,
+               [&](const Placed& child) { return first_[counted(child)].value; });
+    const size_t way = counted(s);
+    const Memo& memo = memos_[size_t(first_[way].memo)];
+    for (int f = 1; f < e.free; ++f) {
+        Placed next = s;
+        code[size_t(e.freePositions[size_t(f)])] =
+            choose(f, s, drawBelow(random, known(f, s, memo)), code, next,
+                   [&](const Placed& child) { return known(f + 1, child, memo); });
+        s = next;
+    }
+    return code;
+}
+
+void ByPositions::visitAll(int f, const Placed& s, const Memo& memo, CodeCubes& code,
+                           const std::function<bool(const CodeCubes&)>& visit, bool& go) const {
+    const Setup& e = *setup_;
+    if (!go) return;
+    if (f == e.free) {
+        go = visit(code);
+        return;
+    }
+    const int i = e.freePositions[size_t(f)];
+    expand(f, s, [&](std::uint64_t, const Placed& child, int k, int group) {
+        if (!go || known(f + 1, child, memo) == 0) return;
+        if (group >= 0) {
+            const int n = s.get(k);
+            Placed own;
+            for (int j : alike_[size_t(f)][size_t(group)]) {
+                if (!go) break;
+                if (s.get(j) != n || !place(f, s, j, own)) continue;
+                code[size_t(i)] = e.namedCube[size_t(j)];
+                visitAll(f + 1, own, memo, code, visit, go);
+            }
+        } else if (k >= 0) {
+            code[size_t(i)] = e.namedCube[size_t(k)];
+            visitAll(f + 1, child, memo, code, visit, go);
+        } else {
+            for (int w = 0; go; ++w) {
+                code[size_t(i)] = 0;
+                const int cube = e.otherCube(code, w);
+                if (cube == 0) break;
+                code[size_t(i)] = cube;
+                visitAll(f + 1, child, memo, code, visit, go);
+            }
+        }
+        code[size_t(i)] = 0;
+    });
+}
+
+void ByPositions::forEach(const std::function<bool(const CodeCubes&)>& visit) const {
+    const Setup& e = *setup_;
+    CodeCubes code = e.decided;
+    if (e.free == 0) {
+        visit(code);
+        return;
+    }
+    // The first position way by way, each in the table that counted it.
+    bool go = true;
+    const int i = e.freePositions[0];
+    for (const First& w : first_) {
+        if (!go) break;
+        if (w.value == 0) continue;
+        const Memo& memo = memos_[size_t(w.memo)];
+        if (w.group >= 0) {
+            const int n = root_.get(w.k);
+            Placed own;
+            for (int j : alike_[0][size_t(w.group)]) {
+                if (!go) break;
+                if (root_.get(j) != n || !place(0, root_, j, own)) continue;
+                code[size_t(i)] = e.namedCube[size_t(j)];
+                visitAll(1, own, memo, code, visit, go);
+            }
+        } else if (w.k >= 0) {
+            code[size_t(i)] = e.namedCube[size_t(w.k)];
+            visitAll(1, w.child, memo, code, visit, go);
+        } else {
+            for (int x = 0; go; ++x) {
+                code[size_t(i)] = 0;
+                const int cube = e.otherCube(code, x);
+                if (cube == 0) break;
+                code[size_t(i)] = cube;
+                visitAll(1, w.child, memo, code, visit, go);
+            }
+        }
+        code[size_t(i)] = 0;
+    }
+}
+
+} // namespace
+
+void setCountingThreads(int threads) {
+    threadsForCounting = std::clamp(threads, 1, 4);
+}
+
+struct PossibleCodes::Engine {
+    Setup setup;
+    std::optional<ByContents> byContents;
+    std::optional<ByPositions> byPositions;
+    Engine(const GameConfig& config, std::span<const Clue> clues, const CodeCubes& fixed)
+        : setup(config, clues, fixed) {}
+};
+
+PossibleCodes::PossibleCodes(const GameConfig& config, std::span<const Clue> clues,
+                             const CodeCubes& fixed, CountingMethod method)
+    : engine_(std::make_unique<Engine>(config, clues, fixed)) {
+    Engine& e = *engine_;
+    if (e.setup.impossible) return;
+    if (method != CountingMethod::ByPositions) {
+        e.byContents.emplace();
+        const std::size_t limit = method == CountingMethod::ByContents
+                                      ? std::numeric_limits<std::size_t>::max()
+                                      : contentsLimit(e.setup.rows);
+        if (e.byContents->count(e.setup, limit)) {
+            count_ = e.byContents->total();
+            return;
+        }
+        e.byContents.reset();
+    }
+    e.byPositions.emplace();
+    e.byPositions->count(e.setup);
+    count_ = e.byPositions->total();
+}
+
+PossibleCodes::~PossibleCodes() = default;
+PossibleCodes::PossibleCodes(PossibleCodes&&) noexcept = default;
+PossibleCodes& PossibleCodes::operator=(PossibleCodes&&) noexcept = default;
+
+std::size_t PossibleCodes::states() const {
+    if (engine_->byContents) return engine_->byContents->states();
+    if (engine_->byPositions) return engine_->byPositions->states();
+    return 0;
+}
+
+CodeCubes PossibleCodes::draw(sys::RandomSource& random) const {
+    assert(count_ > 0);
+    return engine_->byContents ? engine_->byContents->draw(random)
+                               : engine_->byPositions->draw(random);
+}
+
+void PossibleCodes::forEach(const std::function<bool(const CodeCubes&)>& visit) const {
+    if (count_ == 0) return;
+    if (engine_->byContents)
+        engine_->byContents->forEach(visit);
+    else
+        engine_->byPositions->forEach(visit);
+}
+
+} // namespace coach
