@@ -2,6 +2,8 @@
 #include "app/DesignBuilder.h"
 
 #include "app/MainDesign.h"
+#include "board/BestScores.h"
+#include "dialogs/LanguageView.h"
 #include "platform/Jpeg.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
@@ -42,7 +44,7 @@ QWidget* parentOf(const MainWidgets& w, design::Parent p) {
     return w.client;
 }
 
-void buildPanels(MainWidgets& w) {
+void buildPanels(MainWidgets& w, LanguageView& texts) {
     for (const design::PanelDesign& d : design::panels()) {
         auto* p = new platform::Panel(parentOf(w, d.parent));
         p->setObjectName(d.name);
@@ -57,13 +59,14 @@ void buildPanels(MainWidgets& w) {
         if (d.flags & design::HandCursor) p->setCursor(Qt::PointingHandCursor);
         p->setEnabled(!(d.flags & design::Disabled));
         p->setVisible(!(d.flags & design::Hidden));
+        if (d.text != LanguageComponent::None) texts.add(d.text, p);
         d.slot.in(w) = p;
     }
     w.pnlZasah->setColor(Qt::black);
     w.pnlMimo->setColor(Qt::white);
 }
 
-void buildButtons(MainWidgets& w, CommandWidgets& commands) {
+void buildButtons(MainWidgets& w, CommandWidgets& commands, LanguageView& texts) {
     for (const design::ButtonDesign& d : design::buttons()) {
         auto* b = new QPushButton(QString::fromUtf8(d.caption), parentOf(w, d.parent));
         b->setObjectName(d.name);
@@ -72,12 +75,13 @@ void buildButtons(MainWidgets& w, CommandWidgets& commands) {
         b->setEnabled(!(d.flags & design::Disabled));
         b->setVisible(!(d.flags & design::Hidden));
         platform::fitFontToRoom(b, b->text(), d.rect.width() - kButtonTextMargins);
+        if (d.text != LanguageComponent::None) texts.add(d.text, b);
         if (d.command) commands.buttons[static_cast<size_t>(*d.command)] = b;
         d.slot.in(w) = b;
     }
 }
 
-void buildLabels(MainWidgets& w) {
+void buildLabels(MainWidgets& w, LanguageView& texts) {
     for (const design::LabelDesign& d : design::labels()) {
         QWidget* parent = parentOf(w, d.parent);
         auto* l = new QLabel(QString::fromUtf8(d.caption), parent);
@@ -99,6 +103,7 @@ void buildLabels(MainWidgets& w) {
         l->setGeometry(r);
         platform::fitFontToRoom(l, l->text(), r.width());
         l->setVisible(!(d.flags & design::Hidden));
+        if (d.text != LanguageComponent::None) texts.add(d.text, l, d.fit);
         d.slot.in(w) = l;
     }
 }
@@ -126,7 +131,7 @@ W* place(MainWidgets& w, const design::ComponentDesign<W>& d) {
     return widget;
 }
 
-void buildComponents(QMainWindow& window, MainWidgets& w) {
+void buildComponents(QMainWindow& window, MainWidgets& w, LanguageView& texts) {
     QTableWidget* list = place(w, design::bestScoresList);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -139,12 +144,16 @@ void buildComponents(QMainWindow& window, MainWidgets& w) {
     list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setWordWrap(false);
+    // The columns are made with the list's rows (board/BestScores.h).
+    for (int i = 0; i < bestScoresColumnCount; ++i) texts.addListColumn(i, list);
 
     QTextEdit* text = place(w, design::informationText);
     text->setReadOnly(true);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    place(w, design::statusBar)->setPanels(design::statusPanels());
+    platform::StatusBar* bar = place(w, design::statusBar);
+    bar->setPanels(design::statusPanels());
+    for (int i = 0; i < bar->panelCount(); ++i) texts.addStatusPanel(i, bar);
 
     for (QTimer** timer : {&w.timeCas, &w.timeKCas}) {
         *timer = new QTimer(&window);
@@ -157,9 +166,11 @@ void buildComponents(QMainWindow& window, MainWidgets& w) {
     w.timeSynchro->setSingleShot(true);
 }
 
-void buildMenus(QMainWindow& window, MainWidgets& w, CommandWidgets& commands) {
+void buildMenus(QMainWindow& window, MainWidgets& w, CommandWidgets& commands,
+                LanguageView& texts) {
     QList<QMenu*> menuAt; // the open menu of each depth
     const auto table = design::mainMenu();
+    const QList<QList<int>> paths = design::mainMenuPaths();
     for (size_t i = 0; i < table.size(); ++i) {
         const design::MenuDesign& d = table[i];
         const bool hasChildren = i + 1 < table.size() && table[i + 1].depth > d.depth;
@@ -190,6 +201,7 @@ void buildMenus(QMainWindow& window, MainWidgets& w, CommandWidgets& commands) {
         a->setVisible(!(d.flags & design::Hidden));
         if (d.command) commands.actions[static_cast<size_t>(*d.command)].push_back(a);
         commands.menuItems.append(a);
+        texts.addMenuItem(paths[static_cast<qsizetype>(i)], a, d.sizeMenu == SizeMenu::None);
     }
 
     w.pmnSkore = new QMenu(&window);
@@ -205,6 +217,7 @@ void buildMenus(QMainWindow& window, MainWidgets& w, CommandWidgets& commands) {
         a->setCheckable(d.flags & (design::Checkable | design::Checked));
         a->setEnabled(!(d.flags & design::Disabled));
         if (d.command) commands.actions[static_cast<size_t>(*d.command)].push_back(a);
+        texts.addPopupItem(static_cast<int>(commands.popupItems.size()), a);
         commands.popupItems.append(a);
     }
 
@@ -247,19 +260,20 @@ QFont boldFont(int pixelSize) {
     return f;
 }
 
-void buildMainWindow(QMainWindow& window, MainWidgets& w, CommandWidgets& commands) {
+void buildMainWindow(QMainWindow& window, MainWidgets& w, CommandWidgets& commands,
+                     LanguageView& texts) {
     w.client = new QWidget(&window);
     w.client->setObjectName("client");
     w.client->setFixedSize(design::clientWidth, design::clientHeight);
     w.client->setAutoFillBackground(true);
     window.setCentralWidget(w.client);
 
-    buildPanels(w);
-    buildButtons(w, commands);
-    buildLabels(w);
+    buildPanels(w, texts);
+    buildButtons(w, commands, texts);
+    buildLabels(w, texts);
     buildPictures(w);
-    buildComponents(window, w);
-    buildMenus(window, w, commands);
+    buildComponents(window, w, texts);
+    buildMenus(window, w, commands, texts);
 
     // The covers lie above everything else when shown.
     for (size_t i = 1; i <= 5; ++i) w.pnlKryt[i]->raise();

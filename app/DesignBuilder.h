@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the main window from its design tables (app/MainDesign.h): every
 // component at its place with its caption, hint, font and initial state,
-// the main menu and the pop-up menu of the best-scores list, and which
-// button and menu items give each command.
+// the main menu and the pop-up menu of the best-scores list, which button
+// and menu items give each command, and where each text of a language file
+// is shown.
 #pragma once
 
 #include "board/MainWidgets.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <vector>
 
+class LanguageView;
 class QAction;
 class QMainWindow;
 class QPushButton;
@@ -34,5 +36,7 @@ struct CommandWidgets {
 };
 
 // Builds every component of the design on `window` into `widgets`, its menus
-// into `commands`.
-void buildMainWindow(QMainWindow& window, MainWidgets& widgets, CommandWidgets& commands);
+// into `commands`, and registers in `texts` which widget shows which text of
+// a language file.
+void buildMainWindow(QMainWindow& window, MainWidgets& widgets, CommandWidgets& commands,
+                     LanguageView& texts);

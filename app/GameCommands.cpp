@@ -2,6 +2,7 @@
 #include "app/GameCommands.h"
 
 #include "app/CommandPath.h"
+#include "app/MainView.h"
 #include "app/RecordCommands.h"
 #include "app/Prompts.h"
 #include "board/BoardView.h"
@@ -67,6 +68,10 @@ void GameCommands::bindCommands(CommandPath& path) {
         path.bind(command, B::Nothing, [this, c = cubes] { changeSize(Size::Cubes, c); });
 }
 
+QString GameCommands::giveUpCaption() const {
+    return captionOf(parts_.model, LanguageComponent::btnVzdat);
+}
+
 // --- starting a game --------------------------------------------------------------------
 
 void GameCommands::btnNovaPClick() {
@@ -111,7 +116,7 @@ void GameCommands::btnPotvrdClick() {
     QString password;
     QString authText;
     if (Tfrm_Heslo* heslo = parts_.dialogs.heslo) {
-        heslo->preparePasswordDialog(Tfrm_Heslo::SetUp, parts_.ui.btnVzdat->text());
+        heslo->preparePasswordDialog(Tfrm_Heslo::SetUp, giveUpCaption());
         if (heslo->exec() == QDialog::Accepted) {
             password = heslo->password();
             authText = heslo->authText();
@@ -138,7 +143,7 @@ void GameCommands::btnVzdatClick() {
     if (s.playerGame && !s.password.isEmpty() && heslo) {
         // The password of the second player reveals the code; "Vzdať" gives
         // the game up without it, "Storno" goes back to it.
-        heslo->preparePasswordDialog(Tfrm_Heslo::GiveUp, parts_.ui.btnVzdat->text());
+        heslo->preparePasswordDialog(Tfrm_Heslo::GiveUp, giveUpCaption());
         const int answer = heslo->exec();
         // The clock may have ended the game while the dialog was open.
         if (!s.gameRunning()) return;
@@ -176,7 +181,7 @@ void GameCommands::announceEnd(const EndOutcome& end) {
     if (Tfrm_Heslo* heslo = parts_.dialogs.heslo;
         heslo && end.wasPlayerGame && !m.state().password.isEmpty()) {
         heslo->setAuthText(m.state().authText);
-        heslo->preparePasswordDialog(Tfrm_Heslo::Success, parts_.ui.btnVzdat->text());
+        heslo->preparePasswordDialog(Tfrm_Heslo::Success, giveUpCaption());
         heslo->exec();
     }
     records_.offerRecord(end.offer);

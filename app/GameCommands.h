@@ -61,6 +61,8 @@ private:
     void switchGameType(GameType type);
     enum class Size { Positions, Cubes };
     void changeSize(Size kind, int value);
+    // The caption of "Vzdať hru", which the password dialog names.
+    QString giveUpCaption() const;
 
     WindowParts parts_;
     RecordCommands& records_;

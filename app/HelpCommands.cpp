@@ -12,7 +12,6 @@
 #include "records/DataFolder.h"
 #include "records/FileWriting.h"
 #include "rules/GameModel.h"
-#include "settings/LanguageTexts.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -34,8 +33,7 @@ constexpr double kScreenDotsPerInch = 96.0;
 
 } // namespace
 
-HelpCommands::HelpCommands(const WindowParts& parts, const LanguageTexts& texts)
-    : parts_(parts), texts_(texts) {}
+HelpCommands::HelpCommands(const WindowParts& parts) : parts_(parts) {}
 
 void HelpCommands::bindCommands(CommandPath& path) {
     using B = CommandPath::Before;
@@ -114,8 +112,6 @@ void HelpCommands::mm1_OprogrameClick() {
     Tfrm_About* about = parts_.dialogs.about;
     if (!about) return;
     about->setLanguage(parts_.model.settings().chosenLanguage);
-    // The version line begins with the text of the language shown.
-    if (const std::optional<QString> base = texts_.versionBase()) about->setVersionBase(*base);
     about->exec();
 }
 

@@ -12,13 +12,11 @@
 #include <QString>
 
 class CommandPath;
-class LanguageTexts;
 class QPrinter;
 
 class HelpCommands {
 public:
-    // `texts` gives the about box the version line of the language shown.
-    HelpCommands(const WindowParts& parts, const LanguageTexts& texts);
+    explicit HelpCommands(const WindowParts& parts);
 
     // Binds the commands below to their handlers.
     void bindCommands(CommandPath& path);
@@ -58,7 +56,6 @@ private:
     QImage windowPicture();
 
     WindowParts parts_;
-    const LanguageTexts& texts_;
     bool informationShown_ = false;
     QString infoFileName_; // the information text loaded last
 };

@@ -61,11 +61,11 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(design::caption);
-    buildMainWindow(*this, ui_, commands_);
+    buildMainWindow(*this, ui_, commands_, languageView_);
     // The window keeps the size of its design: nothing may stretch it into
     // an empty band.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    view_ = std::make_unique<MainView>(*model_, ui_, commands_, languageTexts_);
+    view_ = std::make_unique<MainView>(*model_, ui_, commands_);
     editor_ = std::make_unique<RowEditor>(*model_, board_, ui_,
                                           [this](const EditResult& r) { game_->afterEdit(r); });
     bestScores_ = std::make_unique<BestScoresList>(
@@ -76,7 +76,7 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
     records_ = std::make_unique<RecordCommands>(parts);
     game_ = std::make_unique<GameCommands>(parts, *records_);
     settings_ = std::make_unique<SettingsCommands>(parts);
-    help_ = std::make_unique<HelpCommands>(parts, languageTexts_);
+    help_ = std::make_unique<HelpCommands>(parts);
     // Hints follow their setting wherever it changes; a window that is gone
     // no longer decides.
     platform::HintStyle::setHintsSetting([window = QPointer<Tfrm_Dorvanta>(this)] {
@@ -90,13 +90,18 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
 Tfrm_Dorvanta::~Tfrm_Dorvanta() = default;
 
 void Tfrm_Dorvanta::createDialogs() {
-    dialogs_.setup = new Tfrm_Setup(this);
+    // Each dialog shows the language in force from the start.
+    const auto withTexts = [this](auto* dialog) {
+        dialog->showTexts(model_->texts());
+        return dialog;
+    };
+    dialogs_.setup = withTexts(new Tfrm_Setup(this));
     connect(dialogs_.setup, &Tfrm_Setup::structureDocumentRequested, this,
             [this] { help_->openDocument(HelpDocument::StructureDocument); });
-    dialogs_.about = new Tfrm_About(this);
-    dialogs_.rekord = new Tfrm_Rekord(this);
-    dialogs_.heslo = new Tfrm_Heslo(this);
-    dialogs_.synchro = new Tfrm_Synchro(this);
+    dialogs_.about = withTexts(new Tfrm_About(this));
+    dialogs_.rekord = withTexts(new Tfrm_Rekord(this));
+    dialogs_.heslo = withTexts(new Tfrm_Heslo(this));
+    dialogs_.synchro = withTexts(new Tfrm_Synchro(this));
     connect(dialogs_.rekord, &Tfrm_Rekord::synchroNewRecordsChanged, this, [this](bool on) {
         model_->preferences().setSetting(settings::Flag::SynchroNewRecords, on);
     });

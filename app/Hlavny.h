@@ -20,11 +20,10 @@
 #include "board/BoardView.h"
 #include "board/MainWidgets.h"
 #include "board/RowEditing.h"
+#include "dialogs/LanguageView.h"
 #include "platform/Services.h"
 #include "rules/Commands.h"
 #include "rules/GameModel.h"
-#include "settings/LanguageTargets.h"
-#include "settings/LanguageTexts.h"
 
 #include <QMainWindow>
 
@@ -85,10 +84,8 @@ public:
     // is applied when it is not the language shown, and on success it
     // becomes the language of the program.
     void confirmLanguage(settings::Language language) override;
-    // Shows the texts the language files gave in a window of the program; a
-    // dialog that builds components anew calls it through its owner before
-    // it is shown.
-    void showLanguageTextsIn(QWidget& window) const;
+    // Where the main window shows the texts of the language files.
+    const LanguageView& languageView() const { return languageView_; }
 
     // --- handlers bound by the design ---------------------------------------------
     void FormActivate();
@@ -131,8 +128,6 @@ private:
     // The language becomes the program's: its menu item checked, the settings
     // dialog's choice.
     void applyLanguageSetting(settings::Language language);
-    // One entry of a file; false when it names something that does not exist.
-    bool applyLanguageEntry(const LanguageEntry& entry, ItemListCollector& items);
     void reportLanguageFailure(LanguageFailure failure, settings::Language requested);
     // The stored texts, shown in every window of the program.
     void showLanguageTexts();
@@ -154,13 +149,13 @@ private:
     std::unique_ptr<GameModel> model_;
     MainWidgets ui_;
     CommandWidgets commands_;
+    LanguageView languageView_;
     BoardView board_{ui_};
     std::unique_ptr<RowEditor> editor_;
     Prompts prompts_;
     std::unique_ptr<BestScoresList> bestScores_;
     std::unique_ptr<SavedGameFiles> savedGames_;
     CommandPath path_;
-    LanguageTexts languageTexts_;
     QString languageFileName_; // the file of the last load
     std::unique_ptr<MainView> view_;
 

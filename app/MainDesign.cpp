@@ -83,7 +83,8 @@ const PanelDesign fixedPanels[] = {
      "Klasika",
      "Klasika - klasický Mastermind  (F4)",
      HandCursor,
-     1},
+     1,
+     LanguageComponent::pnlHra_1},
     {"pnlHra_2",
      {widgetAt<&MainWidgets::pnlHra>, 2},
      Parent::Client,
@@ -94,7 +95,8 @@ const PanelDesign fixedPanels[] = {
      "Tréning",
      "Tréning - ďalší typ hry  (F4)",
      HandCursor,
-     2},
+     2,
+     LanguageComponent::pnlHra_2},
     {"pnlHra_3",
      {widgetAt<&MainWidgets::pnlHra>, 3},
      Parent::Client,
@@ -105,7 +107,8 @@ const PanelDesign fixedPanels[] = {
      "Chaos",
      "Chaos - nový typ hry  (F4)",
      HandCursor,
-     3},
+     3,
+     LanguageComponent::pnlHra_3},
     {"pnl1",
      {widgetAt<&MainWidgets::pnlFavourite>, 1},
      Parent::Client,
@@ -116,7 +119,8 @@ const PanelDesign fixedPanels[] = {
      "1",
      "Uložiť obľúbenú hru č. 1  (pravý klik)",
      GreyFont | HandCursor,
-     1},
+     1,
+     LanguageComponent::pnl1},
     {"pnl2",
      {widgetAt<&MainWidgets::pnlFavourite>, 2},
      Parent::Client,
@@ -127,7 +131,8 @@ const PanelDesign fixedPanels[] = {
      "2",
      "Uložiť obľúbenú hru č. 2  (pravý klik)",
      GreyFont | HandCursor,
-     2},
+     2,
+     LanguageComponent::pnl2},
     {"pnl3",
      {widgetAt<&MainWidgets::pnlFavourite>, 3},
      Parent::Client,
@@ -138,7 +143,8 @@ const PanelDesign fixedPanels[] = {
      "3",
      "Uložiť obľúbenú hru č. 3  (pravý klik)",
      GreyFont | HandCursor,
-     3},
+     3,
+     LanguageComponent::pnl3},
     {"pnl4",
      {widgetAt<&MainWidgets::pnlFavourite>, 4},
      Parent::Client,
@@ -149,7 +155,8 @@ const PanelDesign fixedPanels[] = {
      "4",
      "Uložiť obľúbenú hru č. 4  (pravý klik)",
      GreyFont | HandCursor,
-     4},
+     4,
+     LanguageComponent::pnl4},
     {"pnlTlacitka",
      {widget<&MainWidgets::pnlTlacitka>},
      Parent::Client,
@@ -348,7 +355,8 @@ const ButtonDesign buttonTable[] = {
      "Potvrdiť",
      "Potvrdiť zadanú výsledkovú oblasť",
      Hidden | Disabled,
-     Command::ConfirmCode},
+     Command::ConfirmCode,
+     LanguageComponent::btnPotvrd},
     {"btnZnacRiad",
      {widget<&MainWidgets::btnZnacRiad>},
      Parent::Client,
@@ -356,7 +364,8 @@ const ButtonDesign buttonTable[] = {
      "-----",
      "Zmazať označenie riadkov",
      Hidden | Disabled,
-     Command::ClearRowMarks},
+     Command::ClearRowMarks,
+     LanguageComponent::btnZnacRiad},
     {"btnNovaP",
      {widget<&MainWidgets::btnNovaP>},
      Parent::Buttons,
@@ -364,7 +373,8 @@ const ButtonDesign buttonTable[] = {
      "Nová hra - počítač",
      "Novú hru zadá počítač  (F2)",
      0,
-     Command::NewComputerGame},
+     Command::NewComputerGame,
+     LanguageComponent::btnNovaP},
     {"btnNovaH",
      {widget<&MainWidgets::btnNovaH>},
      Parent::Buttons,
@@ -372,7 +382,8 @@ const ButtonDesign buttonTable[] = {
      "Nová hra - hráč",
      "Novú hru zadá druhý hráč  (F3)",
      0,
-     Command::NewPlayerGame},
+     Command::NewPlayerGame,
+     LanguageComponent::btnNovaH},
     {"btnNastavit",
      {widget<&MainWidgets::btnNastavit>},
      Parent::Buttons,
@@ -380,7 +391,8 @@ const ButtonDesign buttonTable[] = {
      "Nastaviť",
      "Nastaviť hru  (F8)",
      0,
-     Command::Settings},
+     Command::Settings,
+     LanguageComponent::btnNastavit},
     {"btnVzdat",
      {widget<&MainWidgets::btnVzdat>},
      Parent::Buttons,
@@ -388,7 +400,8 @@ const ButtonDesign buttonTable[] = {
      "Vzdať hru",
      "Predčasné ukončenie hry s otvorením výsledkovej oblasti  (F10)",
      Disabled,
-     Command::GiveUp},
+     Command::GiveUp,
+     LanguageComponent::btnVzdat},
     {"btnZrusit",
      {widget<&MainWidgets::btnZrusit>},
      Parent::Buttons,
@@ -396,7 +409,8 @@ const ButtonDesign buttonTable[] = {
      "Zrušiť riadok",
      "Zrušiť editovaný riadok  (F5)",
      Disabled,
-     Command::CancelRow},
+     Command::CancelRow,
+     LanguageComponent::btnZrusit},
     {"btnOk",
      {widget<&MainWidgets::btnOk>},
      Parent::Buttons,
@@ -404,7 +418,8 @@ const ButtonDesign buttonTable[] = {
      "OK",
      "Potvrdenie editovaného riadku",
      Disabled,
-     Command::ConfirmRow},
+     Command::ConfirmRow,
+     LanguageComponent::btnOk},
     {"btnArchiv",
      {widget<&MainWidgets::btnArchiv>},
      Parent::Buttons,
@@ -412,7 +427,8 @@ const ButtonDesign buttonTable[] = {
      "Archív",
      "Zobrazenie rekordnej hry",
      Disabled,
-     Command::ShowArchive},
+     Command::ShowArchive,
+     LanguageComponent::btnArchiv},
     {"btnZasahy",
      {widget<&MainWidgets::btnZasahy>},
      Parent::Client,
@@ -420,7 +436,8 @@ const ButtonDesign buttonTable[] = {
      "Zadať zásahy",
      "Zadať všetky zásahy  (F6)",
      Hidden,
-     Command::EnterHits},
+     Command::EnterHits,
+     LanguageComponent::btnZasahy},
     {"btnBeton",
      {widget<&MainWidgets::btnBeton>},
      Parent::Client,
@@ -428,7 +445,8 @@ const ButtonDesign buttonTable[] = {
      "Btn",
      "Zablokovať všetky istotne nepoužité kocky  (F7)",
      Hidden,
-     Command::Concrete},
+     Command::Concrete,
+     LanguageComponent::btnBeton},
     {"btnBloky",
      {widget<&MainWidgets::btnBloky>},
      Parent::Client,
@@ -436,7 +454,8 @@ const ButtonDesign buttonTable[] = {
      "Zrušiť bloky",
      "Odblokovať všetky blokované kocky",
      Hidden,
-     Command::Unblock},
+     Command::Unblock,
+     LanguageComponent::btnBloky},
 };
 
 const LabelDesign labelTable[] = {
@@ -449,7 +468,9 @@ const LabelDesign labelTable[] = {
      "",
      maroon,
      0,
-     Bold | Hidden},
+     Bold | Hidden,
+     LanguageComponent::lblRekord,
+     LabelFit::TextWidth},
     {"lblNeprekon",
      {widget<&MainWidgets::lblNeprekon>},
      Parent::Client,
@@ -459,7 +480,9 @@ const LabelDesign labelTable[] = {
      "",
      maroon,
      0,
-     Bold | Hidden},
+     Bold | Hidden,
+     LanguageComponent::lblNeprekon,
+     LabelFit::TextWidth},
     {"lblZasah",
      {widget<&MainWidgets::lblZasah>},
      Parent::Client,
@@ -469,7 +492,8 @@ const LabelDesign labelTable[] = {
      "Kocka je na správnom mieste",
      grey,
      13,
-     Bold},
+     Bold,
+     LanguageComponent::lblZasah},
     {"lblMimo",
      {widget<&MainWidgets::lblMimo>},
      Parent::Client,
@@ -479,7 +503,8 @@ const LabelDesign labelTable[] = {
      "Kocka je na nesprávnom mieste",
      grey,
      13,
-     Bold},
+     Bold,
+     LanguageComponent::lblMimo},
     // The headings of the panels over the board.
     {"lblHSkore",
      {widget<&MainWidgets::lblHSkore>},
@@ -490,7 +515,9 @@ const LabelDesign labelTable[] = {
      "",
      0,
      13,
-     Bold | Centred | PlainText},
+     Bold | Centred | PlainText,
+     LanguageComponent::lblHSkore,
+     LabelFit::Centred},
     {"lblInform",
      {widget<&MainWidgets::lblInform>},
      Parent::Information,
@@ -500,7 +527,9 @@ const LabelDesign labelTable[] = {
      "",
      0,
      13,
-     Bold | PlainText},
+     Bold | PlainText,
+     LanguageComponent::lblInform,
+     LabelFit::Centred},
 };
 
 // The backgrounds of the board, in the order of the environments.
@@ -589,14 +618,14 @@ const MenuDesign mainMenuTable[] = {
     {2, "mm2_Kocky19", "19 kociek", "", Checkable, Command::Cubes19},
     {2, "mm2_Kocky25", "25 kociek", "", Checkable, Command::Cubes25},
     {2, "mm2N02", "-", "", Separator},
-    {2, "mm2_KockyAll", "Voľba kociek...", "", 0, Command::ChooseCubes},
+    {2, "mm2_KockyAll", "Voľba kociek...", "", 0, Command::ChooseCubes, SizeMenu::Cubes},
     {1, "mm1_Pozicie", "Počet pozícií", "", 0},
     {2, "mm2_Pozic5", "5 pozícií", "", Checkable, Command::Positions5},
     {2, "mm2_Pozic6", "6 pozícií", "", Checkable, Command::Positions6},
     {2, "mm2_Pozic7", "7 pozícií", "", Checkable | Checked, Command::Positions7},
     {2, "mm2_Pozic8", "8 pozícií", "", Checkable, Command::Positions8},
     {2, "mm2N03", "-", "", Separator},
-    {2, "mm2_PozicAll", "Voľba pozícií...", "", 0, Command::ChoosePositions},
+    {2, "mm2_PozicAll", "Voľba pozícií...", "", 0, Command::ChoosePositions, SizeMenu::Positions},
     {1, "mm1N07", "-", "", Separator},
     {1, "mm1_Prostredie", "Prostredie", "", 0},
     {2, "mm2_Textura1", "Textúra - 1", "", Checkable, Command::Texture1},
@@ -709,6 +738,17 @@ std::span<const MenuDesign> popupMenu() {
     return popupTable;
 }
 
+QList<QList<int>> mainMenuPaths() {
+    QList<QList<int>> paths;
+    QList<int> path;
+    for (const MenuDesign& d : mainMenu()) {
+        path.resize(d.depth + 1, -1);
+        ++path[d.depth];
+        paths.append(path);
+    }
+    return paths;
+}
+
 QList<platform::StatusPanel> statusPanels() {
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
@@ -731,6 +771,34 @@ QList<platform::StatusPanel> statusPanels() {
         {30, B::None, left, ""},
         {187, B::Lowered, centre, "www.dorvanta.example"},
     };
+}
+
+QString captionOf(LanguageComponent component) {
+    if (component == LanguageComponent::None) return {};
+    for (const PanelDesign& d : panels())
+        if (d.text == component) return QString::fromUtf8(d.caption);
+    for (const ButtonDesign& d : buttons())
+        if (d.text == component) return QString::fromUtf8(d.caption);
+    for (const LabelDesign& d : labels())
+        if (d.text == component) return QString::fromUtf8(d.caption);
+    return {};
+}
+
+QString hintOf(LanguageComponent component) {
+    if (component == LanguageComponent::None) return {};
+    for (const PanelDesign& d : panels())
+        if (d.text == component) return QString::fromUtf8(d.hint);
+    for (const ButtonDesign& d : buttons())
+        if (d.text == component) return QString::fromUtf8(d.hint);
+    for (const LabelDesign& d : labels())
+        if (d.text == component) return QString::fromUtf8(d.hint);
+    return {};
+}
+
+QString sizeMenuBase(SizeMenu menu) {
+    for (const MenuDesign& d : mainMenu())
+        if (menu != SizeMenu::None && d.sizeMenu == menu) return QString::fromUtf8(d.caption);
+    return {};
 }
 
 } // namespace design

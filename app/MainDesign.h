@@ -4,13 +4,18 @@
 // menu of the best-scores list, and the panels of the status bar. Nothing
 // else in the program knows these values; the window is built from them
 // (app/DesignBuilder.h). Each component names the member of MainWidgets it
-// becomes through a function the compiler checks, never by a string.
+// becomes through a function the compiler checks, never by a string, and
+// the language component of its texts, by which a language file reaches
+// them (settings/LanguageTargets.h). A menu item's language target is its
+// place in the menu tree, a status panel's and a list column's their index.
 #pragma once
 
 #include "board/MainWidgets.h"
+#include "dialogs/LanguageView.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
 #include "rules/Commands.h"
+#include "settings/LanguageTargets.h"
 
 #include <QRect>
 
@@ -84,6 +89,7 @@ struct PanelDesign {
     const char* hint;
     unsigned flags;
     int tag;
+    LanguageComponent text = LanguageComponent::None;
 };
 
 struct ButtonDesign {
@@ -95,6 +101,7 @@ struct ButtonDesign {
     const char* hint;
     unsigned flags;
     std::optional<Command> command = std::nullopt;
+    LanguageComponent text = LanguageComponent::None;
 };
 
 struct LabelDesign {
@@ -108,6 +115,9 @@ struct LabelDesign {
     QRgb colour;
     int pixelSize; // 0: the window font's size
     unsigned flags;
+    LanguageComponent text = LanguageComponent::None;
+    // How the label follows a caption of a language file.
+    LabelFit fit = LabelFit::AsPlaced;
 };
 
 // A picture: the logo, the four backgrounds of the board (decoded when first
@@ -140,6 +150,9 @@ struct MenuDesign {
     unsigned flags;
     // The command the item gives; none for a submenu or a separator.
     std::optional<Command> command = std::nullopt;
+    // The caption is the base caption of a size menu: the window shows it
+    // with the current number after it.
+    SizeMenu sizeMenu = SizeMenu::None;
 };
 
 // One of the common file dialogs, made when it is used.
@@ -167,6 +180,16 @@ extern const ComponentDesign<QTextEdit> informationText; // reInform
 extern const ComponentDesign<platform::StatusBar> statusBar;  // stbrStavRiad
 std::span<const MenuDesign> mainMenu();
 std::span<const MenuDesign> popupMenu();
+// The place of each item of the main menu in its tree, in the order of the
+// table: the indices from the top level down, separators counted.
+QList<QList<int>> mainMenuPaths();
 QList<platform::StatusPanel> statusPanels();
+
+// The texts of the design, which the window shows until a language file
+// gives others: the caption and the hint of a component (empty for one the
+// main window does not have), and the base caption of a size menu.
+QString captionOf(LanguageComponent component);
+QString hintOf(LanguageComponent component);
+QString sizeMenuBase(SizeMenu menu);
 
 } // namespace design

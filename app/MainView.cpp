@@ -52,21 +52,18 @@ QAction* menuItemOf(const CommandWidgets& commands, Command c) {
     return nullptr;
 }
 
-MainView::MainView(const GameModel& model, const MainWidgets& ui, const CommandWidgets& commands,
-                   const LanguageTexts& texts)
-    : model_(model), ui_(ui), commands_(commands), texts_(texts) {
-    words.timePlaceholder = QStringLiteral("! Čas !");
-    words.archiveStatus = QStringLiteral("Archív");
-    words.positionsMenuBase = menuItemOf(commands, Command::ChoosePositions)->text();
-    words.cubesMenuBase = menuItemOf(commands, Command::ChooseCubes)->text();
+QString captionOf(const GameModel& model, LanguageComponent component) {
+    return model.texts().of(component).caption.value_or(design::captionOf(component));
+}
+
+MainView::MainView(const GameModel& model, const MainWidgets& ui, const CommandWidgets& commands)
+    : model_(model), ui_(ui), commands_(commands) {
     for (const auto& [command, type] : typeCommands) {
         const auto t = static_cast<std::size_t>(type);
         typeTabPlaces_[t] = designPlaceOf(ui, ui.pnlHra[t]);
     }
-    for (std::size_t n = 1; n <= settings::favouriteCount; ++n) {
+    for (std::size_t n = 1; n <= settings::favouriteCount; ++n)
         favouritePlaces_[n] = designPlaceOf(ui, ui.pnlFavourite[n]);
-        favouriteBaseHints_[n] = ui.pnlFavourite[n]->toolTip();
-    }
 }
 
 void MainView::draw() {
@@ -78,8 +75,10 @@ void MainView::draw() {
 }
 
 void MainView::drawStatusBar() {
-    const StatusWords status{ui_.pnlHra[static_cast<size_t>(model_.config().gameType)]->caption(),
-                             words.timePlaceholder, words.archiveStatus};
+    const LanguageTexts& texts = model_.texts();
+    const StatusWords status{
+        captionOf(model_, gameTypeTab(static_cast<int>(model_.config().gameType))),
+        texts.timePlaceholder(), texts.archiveStatus()};
     for (StatusPanel p : gameStatusPanels)
         ui_.stbrStavRiad->setPanelText(static_cast<int>(p), statusText(model_, p, status));
     const bool outOfReach = model_.state().recordOutOfReach;
@@ -128,22 +127,22 @@ void MainView::drawBackground() {
 void MainView::drawSizeMenus() {
     // "Voľba pozícií..." and "Voľba kociek..." carry the current number behind
     // their caption; the caption itself may come from a language file.
+    const auto base = [this](SizeMenu menu) {
+        return model_.texts().sizeMenuBase(menu).value_or(design::sizeMenuBase(menu));
+    };
     if (QAction* a = menuItemOf(commands_, Command::ChoosePositions))
-        a->setText(menuCaptionWithCount(words.positionsMenuBase, model_.config().positionCount));
+        a->setText(menuCaptionWithCount(base(SizeMenu::Positions), model_.config().positionCount));
     if (QAction* a = menuItemOf(commands_, Command::ChooseCubes))
-        a->setText(menuCaptionWithCount(words.cubesMenuBase, model_.config().cubeCount));
+        a->setText(menuCaptionWithCount(base(SizeMenu::Cubes), model_.config().cubeCount));
 }
 
 void MainView::drawFavourites() {
     const settings::Settings& s = model_.settings();
-    const std::array<QString, 3> typeCaptions = {ui_.pnlHra[1]->caption(), ui_.pnlHra[2]->caption(),
-                                                 ui_.pnlHra[3]->caption()};
-    const QString numberCaption = ui_.stbrStavRiad->panelText(0);
-    // An empty button's hint is its base hint: the language file's, else
-    // the design's.
-    static constexpr std::array<LanguageComponent, settings::favouriteCount + 1> components = {
-        LanguageComponent::None, LanguageComponent::pnl1, LanguageComponent::pnl2,
-        LanguageComponent::pnl3, LanguageComponent::pnl4};
+    const std::array<QString, 3> typeCaptions = {captionOf(model_, gameTypeTab(1)),
+                                                 captionOf(model_, gameTypeTab(2)),
+                                                 captionOf(model_, gameTypeTab(3))};
+    const QString numberCaption =
+        model_.texts().statusPanel(0).value_or(design::statusPanels().value(0).text);
     for (int n = 1; n <= settings::favouriteCount; ++n) {
         const auto at = static_cast<size_t>(n);
         Panel* p = ui_.pnlFavourite[at];
@@ -151,8 +150,10 @@ void MainView::drawFavourites() {
         const bool pressed = s.currentFavourite == n;
         drawTab(p, favouritePlaces_[at], pressed);
         p->setFontColor(slot.set || pressed ? QColor(Qt::black) : emptyFavouriteFont);
+        // An empty button's hint is its base hint: the language file's, else
+        // the design's.
         const QString baseHint =
-            texts_.of(components[at]).hint.value_or(favouriteBaseHints_[at]);
+            model_.texts().favouriteBaseHint(n).value_or(design::hintOf(favouriteButton(n)));
         p->setToolTip(slot.set ? favouriteHint(slot, typeCaptions, numberCaption) : baseHint);
     }
 }

@@ -9,6 +9,7 @@
 
 #include "app/DesignBuilder.h"
 #include "board/MainWidgets.h"
+#include "settings/LanguageTargets.h"
 #include "settings/Settings.h"
 
 #include <QRect>
@@ -17,17 +18,17 @@
 #include <array>
 
 class GameModel;
-class LanguageTexts;
 class QAction;
 
 // The main-menu item of a command, nullptr if it has none.
 QAction* menuItemOf(const CommandWidgets& commands, Command c);
+// The caption of a component of the main window: the language file's, else
+// the design's.
+QString captionOf(const GameModel& model, LanguageComponent component);
 
 class MainView {
 public:
-    // `texts` gives the favourite buttons the hints of the language shown.
-    MainView(const GameModel& model, const MainWidgets& ui, const CommandWidgets& commands,
-             const LanguageTexts& texts);
+    MainView(const GameModel& model, const MainWidgets& ui, const CommandWidgets& commands);
 
     // Everything below.
     void draw();
@@ -36,17 +37,6 @@ public:
     // The tabs of the other game types follow the type commands; the current
     // type's tab is never disabled, so it keeps its pressed look.
     void enableTypeTabs(bool typeChoice);
-
-    // The words the view puts in place of a value and the menus' base
-    // captions: the design's until a language file gives its own.
-    struct Words {
-        QString timePlaceholder; // stands for the score when time is not measured
-        QString archiveStatus;   // stands for the record while an archived game is shown
-        // The captions of "Voľba pozícií..." and "Voľba kociek..." without
-        // the number behind them.
-        QString positionsMenuBase;
-        QString cubesMenuBase;
-    } words;
 
 private:
     void drawGameType();
@@ -58,11 +48,8 @@ private:
     const GameModel& model_;
     const MainWidgets& ui_;
     const CommandWidgets& commands_;
-    const LanguageTexts& texts_;
     // The design's places of the type tabs and the favourite buttons (index
     // 1..3 and 1..4), where a raised one stands.
     std::array<QRect, 4> typeTabPlaces_;
     std::array<QRect, settings::favouriteCount + 1> favouritePlaces_;
-    // The hints of the favourite buttons while their slots are empty.
-    std::array<QString, settings::favouriteCount + 1> favouriteBaseHints_;
 };

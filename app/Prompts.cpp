@@ -15,9 +15,7 @@ constexpr QPoint besideTheWindow(150, 130);
 } // namespace
 
 Prompts::Prompts(const GameModel& model, platform::MessageAnswerer& answerer, QWidget& window)
-    : model_(model), answerer_(answerer), window_(window) {
-    installBuiltInTexts(tables_);
-}
+    : model_(model), answerer_(answerer), window_(window) {}
 
 platform::MessageRequest Prompts::request(const QString& text) const {
     platform::MessageRequest r;
@@ -30,13 +28,13 @@ platform::MessageRequest Prompts::request(const QString& text) const {
 }
 
 void Prompts::showMessage(Message m, const QString& informationFile) {
-    answerer_.answer(
-        &window_, request(formatMessage(tables_, m, model_.state().currentRow, informationFile)));
+    answerer_.answer(&window_, request(formatMessage(model_.texts().messageTables(), m,
+                                                     model_.state().currentRow, informationFile)));
 }
 
 bool Prompts::askQuestion(Question q) {
     const QuestionButtons b = questionButtons(q);
-    platform::MessageRequest r = request(formatQuestion(tables_, q));
+    platform::MessageRequest r = request(formatQuestion(model_.texts().messageTables(), q));
     r.buttons = b.buttons;
     r.defaultButton = b.defaultButton;
     r.escapeButton = b.escapeButton;

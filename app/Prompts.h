@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The message boxes of the main window: the numbered messages and questions
-// in the current language, the fixed texts, and question 0 before a command
+// in the current language (the model's texts), the fixed texts, and question 0 before a command
 // ends the running game. Each box stands beside the main window and is
 // answered through the injected answerer, so that a test sees and answers it.
 #pragma once
@@ -30,14 +30,10 @@ public:
     // asked to.
     bool mayEndRunningGame(bool includingCodeEntry = false);
 
-    // The texts of the messages and questions, which a language file replaces.
-    MessageTables& tables() { return tables_; }
-
 private:
     platform::MessageRequest request(const QString& text) const;
 
     const GameModel& model_;
     platform::MessageAnswerer& answerer_;
     QWidget& window_;
-    MessageTables tables_;
 };

@@ -15,8 +15,7 @@
 #include <QTimer>
 
 RecordCommands::RecordCommands(const WindowParts& parts)
-    : recordAnnouncement(builtInRecordAnnouncement()), parts_(parts),
-      archive_(parts.model, parts.prompts) {}
+    : parts_(parts), archive_(parts.model, parts.prompts) {}
 
 void RecordCommands::bindCommands(CommandPath& path) {
     using B = CommandPath::Before;
@@ -57,7 +56,7 @@ void RecordCommands::storeRecord() {
     const NewRecord fresh{game, m.identity().difficulty, m.state().currentRow,
                           formatDuration(m.state().elapsedMs), m.state().score};
     rekord->fill(fresh, {old->bestRows, old->bestScore, old->bestTime, old->holderName},
-                 recordAnnouncement, m.settings().synchroNewRecords);
+                 m.texts().recordAnnouncement(), m.settings().synchroNewRecords);
     const int answer = rekord->exec();
     m.preferences().setSetting(settings::Flag::SynchroNewRecords, rekord->synchroNewRecords());
     if (answer != QDialog::Accepted) return;

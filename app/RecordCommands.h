@@ -43,10 +43,6 @@ public:
     // exchangeEnded.
     void synchroniseRecords(int n);
 
-    // The new-record dialog's line about the new record; a language file
-    // gives it.
-    QString recordAnnouncement;
-
 private:
     // The new-record dialog takes the holder's name; the record and its game
     // are stored.

@@ -16,14 +16,18 @@ SavedGameFiles::SavedGameFiles(GameModel& model, Prompts& prompts, QWidget& wind
                                sys::RandomSource& random, const QString& dataFolder,
                                const QString& baseCaption)
     : model_(model), prompts_(prompts), window_(window), random_(random), dataFolder_(dataFolder),
-      baseCaption_(baseCaption), filterName_(QString::fromLatin1(design::openDialog.filterName)) {}
+      baseCaption_(baseCaption) {}
 
 QString SavedGameFiles::chooseFile(bool save) {
     const design::FileDialogDesign& design = save ? design::saveDialog : design::openDialog;
     const QDir data(dataFolder_);
     const QString games = data.filePath(QString::fromLatin1(kSavedGamesFolderName));
+    // The name of the saved games in the language shown; the design's until
+    // a language file gives one.
+    const QString name =
+        model_.texts().savedGameFilter().value_or(QString::fromLatin1(design.filterName));
     const QString filter =
-        filterName_ + QStringLiteral(" (") + QString::fromLatin1(design.filterPattern) + u')';
+        name + QStringLiteral(" (") + QString::fromLatin1(design.filterPattern) + u')';
     QFileDialog dialog(&window_, QString(), QFileInfo(games).isDir() ? games : dataFolder_, filter);
     dialog.setObjectName(design.name);
     // The dialog of the program itself, the same on every desktop.

@@ -20,9 +20,6 @@ public:
                    const QString& dataFolder, const QString& baseCaption);
     // The password dialog shows the authorisation text of a game opened.
     void setPasswordDialog(Tfrm_Heslo* dialog) { passwordDialog_ = dialog; }
-    // The name of the saved games in the dialogs' filter, in the language
-    // shown; the design's until a language file gives one.
-    void setFilterName(const QString& name) { filterName_ = name; }
 
     // "Uložiť ako...": message 16 when the file cannot be written.
     void save();
@@ -42,5 +39,4 @@ private:
     QString dataFolder_;
     QString baseCaption_;
     Tfrm_Heslo* passwordDialog_ = nullptr;
-    QString filterName_;
 };

@@ -15,7 +15,7 @@ struct Column {
     Qt::Alignment alignment;
 };
 
-const Column columns[] = {
+const Column columns[bestScoresColumnCount] = {
     {"Číslo", 46, Qt::AlignLeft},  {"Ob.", 36, Qt::AlignHCenter},   {"Ria.", 41, Qt::AlignHCenter},
     {"Čas", 59, Qt::AlignHCenter}, {"Skóre", 47, Qt::AlignHCenter}, {"Meno", 88, Qt::AlignLeft},
     {"A", 19, Qt::AlignHCenter},
@@ -42,15 +42,15 @@ void fillRow(QTableWidget* list, int row, const RecordEntry& e) {
 } // namespace
 
 void prepareBestScoresColumns(QTableWidget* list) {
-    if (list->columnCount() == 7) return;
-    list->setColumnCount(7);
+    if (list->columnCount() == bestScoresColumnCount) return;
+    list->setColumnCount(bestScoresColumnCount);
     QStringList captions;
     for (const Column& c : columns) captions << QString::fromUtf8(c.caption);
     list->setHorizontalHeaderLabels(captions);
     // The header would otherwise hold every column at least as wide as its
     // font asks for, and column "A" would grow with a wider font.
     list->horizontalHeader()->setMinimumSectionSize(0);
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < bestScoresColumnCount; ++i) {
         list->setColumnWidth(i, columns[i].width);
         list->horizontalHeaderItem(i)->setTextAlignment(columns[i].alignment | Qt::AlignVCenter);
     }

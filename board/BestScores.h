@@ -9,6 +9,8 @@
 
 class QTableWidget;
 
+inline constexpr int bestScoresColumnCount = 7;
+
 // The list's seven columns with their captions and widths, made once; a
 // language file may give them other captions afterwards.
 void prepareBestScoresColumns(QTableWidget* list);

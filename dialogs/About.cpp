@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/About.h"
 
+#include "dialogs/DialogDesign.h"
 #include "platform/Centring.h"
 #include "platform/Jpeg.h"
 #include "platform/Panel.h"
 #include "platform/ProgramIcon.h"
+#include "settings/LanguageTexts.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -16,9 +18,97 @@
 namespace {
 
 constexpr QSize kClientSize{183, 357};
-const QColor kNavy(0, 0, 128);
-const QColor kMaroon(128, 0, 0);
-const QColor kGrey(128, 128, 128);
+constexpr QRgb kNavy = 0x000080;
+constexpr QRgb kMaroon = 0x800000;
+constexpr QRgb kGrey = 0x808080;
+
+using form::control;
+using form::in;
+using A = Tfrm_About;
+using B = platform::Panel::Bevel;
+
+// The box's design. The version, build and maker's lines get their texts,
+// and the maker's lines their places, whenever the box is shown.
+const form::Control<A> design[] = {
+    {.name = "pnlRamcek",
+     .make = control<&A::pnlRamcek>,
+     .rect = {8, 8, 169, 136},
+     .outer = B::Lowered,
+     .inner = B::Raised},
+    {.name = "lblNazov",
+     .make = control<&A::lblNazov>,
+     .parent = in<&A::pnlRamcek>,
+     .rect = {23, 10, 0, 0},
+     .text = "Mastermind Dorvanta",
+     .flags = form::Bold},
+    // The program's icon.
+    {.name = "Image1",
+     .make = control<&A::Image1>,
+     .parent = in<&A::pnlRamcek>,
+     .rect = {15, 39, 32, 32}},
+    {.name = "lblVerzia",
+     .make = control<&A::lblVerzia>,
+     .parent = in<&A::pnlRamcek>,
+     .rect = {63, 36, 0, 0}},
+    {.name = "lblBuild",
+     .make = control<&A::lblBuild>,
+     .parent = in<&A::pnlRamcek>,
+     .rect = {70, 51, 0, 0},
+     .colour = kGrey},
+    {.name = "lblCopy1",
+     .make = control<&A::lblCopy1>,
+     .parent = in<&A::pnlRamcek>,
+     .rect = {63, 72, 0, 0}},
+    {.name = "lblCopy2",
+     .make = control<&A::lblCopy2>,
+     .parent = in<&A::pnlRamcek>,
+     .rect = {63, 89, 0, 0}},
+    // The maker's host name, a link to the maker's page.
+    {.name = "lblHttp",
+     .make = control<&A::lblHttp>,
+     .parent = in<&A::pnlRamcek>,
+     .rect = {63, 110, 0, 0},
+     .flags = form::Underlined | form::HandCursor,
+     .colour = kNavy},
+    {.name = "pnlMark",
+     .make = control<&A::pnlMark>,
+     .rect = {8, 153, 169, 88},
+     .outer = B::Lowered},
+    {.name = "lblMark03",
+     .make = control<&A::lblMark03>,
+     .parent = in<&A::pnlMark>,
+     .rect = {0, 12, 0, 0},
+     .text = "Mastermind",
+     .flags = form::Bold,
+     .colour = kMaroon},
+    {.name = "lblMark04",
+     .make = control<&A::lblMark04>,
+     .parent = in<&A::pnlMark>,
+     .rect = {0, 29, 0, 0}},
+    {.name = "lblMark05",
+     .make = control<&A::lblMark05>,
+     .parent = in<&A::pnlMark>,
+     .rect = {0, 46, 0, 0}},
+    {.name = "lblMark06",
+     .make = control<&A::lblMark06>,
+     .parent = in<&A::pnlMark>,
+     .rect = {0, 63, 0, 0},
+     .flags = form::Bold,
+     .colour = kMaroon},
+    // A link to the page for donations.
+    {.name = "imgDonate",
+     .make = control<&A::imgDonate>,
+     .rect = {19, 256, 150, 59},
+     .hint = "Vďaka za podporu",
+     .flags = form::HandCursor,
+     .picture = ":/pictures/donate.jpg"},
+    // OK is the cancel button too: Escape closes the box as OK does.
+    {.name = "btnOk",
+     .make = control<&A::btnOk>,
+     .rect = {54, 323, 75, 25},
+     .text = "OK",
+     .flags = form::Default},
+};
 
 void setText(QLabel* label, const QString& text) {
     label->setText(text);
@@ -44,57 +134,18 @@ int buildLeft(settings::Language language) {
 Tfrm_About::Tfrm_About(QWidget* parent)
     : platform::FixedDialog(QStringLiteral("frm_About"), QStringLiteral("  O programe Dorvanta"),
                             kClientSize, parent) {
-    pnlRamcek = new platform::Panel(this);
-    pnlRamcek->setObjectName("pnlRamcek");
-    pnlRamcek->setGeometry(8, 8, 169, 136);
-    pnlRamcek->setBevelInner(platform::Panel::Bevel::Raised);
-    pnlRamcek->setBevelOuter(platform::Panel::Bevel::Lowered);
-
-    lblNazov = platform::designLabel(pnlRamcek, "lblNazov", {}, {23, 10}, true);
-    setText(lblNazov, QStringLiteral("Mastermind Dorvanta"));
-    Image1 = new QLabel(pnlRamcek);
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(15, 39, 32, 32);
+    form::buildDialog<Tfrm_About>(*this, design, languageView_);
     Image1->setPixmap(platform::programIcon().pixmap(32, 32));
-    lblVerzia = platform::designLabel(pnlRamcek, "lblVerzia", {}, {63, 36});
-    lblBuild = platform::designLabel(pnlRamcek, "lblBuild", {}, {70, 51}, false, kGrey);
-    lblCopy1 = platform::designLabel(pnlRamcek, "lblCopy1", {}, {63, 72});
-    lblCopy2 = platform::designLabel(pnlRamcek, "lblCopy2", {}, {63, 89});
-    lblHttp = platform::designLabel(pnlRamcek, "lblHttp", {}, {63, 110}, false, kNavy);
-    QFont underlined = lblHttp->font();
-    underlined.setUnderline(true);
-    lblHttp->setFont(underlined);
-    lblHttp->setCursor(Qt::PointingHandCursor);
     lblHttp->installEventFilter(this);
-
-    pnlMark = new platform::Panel(this);
-    pnlMark->setObjectName("pnlMark");
-    pnlMark->setGeometry(8, 153, 169, 88);
-    pnlMark->setBevelInner(platform::Panel::Bevel::None);
-    pnlMark->setBevelOuter(platform::Panel::Bevel::Lowered);
-    lblMark03 = platform::designLabel(pnlMark, "lblMark03", {}, {0, 12}, true, kMaroon);
-    setText(lblMark03, QStringLiteral("Mastermind"));
-    lblMark04 = platform::designLabel(pnlMark, "lblMark04", {}, {0, 29});
-    lblMark05 = platform::designLabel(pnlMark, "lblMark05", {}, {0, 46});
-    lblMark06 = platform::designLabel(pnlMark, "lblMark06", {}, {0, 63}, true, kMaroon);
-
-    imgDonate = new QLabel(this);
-    imgDonate->setObjectName("imgDonate");
-    imgDonate->setGeometry(19, 256, 150, 59);
-    imgDonate->setPixmap(
-        QPixmap::fromImage(platform::loadJpegResource(QStringLiteral(":/pictures/donate.jpg"))));
-    imgDonate->setScaledContents(true);
-    imgDonate->setCursor(Qt::PointingHandCursor);
-    imgDonate->setToolTip(QStringLiteral("Vďaka za podporu"));
     imgDonate->installEventFilter(this);
-
-    btnOk = new QPushButton(QStringLiteral("OK"), this);
-    btnOk->setObjectName("btnOk");
-    btnOk->setGeometry(54, 323, 75, 25);
-    btnOk->setDefault(true);
-    btnOk->setAutoDefault(true);
-    // OK is the cancel button too: Escape closes the box as OK does.
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+
+    languageView_.addWindow(LanguageComponent::frm_About, this);
+}
+
+void Tfrm_About::showTexts(const LanguageTexts& texts) {
+    languageView_.show(texts);
+    if (texts.versionBase()) versionBase_ = *texts.versionBase();
 }
 
 void Tfrm_About::showEvent(QShowEvent* event) {

@@ -5,6 +5,7 @@
 // shown it fills its texts anew for the chosen language.
 #pragma once
 
+#include "dialogs/LanguageView.h"
 #include "platform/FixedDialog.h"
 #include "settings/HelpFiles.h"
 #include "settings/Settings.h"
@@ -33,10 +34,12 @@ public:
     // The language of the maker's texts and of the place of the build line;
     // takes effect at the next activation.
     void setLanguage(settings::Language language) { language_ = language; }
-    // The text the version line begins with ("Verzia"); a language file
-    // replaces it. The line is built from it at every activation, so the
-    // version never stands in it twice.
-    void setVersionBase(const QString& text) { versionBase_ = text; }
+    // The texts of the language in force (settings/LanguageTexts.h): the
+    // caption, and the text the version line begins with ("Verzia"), from
+    // which the line is built at every activation, so that the version never
+    // stands in it twice.
+    void showTexts(const LanguageTexts& texts);
+    const LanguageView& languageView() const { return languageView_; }
 
     // Places the box over the main window and fills and centres its texts.
     // Runs each time the box is shown.
@@ -69,6 +72,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    LanguageView languageView_;
     settings::Language language_ = settings::Language::Slovak;
     QString versionBase_ = QStringLiteral("Verzia");
 };

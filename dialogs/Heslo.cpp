@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/Heslo.h"
 
+#include "dialogs/DialogDesign.h"
 #include "platform/Centring.h"
 #include "platform/TextFit.h"
+#include "settings/LanguageTexts.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,30 +15,35 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
-// The client area is 296 wide in every mode. Its height follows the mode:
-// the form is 205, 148 and 131 pixels high with its caption bar of 19, so
-// the client area is 186, 129 and 112 high.
+// The client area is 296 wide in every mode; its height follows the mode.
 constexpr int kWidth = 296;
 constexpr int kCaptionBar = 19;
-constexpr int kFormHeights[3] = {205, 148, 131};
-
-// Design places (left, top, width, height). The password row is moved by the
-// mode; these are the places of the set-up layout.
-constexpr QPoint kLabelATX{16, 21};
-constexpr QRect kEditATX{114, 17, 170, 21};
 constexpr int kTextCentre = kWidth / 2;
-constexpr int kText01Top = 48;
-constexpr int kText02Top = 64;
-constexpr int kLabelHSLLeft = 16;
-constexpr int kLabelHSLWidth = 92; // right-aligned, ending 6 pixels before the edit
-constexpr int kEditHSLLeft = 114;
-constexpr QSize kEditSize{170, 21};
 // What a line edit's frame and margins take of its width.
 constexpr int kEditTextMargins = 6;
-constexpr QSize kButtonSize{75, 25};
+
+// The places that follow the mode: the password row (its label right-aligned
+// in 92 pixels, ending 6 before the edit field), the buttons, and the height
+// of the form with its caption bar of 19.
+struct ModeLayout {
+    int formHeight;
+    int passwordTop; // the edit field's; its label stands 4 lower
+    int buttonTop;
+    QPoint ok;
+};
+constexpr std::array<ModeLayout, 3> kModes = {{
+    {205, 101, 139, {16, 139}}, // set-up
+    {148, 17, 55, {16, 55}},    // give-up
+    {131, 17, 55, {59, 65}},    // success
+}};
+constexpr int kLabelHSLLeft = 16;
+constexpr int kLabelHSLWidth = 92;
+constexpr int kEditHSLLeft = 114;
+constexpr QSize kEditSize{170, 21};
 constexpr int kCancelLeft = 103;
 constexpr QRect kAbortPlace{16, 86, 162, 25};
 
@@ -51,27 +58,59 @@ public:
     }
 };
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
+using form::control;
+using C = LanguageComponent;
+using H = Tfrm_Heslo;
 
-QLineEdit* makeEdit(QWidget* parent, const char* name, int maxLength, const QString& hint) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setMaxLength(maxLength);
-    edit->setToolTip(hint);
-    return edit;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->resize(kButtonSize);
-    return button;
-}
+// The dialog's design in the set-up layout; layOut moves the password row
+// and the buttons for each mode.
+const form::Control<H> design[] = {
+    {.name = "lblATX",
+     .make = control<&H::lblATX>,
+     .rect = {16, 21, 0, 0},
+     .text = "Autorizačný text:",
+     .language = C::Heslo_lblATX},
+    {.name = "edtATX",
+     .make = control<&H::edtATX>,
+     .rect = {114, 17, 170, 21},
+     .hint = "Zadajte max. 30 znakov!",
+     .language = C::Heslo_edtATX,
+     .maxLength = Tfrm_Heslo::authTextLength},
+    // Centred in the dialog.
+    {.name = "lblText01",
+     .make = control<&H::lblText01>,
+     .rect = {0, 48, 0, 0},
+     .text = "( Tento autorizačný text sa zobrazí",
+     .language = C::Heslo_lblText01},
+    {.name = "lblText02",
+     .make = control<&H::lblText02>,
+     .rect = {0, 64, 0, 0},
+     .text = "len po úspešnom ukončení hry! )",
+     .language = C::Heslo_lblText02},
+    {.name = "lblHSL",
+     .make = control<&H::lblHSL>,
+     .rect = {kLabelHSLLeft, 105, 0, 0},
+     .text = "Heslo:",
+     .language = C::Heslo_lblHSL,
+     .flags = form::AlignRight},
+    {.name = "edtHSL",
+     .make = control<&H::edtHSL>,
+     .rect = {QPoint(kEditHSLLeft, 101), kEditSize},
+     .hint = "Zadajte max. 20 znakov!",
+     .language = C::Heslo_edtHSL,
+     .maxLength = Tfrm_Heslo::passwordLength},
+    {.name = "btnOk",
+     .make = control<&H::btnOk>,
+     .rect = {16, 139, 75, 25},
+     .text = "OK",
+     .flags = form::Default},
+    {.name = "btnCancel",
+     .make = control<&H::btnCancel>,
+     .rect = {kCancelLeft, 139, 75, 25},
+     .text = "Storno",
+     .language = C::Heslo_btnCancel},
+    {.name = "btnAbort", .make = control<&H::btnAbort>, .rect = kAbortPlace, .text = "Vzdať"},
+};
 
 // The text without its last character: "Heslo:" gives "Heslo".
 QString withoutLast(const QString& text) {
@@ -86,29 +125,13 @@ QPoint passwordDialogPosition(const QPoint& mainWindowTopLeft) {
 
 Tfrm_Heslo::Tfrm_Heslo(QWidget* parent)
     : platform::FixedDialog(QStringLiteral("frm_Heslo"), QStringLiteral("  Heslo"),
-                            QSize(kWidth, kFormHeights[SetUp] - kCaptionBar), parent) {
-    lblATX = makeLabel(this, "lblATX", QStringLiteral("Autorizačný text:"));
-    lblATX->move(kLabelATX);
-    edtATX = makeEdit(this, "edtATX", authTextLength, QStringLiteral("Zadajte max. 30 znakov!"));
-    edtATX->setGeometry(kEditATX);
-    lblText01 = makeLabel(this, "lblText01", QStringLiteral("( Tento autorizačný text sa zobrazí"));
-    lblText01->move(0, kText01Top);
-    lblText02 = makeLabel(this, "lblText02", QStringLiteral("len po úspešnom ukončení hry! )"));
-    lblText02->move(0, kText02Top);
-
-    lblHSL = makeLabel(this, "lblHSL", QStringLiteral("Heslo:"));
-    lblHSL->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    edtHSL = makeEdit(this, "edtHSL", passwordLength, QStringLiteral("Zadajte max. 20 znakov!"));
+                            QSize(kWidth, kModes[SetUp].formHeight - kCaptionBar), parent) {
+    languageView_.addWindow(LanguageComponent::frm_Heslo, this);
+    form::buildDialog<Tfrm_Heslo>(*this, design, languageView_);
     edtHSL->setEchoMode(QLineEdit::Password);
     auto* passwordStyle = new PasswordCharacterStyle;
     passwordStyle->setParent(this);
     edtHSL->setStyle(passwordStyle);
-
-    btnOk = makeButton(this, "btnOk", QStringLiteral("OK"));
-    btnOk->setDefault(true);
-    btnCancel = makeButton(this, "btnCancel", QStringLiteral("Storno"));
-    btnAbort = makeButton(this, "btnAbort", QStringLiteral("Vzdať"));
-    btnAbort->setGeometry(kAbortPlace);
 
     flashTimer = new QTimer(this);
     flashTimer->setSingleShot(true);
@@ -124,7 +147,7 @@ Tfrm_Heslo::Tfrm_Heslo(QWidget* parent)
 
     // The design: the set-up layout under the design caption, until the
     // first preparePasswordDialog.
-    layOut(SetUp, btnAbort->text());
+    layOut(SetUp, QString());
     fitTexts();
 }
 
@@ -139,10 +162,14 @@ void Tfrm_Heslo::preparePasswordDialog(int mode, const QString& giveUpCaption) {
     layOut(mode, giveUpCaption);
     if (mode == SetUp || mode == GiveUp) edtHSL->clear();
     if (mode == SetUp) edtATX->clear();
+    // The caption names the field the mode asks for: "Heslo" or
+    // "Autorizačný text" without the label's colon.
     if (mode == SetUp)
         setWindowTitle(QStringLiteral(" "));
     else
-        setWindowTitle(u' ' + withoutLast((mode == GiveUp ? lblHSL : lblATX)->text()));
+        setWindowTitle(u' ' +
+                       withoutLast(captionOf(mode == GiveUp ? LanguageComponent::Heslo_lblHSL
+                                                            : LanguageComponent::Heslo_lblATX)));
 }
 
 void Tfrm_Heslo::layOut(int mode, const QString& giveUpCaption) {
@@ -154,12 +181,12 @@ void Tfrm_Heslo::layOut(int mode, const QString& giveUpCaption) {
     const bool success = mode == Success;
 
     // The password row and the buttons.
-    const int rowTop = setUp ? 101 : 17;
-    const int buttonTop = setUp ? 139 : 55;
-    lblHSL->setGeometry(kLabelHSLLeft, rowTop + 4, kLabelHSLWidth, lblHSL->sizeHint().height());
-    edtHSL->setGeometry(QRect(QPoint(kEditHSLLeft, rowTop), kEditSize));
-    btnOk->move(success ? QPoint(59, 65) : QPoint(16, buttonTop));
-    btnCancel->move(kCancelLeft, buttonTop);
+    const ModeLayout& place = kModes[static_cast<std::size_t>(mode)];
+    lblHSL->setGeometry(kLabelHSLLeft, place.passwordTop + 4, kLabelHSLWidth,
+                        lblHSL->sizeHint().height());
+    edtHSL->setGeometry(QRect(QPoint(kEditHSLLeft, place.passwordTop), kEditSize));
+    btnOk->move(place.ok);
+    btnCancel->move(kCancelLeft, place.buttonTop);
     if (giveUp) {
         btnAbort->setGeometry(kAbortPlace);
         btnAbort->setText(giveUpCaption);
@@ -180,7 +207,18 @@ void Tfrm_Heslo::layOut(int mode, const QString& giveUpCaption) {
     btnCancel->setVisible(!success);
     btnAbort->setVisible(giveUp);
 
-    setFixedSize(kWidth, kFormHeights[mode] - kCaptionBar);
+    setFixedSize(kWidth, place.formHeight - kCaptionBar);
+}
+
+void Tfrm_Heslo::showTexts(const LanguageTexts& texts) {
+    texts_ = &texts;
+    languageView_.show(texts);
+}
+
+QString Tfrm_Heslo::captionOf(LanguageComponent c) const {
+    if (texts_)
+        if (const std::optional<QString> caption = texts_->of(c).caption) return *caption;
+    return form::designText<Tfrm_Heslo>(design, c);
 }
 
 QString Tfrm_Heslo::password() const {

@@ -13,6 +13,7 @@
 // keeps both texts in the game's state.
 #pragma once
 
+#include "dialogs/LanguageView.h"
 #include "game/GameState.h"
 #include "platform/FixedDialog.h"
 
@@ -54,6 +55,12 @@ public:
     // or of the game set up in this run.
     void setAuthText(const QString& text);
 
+    // The texts of the language in force (settings/LanguageTexts.h), which
+    // the dialog keeps for the captions of its modes; the labels are laid
+    // out when it is shown.
+    void showTexts(const LanguageTexts& texts);
+    const LanguageView& languageView() const { return languageView_; }
+
     // Places the dialog over the main window, allows closing and gives the
     // focus to the field of the mode. Runs each time the dialog is shown.
     void FormActivate();
@@ -93,6 +100,11 @@ private:
     void flash(QLineEdit* field);
     void endFlash();
 
+    // The caption of a label: the language file's, else the design's.
+    QString captionOf(LanguageComponent c) const;
+
+    LanguageView languageView_;
+    const LanguageTexts* texts_ = nullptr;
     int passwordMode_ = SetUp;
     bool closeAllowed_ = true;
     QLineEdit* flashed_ = nullptr;

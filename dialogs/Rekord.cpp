@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/Rekord.h"
 
+#include "dialogs/DialogDesign.h"
 #include "platform/Centring.h"
 #include "settings/Messages.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr QSize kClientSize{408, 252};
 constexpr int kNameLength = 10;
-const QColor kNavy(0, 0, 128);
+constexpr QRgb kNavy = 0x000080;
 
 QString padded(int value, int width) {
     return QString::number(value).rightJustified(width, u' ');
@@ -26,34 +27,185 @@ QString decimalOrEmpty(int value) {
     return value != 0 ? QString::number(value) : QString();
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, int top, const QString& text = {},
-                  bool navy = false) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    // Names come from files; nothing in them may turn into markup.
-    label->setTextFormat(Qt::PlainText);
-    if (navy) {
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, kNavy);
-        label->setPalette(p);
-    }
-    label->move(0, top);
-    label->adjustSize();
-    return label;
-}
+using form::control;
+using form::in;
+using C = LanguageComponent;
+using R = Tfrm_Rekord;
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int left) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(left, 218, 75, 25);
-    return button;
-}
+// The dialog's design; its labels are centred on their columns when shown.
+const form::Control<R> design[] = {
+    // The heading: the game and the points of the new record.
+    {.name = "lblUvod",
+     .make = control<&R::lblUvod>,
+     .rect = {0, 12, 0, 0},
+     .flags = form::Bold,
+     .colour = kNavy},
+    {.name = "gbxOldRekord",
+     .make = control<&R::gbxOldRekord>,
+     .rect = {8, 37, 393, 68},
+     .text = "  Starý rekord  ",
+     .language = C::Rekord_gbxOldRekord},
+    {.name = "gbxNewRekord",
+     .make = control<&R::gbxNewRekord>,
+     .rect = {8, 113, 393, 68},
+     .text = "  Nový rekord  ",
+     .language = C::Rekord_gbxNewRekord},
+    // The old record: the column headings, then the values.
+    {.name = "lblCisloO",
+     .make = control<&R::lblCisloO>,
+     .parent = in<&R::gbxOldRekord>,
+     .rect = {0, 20, 0, 0},
+     .text = "Číslo hry",
+     .language = C::Rekord_lblCislo,
+     .colour = kNavy},
+    {.name = "lblObtiazO",
+     .make = control<&R::lblObtiazO>,
+     .parent = in<&R::gbxOldRekord>,
+     .rect = {0, 20, 0, 0},
+     .text = "Obtiažnosť",
+     .language = C::Rekord_lblObtiaz,
+     .colour = kNavy},
+    {.name = "lblRiadokO",
+     .make = control<&R::lblRiadokO>,
+     .parent = in<&R::gbxOldRekord>,
+     .rect = {0, 20, 0, 0},
+     .text = "Riadok",
+     .language = C::Rekord_lblRiadok,
+     .colour = kNavy},
+    {.name = "lblCasO",
+     .make = control<&R::lblCasO>,
+     .parent = in<&R::gbxOldRekord>,
+     .rect = {0, 20, 0, 0},
+     .text = "Čas",
+     .language = C::Rekord_lblCas,
+     .colour = kNavy},
+    {.name = "lblSkoreO",
+     .make = control<&R::lblSkoreO>,
+     .parent = in<&R::gbxOldRekord>,
+     .rect = {0, 20, 0, 0},
+     .text = "Skóre",
+     .language = C::Rekord_lblSkore,
+     .colour = kNavy},
+    {.name = "lblMenoO",
+     .make = control<&R::lblMenoO>,
+     .parent = in<&R::gbxOldRekord>,
+     .rect = {0, 20, 0, 0},
+     .text = "Meno",
+     .language = C::Rekord_lblMeno,
+     .colour = kNavy},
+    {.name = "lblO_cislo",
+     .make = control<&R::lblO_cislo>,
+     .parent = in<&R::gbxOldRekord>,
+     .rect = {0, 42, 0, 0}},
+    {.name = "lblO_obtiaz",
+     .make = control<&R::lblO_obtiaz>,
+     .parent = in<&R::gbxOldRekord>,
+     .rect = {0, 42, 0, 0}},
+    {.name = "lblO_riadok",
+     .make = control<&R::lblO_riadok>,
+     .parent = in<&R::gbxOldRekord>,
+     .rect = {0, 42, 0, 0}},
+    {.name = "lblO_cas",
+     .make = control<&R::lblO_cas>,
+     .parent = in<&R::gbxOldRekord>,
+     .rect = {0, 42, 0, 0}},
+    {.name = "lblO_skore",
+     .make = control<&R::lblO_skore>,
+     .parent = in<&R::gbxOldRekord>,
+     .rect = {0, 42, 0, 0}},
+    {.name = "lblO_meno",
+     .make = control<&R::lblO_meno>,
+     .parent = in<&R::gbxOldRekord>,
+     .rect = {0, 42, 0, 0}},
+    // The new record: the column headings, then the values.
+    {.name = "lblCisloN",
+     .make = control<&R::lblCisloN>,
+     .parent = in<&R::gbxNewRekord>,
+     .rect = {0, 20, 0, 0},
+     .text = "Číslo hry",
+     .language = C::Rekord_lblCislo,
+     .colour = kNavy},
+    {.name = "lblObtiazN",
+     .make = control<&R::lblObtiazN>,
+     .parent = in<&R::gbxNewRekord>,
+     .rect = {0, 20, 0, 0},
+     .text = "Obtiažnosť",
+     .language = C::Rekord_lblObtiaz,
+     .colour = kNavy},
+    {.name = "lblRiadokN",
+     .make = control<&R::lblRiadokN>,
+     .parent = in<&R::gbxNewRekord>,
+     .rect = {0, 20, 0, 0},
+     .text = "Riadok",
+     .language = C::Rekord_lblRiadok,
+     .colour = kNavy},
+    {.name = "lblCasN",
+     .make = control<&R::lblCasN>,
+     .parent = in<&R::gbxNewRekord>,
+     .rect = {0, 20, 0, 0},
+     .text = "Čas",
+     .language = C::Rekord_lblCas,
+     .colour = kNavy},
+    {.name = "lblSkoreN",
+     .make = control<&R::lblSkoreN>,
+     .parent = in<&R::gbxNewRekord>,
+     .rect = {0, 20, 0, 0},
+     .text = "Skóre",
+     .language = C::Rekord_lblSkore,
+     .colour = kNavy},
+    {.name = "lblMenoN",
+     .make = control<&R::lblMenoN>,
+     .parent = in<&R::gbxNewRekord>,
+     .rect = {0, 20, 0, 0},
+     .text = "Meno",
+     .language = C::Rekord_lblMeno,
+     .colour = kNavy},
+    {.name = "lblN_cislo",
+     .make = control<&R::lblN_cislo>,
+     .parent = in<&R::gbxNewRekord>,
+     .rect = {0, 42, 0, 0}},
+    {.name = "lblN_obtiaz",
+     .make = control<&R::lblN_obtiaz>,
+     .parent = in<&R::gbxNewRekord>,
+     .rect = {0, 42, 0, 0}},
+    {.name = "lblN_riadok",
+     .make = control<&R::lblN_riadok>,
+     .parent = in<&R::gbxNewRekord>,
+     .rect = {0, 42, 0, 0}},
+    {.name = "lblN_cas",
+     .make = control<&R::lblN_cas>,
+     .parent = in<&R::gbxNewRekord>,
+     .rect = {0, 42, 0, 0}},
+    {.name = "lblN_skore",
+     .make = control<&R::lblN_skore>,
+     .parent = in<&R::gbxNewRekord>,
+     .rect = {0, 42, 0, 0}},
+    // The new record's name is typed where the column shows it.
+    {.name = "edtN_meno",
+     .make = control<&R::edtN_meno>,
+     .parent = in<&R::gbxNewRekord>,
+     .rect = {294, 38, 90, 21},
+     .maxLength = kNameLength},
+    // As wide as the group boxes, so that a longer caption of a language file
+    // still fits.
+    {.name = "cbxSynchro",
+     .make = control<&R::cbxSynchro>,
+     .rect = {8, 189, 393, 17},
+     .text = "Synchronizovať nový rekord s ostatnými užívateľmi",
+     .language = C::Rekord_cbxSynchro},
+    {.name = "btnOk",
+     .make = control<&R::btnOk>,
+     .rect = {242, 218, 75, 25},
+     .text = "OK",
+     .flags = form::Default},
+    {.name = "btnCancel",
+     .make = control<&R::btnCancel>,
+     .rect = {326, 218, 75, 25},
+     .text = "Storno",
+     .language = C::Rekord_btnCancel},
+};
 
 } // namespace
-
-QString builtInRecordAnnouncement() {
-    return QStringLiteral("V hre číslo %i bol dosiahnutý nový rekord %i bodov!");
-}
 
 QString formatRecordAnnouncement(const QString& format, int gameNumber, int score) {
     return formatTableText(format, TableTextArguments{{gameNumber, score}, {}});
@@ -68,62 +220,8 @@ QPoint recordDialogPosition(const QRect& mainWindow, const QSize& dialog) {
 Tfrm_Rekord::Tfrm_Rekord(QWidget* parent)
     : platform::FixedDialog(QStringLiteral("frm_Rekord"), QStringLiteral("  Zápis nového rekordu"),
                             kClientSize, parent) {
-    lblUvod = makeLabel(this, "lblUvod", 12, {}, true);
-    QFont bold = lblUvod->font();
-    bold.setBold(true);
-    lblUvod->setFont(bold);
-
-    gbxOldRekord = new QGroupBox(QStringLiteral("  Starý rekord  "), this);
-    gbxOldRekord->setObjectName("gbxOldRekord");
-    gbxOldRekord->setGeometry(8, 37, 393, 68);
-    gbxNewRekord = new QGroupBox(QStringLiteral("  Nový rekord  "), this);
-    gbxNewRekord->setObjectName("gbxNewRekord");
-    gbxNewRekord->setGeometry(8, 113, 393, 68);
-
-    const std::array<QString, 6> headings = {
-        QStringLiteral("Číslo hry"), QStringLiteral("Obtiažnosť"), QStringLiteral("Riadok"),
-        QStringLiteral("Čas"),       QStringLiteral("Skóre"),      QStringLiteral("Meno")};
-    QGroupBox* o = gbxOldRekord;
-    QGroupBox* n = gbxNewRekord;
-    lblCisloO = makeLabel(o, "lblCisloO", 20, headings[0], true);
-    lblObtiazO = makeLabel(o, "lblObtiazO", 20, headings[1], true);
-    lblRiadokO = makeLabel(o, "lblRiadokO", 20, headings[2], true);
-    lblCasO = makeLabel(o, "lblCasO", 20, headings[3], true);
-    lblSkoreO = makeLabel(o, "lblSkoreO", 20, headings[4], true);
-    lblMenoO = makeLabel(o, "lblMenoO", 20, headings[5], true);
-    lblO_cislo = makeLabel(o, "lblO_cislo", 42);
-    lblO_obtiaz = makeLabel(o, "lblO_obtiaz", 42);
-    lblO_riadok = makeLabel(o, "lblO_riadok", 42);
-    lblO_cas = makeLabel(o, "lblO_cas", 42);
-    lblO_skore = makeLabel(o, "lblO_skore", 42);
-    lblO_meno = makeLabel(o, "lblO_meno", 42);
-    lblCisloN = makeLabel(n, "lblCisloN", 20, headings[0], true);
-    lblObtiazN = makeLabel(n, "lblObtiazN", 20, headings[1], true);
-    lblRiadokN = makeLabel(n, "lblRiadokN", 20, headings[2], true);
-    lblCasN = makeLabel(n, "lblCasN", 20, headings[3], true);
-    lblSkoreN = makeLabel(n, "lblSkoreN", 20, headings[4], true);
-    lblMenoN = makeLabel(n, "lblMenoN", 20, headings[5], true);
-    lblN_cislo = makeLabel(n, "lblN_cislo", 42);
-    lblN_obtiaz = makeLabel(n, "lblN_obtiaz", 42);
-    lblN_riadok = makeLabel(n, "lblN_riadok", 42);
-    lblN_cas = makeLabel(n, "lblN_cas", 42);
-    lblN_skore = makeLabel(n, "lblN_skore", 42);
-
-    edtN_meno = new QLineEdit(n);
-    edtN_meno->setObjectName("edtN_meno");
-    edtN_meno->setGeometry(294, 38, 90, 21);
-    edtN_meno->setMaxLength(kNameLength);
-
-    cbxSynchro =
-        new QCheckBox(QStringLiteral("Synchronizovať nový rekord s ostatnými užívateľmi"), this);
-    cbxSynchro->setObjectName("cbxSynchro");
-    // As wide as the group boxes, so that a longer caption of a language
-    // file still fits.
-    cbxSynchro->setGeometry(8, 189, 393, 17);
-
-    btnOk = makeButton(this, "btnOk", QStringLiteral("OK"), 242);
-    btnOk->setDefault(true);
-    btnCancel = makeButton(this, "btnCancel", QStringLiteral("Storno"), 326);
+    languageView_.addWindow(LanguageComponent::frm_Rekord, this);
+    form::buildDialog<Tfrm_Rekord>(*this, design, languageView_);
 
     columns_ = {{{lblCisloO, lblO_cislo, lblCisloN, lblN_cislo},
                  {lblObtiazO, lblO_obtiaz, lblObtiazN, lblN_obtiaz},

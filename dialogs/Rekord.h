@@ -5,7 +5,9 @@
 // be stored; it keeps the name typed last for the next record of the run.
 #pragma once
 
+#include "dialogs/LanguageView.h"
 #include "platform/FixedDialog.h"
+#include "settings/LanguageTexts.h"
 
 #include <QPoint>
 #include <QRect>
@@ -37,9 +39,6 @@ struct OldRecord {
     QString name; // padded with spaces to 10 characters
 };
 
-// The heading's format text before a language file replaces it.
-QString builtInRecordAnnouncement();
-
 // The heading, expanded by the message tables' formatter (formatTableText):
 // the first integer directive of the format takes the game number, the next
 // one the score; every other directive is shown as written and the result
@@ -69,6 +68,11 @@ public:
     // The check box as the player left it; a change is in effect even when
     // the dialog is cancelled.
     bool synchroNewRecords() const;
+
+    // The texts of the language in force (settings/LanguageTexts.h); the
+    // labels are centred when the dialog is shown.
+    void showTexts(const LanguageTexts& texts) { languageView_.show(texts); }
+    const LanguageView& languageView() const { return languageView_; }
 
     // Places the dialog over the main window, centres every label on its
     // column and gives the focus to the name box. Runs each time the dialog
@@ -111,4 +115,5 @@ private:
     // Each column's labels: old heading, old value, new heading, new value
     // (no new value in the name column, where the edit box stands).
     std::array<std::array<QLabel*, 4>, 6> columns_{};
+    LanguageView languageView_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/Setup.h"
 
+#include "dialogs/DialogDesign.h"
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
 #include "platform/TextFit.h"
@@ -31,58 +32,6 @@ const QColor kRed{255, 0, 0};
 constexpr std::array<int, 3> kCubeItems = {11, 19, 25};
 constexpr int kFirstPositionItem = 5;
 
-template <typename Widget>
-Widget* place(Widget* w, const char* name, const QRect& rect) {
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(rect);
-    return w;
-}
-
-QCheckBox* checkBox(QWidget* parent, const char* name, const char* text, const QRect& rect,
-                    const char* hint = nullptr) {
-    auto* box = place(new QCheckBox(QString::fromUtf8(text), parent), name, rect);
-    if (hint) box->setToolTip(QString::fromUtf8(hint));
-    return box;
-}
-
-platform::RadioGroup* radioGroup(QWidget* parent, const char* name, const char* caption,
-                                 const QStringList& items, const QRect& rect) {
-    auto* group = place(new platform::RadioGroup(QString::fromUtf8(caption), parent), name, rect);
-    group->setItems(items);
-    return group;
-}
-
-QStringList utf8(std::initializer_list<const char*> texts) {
-    QStringList list;
-    for (const char* t : texts) list.append(QString::fromUtf8(t));
-    return list;
-}
-
-QComboBox* numberList(QWidget* parent, const char* name, int first, int last, const QRect& rect) {
-    // A list to choose from, never to type in: only its numbers can be chosen.
-    auto* list = place(new QComboBox(parent), name, rect);
-    list->setEditable(false);
-    for (int n = first; n <= last; ++n) list->addItem(QString::number(n), n);
-    list->setMaxVisibleItems(last - first + 1);
-    return list;
-}
-
-QLabel* label(QWidget* parent, const char* name, const char* text, QPoint at) {
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextFormat(Qt::PlainText);
-    l->adjustSize();
-    l->move(at);
-    return l;
-}
-
-QLineEdit* infoField(QWidget* parent, const char* name, const QRect& rect) {
-    auto* edit = place(new QLineEdit(parent), name, rect);
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::NoFocus);
-    return edit;
-}
-
 // A check box or radio button whose text would be cut at its place gets a
 // slightly smaller font: the text's room is the button's width less what its
 // mark and margins take.
@@ -102,6 +51,308 @@ void setColour(QLabel* l, const QColor& colour) {
     l->setPalette(p);
 }
 
+using form::control;
+using form::in;
+using C = LanguageComponent;
+using S = Tfrm_Setup;
+using B = platform::Panel::Bevel;
+
+// The dialog's design: the buttons under the pages, then the pages with
+// their controls.
+const form::Control<S> design[] = {
+    {.name = "btnOk",
+     .make = control<&S::btnOk>,
+     .rect = {341, 318, 72, 25},
+     .text = "OK",
+     .flags = form::Default},
+    {.name = "btnCancel",
+     .make = control<&S::btnCancel>,
+     .rect = {421, 318, 72, 25},
+     .text = "Storno",
+     .language = C::Setup_btnCancel},
+    {.name = "btnPomoc",
+     .make = control<&S::btnPomoc>,
+     .rect = {12, 318, 72, 25},
+     .text = "Pomoc",
+     .language = C::Setup_btnPomoc,
+     .flags = form::Hidden | form::Disabled},
+    {.name = "pgctPlocha", .make = control<&S::pgctPlocha>, .rect = {12, 8, 481, 300}},
+    {.name = "tbshSet_01",
+     .make = control<&S::tbshSet_01>,
+     .parent = in<&S::pgctPlocha>,
+     .text = "Nastavenie hier",
+     .language = C::Setup_tbshSet_01},
+    {.name = "tbshSet_02",
+     .make = control<&S::tbshSet_02>,
+     .parent = in<&S::pgctPlocha>,
+     .text = "Základné nastavenie",
+     .language = C::Setup_tbshSet_02},
+
+    // --- page 1: the game ---------------------------------------------------------
+    {.name = "rgKocky",
+     .make = control<&S::rgKocky>,
+     .parent = in<&S::tbshSet_01>,
+     .rect = {4, 8, 145, 81},
+     .text = "  Počet kociek  ",
+     .language = C::Setup_rgKocky,
+     .items = "11 kociek\n19 kociek\n25 kociek"},
+    // The list stands inside the group's frame, beside its last item.
+    {.name = "cobxKockyAll",
+     .make = control<&S::cobxKockyAll>,
+     .parent = in<&S::tbshSet_01>,
+     .rect = {94, 63, 49, 21},
+     .flags = form::OnTop,
+     .first = minCubes,
+     .last = maxCubes},
+    {.name = "rgPozicie",
+     .make = control<&S::rgPozicie>,
+     .parent = in<&S::tbshSet_01>,
+     .rect = {160, 8, 151, 102},
+     .text = "  Počet pozícií  ",
+     .language = C::Setup_rgPozicie,
+     .items = "5 pozícií\n6 pozícií\n7 pozícií\n8 pozícií"},
+    {.name = "cobxPozicieAll",
+     .make = control<&S::cobxPozicieAll>,
+     .parent = in<&S::tbshSet_01>,
+     .rect = {256, 84, 49, 21},
+     .flags = form::OnTop,
+     .first = minPositions,
+     .last = maxPositions},
+    {.name = "rgObtiaznost",
+     .make = control<&S::rgObtiaznost>,
+     .parent = in<&S::tbshSet_01>,
+     .rect = {4, 117, 307, 61},
+     .text = "  Obtiažnosť  ",
+     .language = C::Setup_rgObtiaznost,
+     .items = "Kocka len raz\nKocka viackrát"},
+    {.name = "cbxSpravPoz",
+     .make = control<&S::cbxSpravPoz>,
+     .parent = in<&S::tbshSet_01>,
+     .rect = {147, 133, 158, 17},
+     .text = "Aktivácia správnej pozície",
+     .language = C::Setup_cbxSpravPoz,
+     .flags = form::OnTop},
+    {.name = "cbxBlok",
+     .make = control<&S::cbxBlok>,
+     .parent = in<&S::tbshSet_01>,
+     .rect = {147, 154, 142, 17},
+     .text = "Blokovanie kociek",
+     .language = C::Setup_cbxBlok,
+     .flags = form::OnTop},
+    {.name = "gbxForma",
+     .make = control<&S::gbxForma>,
+     .parent = in<&S::tbshSet_01>,
+     .rect = {322, 8, 147, 149},
+     .text = "  Forma hry  ",
+     .language = C::Setup_gbxForma},
+    {.name = "rgForma",
+     .make = control<&S::rgForma>,
+     .parent = in<&S::tbshSet_01>,
+     .rect = {332, 24, 127, 81},
+     .language = C::Setup_rgForma,
+     .flags = form::OnTop,
+     .items = "Najľahšia   (Archív)\nŠtandardná\nNajťažšia   (Archív)"},
+    {.name = "cbxUI",
+     .make = control<&S::cbxUI>,
+     .parent = in<&S::tbshSet_01>,
+     .rect = {338, 123, 119, 17},
+     .text = "Umelá inteligencia",
+     .language = C::Setup_cbxUI,
+     .flags = form::OnTop},
+    {.name = "btnPDF",
+     .make = control<&S::btnPDF>,
+     .parent = in<&S::tbshSet_01>,
+     .rect = {418, 163, 50, 20},
+     .text = "Info",
+     .hint = "Otvoriť súbor - Mastermind_struktura_SK.pdf",
+     .language = C::Setup_btnPDF,
+     .flags = form::OnTop},
+    {.name = "rgFarbyK",
+     .make = control<&S::rgFarbyK>,
+     .parent = in<&S::tbshSet_01>,
+     .rect = {212, 185, 257, 81},
+     .text = "  Farby kociek  ",
+     .language = C::Setup_rgFarbyK,
+     .items = "Sivé kocky s číslami\nFarebné kocky\nMix"},
+    {.name = "cbxOdNuly",
+     .make = control<&S::cbxOdNuly>,
+     .parent = in<&S::tbshSet_01>,
+     .rect = {352, 222, 112, 17},
+     .text = "Čísla od nuly",
+     .language = C::Setup_cbxOdNuly,
+     .flags = form::OnTop},
+    {.name = "cbxNahodFlek",
+     .make = control<&S::cbxNahodFlek>,
+     .parent = in<&S::tbshSet_01>,
+     .rect = {352, 241, 112, 21},
+     .text = "Náhodné čísla",
+     .language = C::Setup_cbxNahodFlek,
+     .flags = form::OnTop},
+    // The Info box.
+    {.name = "gbxInfo",
+     .make = control<&S::gbxInfo>,
+     .parent = in<&S::tbshSet_01>,
+     .rect = {5, 185, 197, 81},
+     .text = "  Info  "},
+    {.name = "edtCislo",
+     .make = control<&S::edtCislo>,
+     .parent = in<&S::gbxInfo>,
+     .rect = {8, 16, 41, 21},
+     .flags = form::ReadOnly},
+    {.name = "lblCislo",
+     .make = control<&S::lblCislo>,
+     .parent = in<&S::gbxInfo>,
+     .rect = {54, 18, 0, 0},
+     .text = "Číslo hry",
+     .language = C::Setup_lblCislo},
+    {.name = "edtObtiaz",
+     .make = control<&S::edtObtiaz>,
+     .parent = in<&S::gbxInfo>,
+     .rect = {8, 36, 41, 21},
+     .flags = form::ReadOnly},
+    {.name = "lblObtiaz",
+     .make = control<&S::lblObtiaz>,
+     .parent = in<&S::gbxInfo>,
+     .rect = {54, 38, 0, 0},
+     .text = "Obtiažnosť hry",
+     .language = C::Setup_lblObtiaz},
+    {.name = "edtRekord",
+     .make = control<&S::edtRekord>,
+     .parent = in<&S::gbxInfo>,
+     .rect = {8, 56, 41, 21},
+     .flags = form::ReadOnly},
+    {.name = "lblRekord",
+     .make = control<&S::lblRekord>,
+     .parent = in<&S::gbxInfo>,
+     .rect = {54, 58, 0, 0},
+     .text = "Rekord hry",
+     .language = C::Setup_lblRekord},
+    // EASY, GOLD or the sizes beside the game number, in its colour.
+    {.name = "lblGoldEasy",
+     .make = control<&S::lblGoldEasy>,
+     .parent = in<&S::gbxInfo>,
+     .rect = {111, 18, 0, 0},
+     .flags = form::Bold | form::Hidden},
+    // The option letters of the configuration.
+    {.name = "pnlPodklad",
+     .make = control<&S::pnlPodklad>,
+     .parent = in<&S::gbxInfo>,
+     .rect = {147, 57, 45, 19},
+     .outer = B::Lowered},
+    {.name = "lblA",
+     .make = control<&S::lblA>,
+     .parent = in<&S::pnlPodklad>,
+     .rect = {5, 3, 0, 0},
+     .text = "A"},
+    {.name = "lblK",
+     .make = control<&S::lblK>,
+     .parent = in<&S::pnlPodklad>,
+     .rect = {14, 3, 0, 0},
+     .text = "K"},
+    {.name = "lblN",
+     .make = control<&S::lblN>,
+     .parent = in<&S::pnlPodklad>,
+     .rect = {23, 3, 0, 0},
+     .text = "N"},
+    {.name = "lblB",
+     .make = control<&S::lblB>,
+     .parent = in<&S::pnlPodklad>,
+     .rect = {33, 3, 0, 0},
+     .text = "B"},
+
+    // --- page 2: the application --------------------------------------------------
+    // The frame's caption is the check box that lies on it.
+    {.name = "rgProstredie",
+     .make = control<&S::rgProstredie>,
+     .parent = in<&S::tbshSet_02>,
+     .rect = {4, 8, 133, 102},
+     .text = "                    ",
+     .language = C::Setup_rgProstredie,
+     .items = "Textúra - 1\nTextúra - 2\nFoto - 1\nFoto - 2"},
+    {.name = "cbxProstredie",
+     .make = control<&S::cbxProstredie>,
+     .parent = in<&S::tbshSet_02>,
+     .rect = {18, 6, 71, 17},
+     .text = "Prostredie",
+     .language = C::Setup_cbxProstredie,
+     .flags = form::OnTop | form::FillBackground | form::WidthOfCaption},
+    {.name = "gbxRozne",
+     .make = control<&S::gbxRozne>,
+     .parent = in<&S::tbshSet_02>,
+     .rect = {148, 8, 197, 102},
+     .text = "  Rôzne  ",
+     .language = C::Setup_gbxRozne},
+    {.name = "cbxCas",
+     .make = control<&S::cbxCas>,
+     .parent = in<&S::gbxRozne>,
+     .rect = {16, 20, 56, 17},
+     .text = "Čas",
+     .language = C::Setup_cbxCas},
+    {.name = "cbxSkore",
+     .make = control<&S::cbxSkore>,
+     .parent = in<&S::gbxRozne>,
+     .rect = {16, 40, 62, 17},
+     .text = "Skóre",
+     .language = C::Setup_cbxSkore},
+    {.name = "cbxPopisky",
+     .make = control<&S::cbxPopisky>,
+     .parent = in<&S::gbxRozne>,
+     .rect = {16, 60, 61, 17},
+     .text = "Popisky",
+     .language = C::Setup_cbxPopisky},
+    {.name = "cbxZnacRiad",
+     .make = control<&S::cbxZnacRiad>,
+     .parent = in<&S::gbxRozne>,
+     .rect = {16, 80, 113, 17},
+     .text = "Značenie riadkov",
+     .hint = "Len pre Tréning a Chaos",
+     .language = C::Setup_cbxZnacRiad},
+    {.name = "cbxTestovat",
+     .make = control<&S::cbxTestovat>,
+     .parent = in<&S::gbxRozne>,
+     .rect = {117, 20, 73, 17},
+     .text = "Testovať",
+     .language = C::Setup_cbxTestovat},
+    {.name = "rgJazyk",
+     .make = control<&S::rgJazyk>,
+     .parent = in<&S::tbshSet_02>,
+     .rect = {356, 8, 113, 85},
+     .text = "  Jazyk  ",
+     .language = C::Setup_rgJazyk,
+     .items = "Anglický\nSlovenský\nČeský"},
+    {.name = "cbxKCas",
+     .make = control<&S::cbxKCas>,
+     .parent = in<&S::tbshSet_02>,
+     .rect = {13, 124, 188, 17},
+     .text = "Celkový čas aplikácie",
+     .language = C::Setup_cbxKCas},
+    {.name = "cbxAutoUloz",
+     .make = control<&S::cbxAutoUloz>,
+     .parent = in<&S::tbshSet_02>,
+     .rect = {13, 144, 185, 17},
+     .text = "Automatické uloženie nastavenia",
+     .language = C::Setup_cbxAutoUloz},
+    {.name = "cbxUpozExit",
+     .make = control<&S::cbxUpozExit>,
+     .parent = in<&S::tbshSet_02>,
+     .rect = {13, 178, 201, 17},
+     .text = "Upozornenie - ukončenie aplikácie",
+     .language = C::Setup_cbxUpozExit},
+    {.name = "cbxChaosZnac",
+     .make = control<&S::cbxChaosZnac>,
+     .parent = in<&S::tbshSet_02>,
+     .rect = {224, 124, 153, 17},
+     .text = "Značenie hry Chaos ... - C -",
+     .language = C::Setup_cbxChaosZnac},
+    {.name = "cbxSynchroStart",
+     .make = control<&S::cbxSynchroStart>,
+     .parent = in<&S::tbshSet_02>,
+     .rect = {224, 144, 241, 17},
+     .text = "Synchronizácia rekordov pri štarte aplikácie",
+     .hint = "Zdieľanie rekordov s ostatnými užívateľmi",
+     .language = C::Setup_cbxSynchroStart},
+};
+
 } // namespace
 
 QPoint setupDialogPosition(const QRect& main, const QSize& dialogSize) {
@@ -119,112 +370,24 @@ Tfrm_Setup::Tfrm_Setup(QWidget* parent)
 }
 
 void Tfrm_Setup::fitTexts() {
-    for (QCheckBox* box : findChildren<QCheckBox*>()) fitButtonText(box);
-    for (QRadioButton* b : findChildren<QRadioButton*>()) fitButtonText(b);
+    for (QCheckBox* box : std::as_const(checkBoxes_)) fitButtonText(box);
+    for (platform::RadioGroup* group : std::as_const(radioGroups_))
+        for (int i = 0; i < group->count(); ++i) fitButtonText(group->button(i));
     // The Info box's labels take the width of their texts.
     for (QLabel* l : {lblCislo, lblObtiaz, lblRekord}) l->adjustSize();
 }
 
+void Tfrm_Setup::showTexts(const LanguageTexts& texts) {
+    languageView_.show(texts);
+    fitTexts();
+}
+
 void Tfrm_Setup::build() {
-    btnOk = place(new QPushButton(QStringLiteral("OK"), this), "btnOk", {341, 318, 72, 25});
-    btnOk->setDefault(true);
-    btnCancel = place(new QPushButton(QStringLiteral("Storno"), this), "btnCancel",
-                      {421, 318, 72, 25});
-    btnPomoc =
-        place(new QPushButton(QStringLiteral("Pomoc"), this), "btnPomoc", {12, 318, 72, 25});
-    btnPomoc->hide();
-    btnPomoc->setEnabled(false);
-
-    pgctPlocha = place(new QTabWidget(this), "pgctPlocha", {12, 8, 481, 300});
-    tbshSet_01 = new QWidget;
-    tbshSet_01->setObjectName(QStringLiteral("tbshSet_01"));
-    tbshSet_02 = new QWidget;
-    tbshSet_02->setObjectName(QStringLiteral("tbshSet_02"));
-    pgctPlocha->addTab(tbshSet_01, QStringLiteral("Nastavenie hier"));
-    pgctPlocha->addTab(tbshSet_02, QStringLiteral("Základné nastavenie"));
-
-    // --- page 1: the game ---------------------------------------------------------
-    QWidget* p1 = tbshSet_01;
-    rgKocky = radioGroup(p1, "rgKocky", "  Počet kociek  ",
-                         utf8({"11 kociek", "19 kociek", "25 kociek"}), {4, 8, 145, 81});
-    // The list stands inside the group's frame, beside its last item.
-    cobxKockyAll = numberList(p1, "cobxKockyAll", minCubes, maxCubes, {94, 63, 49, 21});
-    rgPozicie = radioGroup(p1, "rgPozicie", "  Počet pozícií  ",
-                           utf8({"5 pozícií", "6 pozícií", "7 pozícií", "8 pozícií"}),
-                           {160, 8, 151, 102});
-    cobxPozicieAll =
-        numberList(p1, "cobxPozicieAll", minPositions, maxPositions, {256, 84, 49, 21});
-    rgObtiaznost = radioGroup(p1, "rgObtiaznost", "  Obtiažnosť  ",
-                              utf8({"Kocka len raz", "Kocka viackrát"}), {4, 117, 307, 61});
-    cbxSpravPoz = checkBox(p1, "cbxSpravPoz", "Aktivácia správnej pozície", {147, 133, 158, 17});
-    cbxBlok = checkBox(p1, "cbxBlok", "Blokovanie kociek", {147, 154, 142, 17});
-    gbxForma = place(new QGroupBox(QStringLiteral("  Forma hry  "), p1), "gbxForma",
-                     {322, 8, 147, 149});
-    rgForma = radioGroup(p1, "rgForma", "",
-                         utf8({"Najľahšia   (Archív)", "Štandardná", "Najťažšia   (Archív)"}),
-                         {332, 24, 127, 81});
-    cbxUI = checkBox(p1, "cbxUI", "Umelá inteligencia", {338, 123, 119, 17});
-    btnPDF = place(new QPushButton(QStringLiteral("Info"), p1), "btnPDF", {418, 163, 50, 20});
-    btnPDF->setToolTip(QStringLiteral("Otvoriť súbor - Mastermind_struktura_SK.pdf"));
-    rgFarbyK = radioGroup(p1, "rgFarbyK", "  Farby kociek  ",
-                          utf8({"Sivé kocky s číslami", "Farebné kocky", "Mix"}),
-                          {212, 185, 257, 81});
-    cbxOdNuly = checkBox(p1, "cbxOdNuly", "Čísla od nuly", {352, 222, 112, 17});
-    cbxNahodFlek = checkBox(p1, "cbxNahodFlek", "Náhodné čísla", {352, 241, 112, 21});
-
-    gbxInfo = place(new QGroupBox(QStringLiteral("  Info  "), p1), "gbxInfo", {5, 185, 197, 81});
-    edtCislo = infoField(gbxInfo, "edtCislo", {8, 16, 41, 21});
-    lblCislo = label(gbxInfo, "lblCislo", "Číslo hry", {54, 18});
-    edtObtiaz = infoField(gbxInfo, "edtObtiaz", {8, 36, 41, 21});
-    lblObtiaz = label(gbxInfo, "lblObtiaz", "Obtiažnosť hry", {54, 38});
-    edtRekord = infoField(gbxInfo, "edtRekord", {8, 56, 41, 21});
-    lblRekord = label(gbxInfo, "lblRekord", "Rekord hry", {54, 58});
-    lblGoldEasy = label(gbxInfo, "lblGoldEasy", "", {111, 18});
-    QFont bold = lblGoldEasy->font();
-    bold.setBold(true);
-    lblGoldEasy->setFont(bold);
-    lblGoldEasy->hide();
-    pnlPodklad = place(new platform::Panel(gbxInfo), "pnlPodklad", {147, 57, 45, 19});
-    pnlPodklad->setBevelOuter(platform::Panel::Bevel::Lowered);
-    lblA = label(pnlPodklad, "lblA", "A", {5, 3});
-    lblK = label(pnlPodklad, "lblK", "K", {14, 3});
-    lblN = label(pnlPodklad, "lblN", "N", {23, 3});
-    lblB = label(pnlPodklad, "lblB", "B", {33, 3});
-
-    // The lists lie over their groups' frames, and the option boxes over
-    // theirs.
-    for (QWidget* w : std::initializer_list<QWidget*>{cobxKockyAll, cobxPozicieAll, cbxSpravPoz,
-                                                      cbxBlok, rgForma, cbxUI, btnPDF, cbxOdNuly,
-                                                      cbxNahodFlek})
-        w->raise();
-
-    // --- page 2: the application --------------------------------------------------
-    QWidget* p2 = tbshSet_02;
-    rgProstredie = radioGroup(p2, "rgProstredie", "                    ",
-                              utf8({"Textúra - 1", "Textúra - 2", "Foto - 1", "Foto - 2"}),
-                              {4, 8, 133, 102});
-    // The box lies on the group's frame, in the place of a caption.
-    cbxProstredie = checkBox(p2, "cbxProstredie", "Prostredie", {18, 6, 71, 17});
-    cbxProstredie->setAutoFillBackground(true);
-    cbxProstredie->raise();
-    gbxRozne = place(new QGroupBox(QStringLiteral("  Rôzne  "), p2), "gbxRozne",
-                     {148, 8, 197, 102});
-    cbxCas = checkBox(gbxRozne, "cbxCas", "Čas", {16, 20, 56, 17});
-    cbxSkore = checkBox(gbxRozne, "cbxSkore", "Skóre", {16, 40, 62, 17});
-    cbxPopisky = checkBox(gbxRozne, "cbxPopisky", "Popisky", {16, 60, 61, 17});
-    cbxZnacRiad = checkBox(gbxRozne, "cbxZnacRiad", "Značenie riadkov", {16, 80, 113, 17},
-                           "Len pre Tréning a Chaos");
-    cbxTestovat = checkBox(gbxRozne, "cbxTestovat", "Testovať", {117, 20, 73, 17});
-    rgJazyk = radioGroup(p2, "rgJazyk", "  Jazyk  ", utf8({"Anglický", "Slovenský", "Český"}),
-                         {356, 8, 113, 85});
-    cbxKCas = checkBox(p2, "cbxKCas", "Celkový čas aplikácie", {13, 124, 188, 17});
-    cbxAutoUloz = checkBox(p2, "cbxAutoUloz", "Automatické uloženie nastavenia", {13, 144, 185, 17});
-    cbxUpozExit =
-        checkBox(p2, "cbxUpozExit", "Upozornenie - ukončenie aplikácie", {13, 178, 201, 17});
-    cbxChaosZnac = checkBox(p2, "cbxChaosZnac", "Značenie hry Chaos ... - C -", {224, 124, 153, 17});
-    cbxSynchroStart =
-        checkBox(p2, "cbxSynchroStart", "Synchronizácia rekordov pri štarte aplikácie",
-                 {224, 144, 241, 17}, "Zdieľanie rekordov s ostatnými užívateľmi");
+    languageView_.addWindow(LanguageComponent::frm_Setup, this);
+    for (QWidget* control : form::buildDialog<Tfrm_Setup>(*this, design, languageView_)) {
+        if (auto* box = qobject_cast<QCheckBox*>(control)) checkBoxes_.append(box);
+        if (auto* group = qobject_cast<platform::RadioGroup*>(control)) radioGroups_.append(group);
+    }
 }
 
 void Tfrm_Setup::connectHandlers() {

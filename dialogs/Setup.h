@@ -10,6 +10,7 @@
 // is read back from a control.
 #pragma once
 
+#include "dialogs/LanguageView.h"
 #include "platform/FixedDialog.h"
 #include "rules/SetupChoices.h"
 
@@ -73,6 +74,10 @@ public:
     // Every check box and radio button shows its whole text at its place;
     // run again after the texts change.
     void fitTexts();
+    // The texts of the language in force (settings/LanguageTexts.h), fitted
+    // to their places.
+    void showTexts(const LanguageTexts& texts);
+    const LanguageView& languageView() const { return languageView_; }
     // Centres the dialog on the main window and, in a focus mode, shows the
     // first page with the focus on its list. Runs each time it is shown.
     void FormActivate();
@@ -146,6 +151,10 @@ private:
     // Every control shows the choices: value and availability.
     void showChoices();
 
+    LanguageView languageView_;
+    // The check boxes and radio groups, whose texts are fitted to their places.
+    QList<QCheckBox*> checkBoxes_;
+    QList<platform::RadioGroup*> radioGroups_;
     SetupChoices choices_;
     SetupChoices opening_;
     SetupChoices closed_;

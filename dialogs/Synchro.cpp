@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/Synchro.h"
 
+#include "dialogs/DialogDesign.h"
 #include "platform/Centring.h"
 #include "platform/Panel.h"
 
@@ -14,8 +15,90 @@
 namespace {
 
 constexpr QSize kClientSize{245, 251};
-const QColor kNavy(0, 0, 128);
-const QColor kMaroon(128, 0, 0);
+constexpr QRgb kNavy = 0x000080;
+constexpr QRgb kMaroon = 0x800000;
+
+using form::control;
+using form::in;
+using C = LanguageComponent;
+using S = Tfrm_Synchro;
+
+// The dialog's design; its labels are centred when it is shown.
+const form::Control<S> design[] = {
+    {.name = "lblUvod",
+     .make = control<&S::lblUvod>,
+     .rect = {0, 11, 0, 0},
+     .text = "Synchronizácia rekordov s centrálou",
+     .language = C::Synchro_lblUvod,
+     .flags = form::Bold,
+     .colour = kNavy},
+    {.name = "rgPriebeh",
+     .make = control<&S::rgPriebeh>,
+     .rect = {10, 32, 226, 73},
+     .text = "  Priebeh  ",
+     .language = C::Synchro_rgPriebeh},
+    {.name = "psbrSynchro",
+     .make = control<&S::psbrSynchro>,
+     .parent = in<&S::rgPriebeh>,
+     .rect = {17, 21, 193, 16},
+     .first = 0,
+     .last = 100},
+    {.name = "btnStart",
+     .make = control<&S::btnStart>,
+     .parent = in<&S::rgPriebeh>,
+     .rect = {17, 44, 57, 20},
+     .text = "Štart",
+     .language = C::Synchro_btnStart},
+    {.name = "lblOk",
+     .make = control<&S::lblOk>,
+     .parent = in<&S::rgPriebeh>,
+     .rect = {192, 47, 0, 0},
+     .text = "OK",
+     .flags = form::Bold | form::Hidden,
+     .colour = kMaroon},
+    // Right-aligned with the bar (placeFailureText).
+    {.name = "lblChyba",
+     .make = control<&S::lblChyba>,
+     .parent = in<&S::rgPriebeh>,
+     .rect = {0, 47, 0, 0},
+     .text = "Výmena neprebehla!",
+     .language = C::Synchro_lblChyba,
+     .flags = form::Bold | form::Hidden,
+     .colour = kMaroon},
+    {.name = "pnlOblast01", .make = control<&S::pnlOblast01>, .rect = {10, 117, 226, 89}},
+    {.name = "lblText01",
+     .make = control<&S::lblText01>,
+     .parent = in<&S::pnlOblast01>,
+     .rect = {0, 10, 0, 0},
+     .text = "Táto funkcia umožní zdieľať rekordy hier",
+     .language = C::Synchro_lblText01},
+    {.name = "lblText02",
+     .make = control<&S::lblText02>,
+     .parent = in<&S::pnlOblast01>,
+     .rect = {0, 27, 0, 0},
+     .text = "s ostatnými užívateľmi.",
+     .language = C::Synchro_lblText02},
+    {.name = "lblText03",
+     .make = control<&S::lblText03>,
+     .parent = in<&S::pnlOblast01>,
+     .rect = {0, 50, 0, 0},
+     .text = "Zdieľané budú len rekordy",
+     .language = C::Synchro_lblText03,
+     .flags = form::Bold},
+    {.name = "lblText04",
+     .make = control<&S::lblText04>,
+     .parent = in<&S::pnlOblast01>,
+     .rect = {0, 67, 0, 0},
+     .text = "s archívom!",
+     .language = C::Synchro_lblText04,
+     .flags = form::Bold},
+    {.name = "btnZavriet",
+     .make = control<&S::btnZavriet>,
+     .rect = {160, 217, 76, 25},
+     .text = "Zavrieť",
+     .language = C::Synchro_btnZavriet,
+     .flags = form::Default},
+};
 
 } // namespace
 
@@ -26,47 +109,9 @@ QPoint synchroDialogPosition(const QRect& mainWindow) {
 Tfrm_Synchro::Tfrm_Synchro(QWidget* parent)
     : platform::FixedDialog(QStringLiteral("frm_Synchro"),
                             QStringLiteral("  Synchronizácia rekordov"), kClientSize, parent) {
-    lblUvod = platform::designLabel(this, "lblUvod",
-                                    QStringLiteral("Synchronizácia rekordov s centrálou"), {0, 11},
-                                    true, kNavy);
-
-    rgPriebeh = new QGroupBox(QStringLiteral("  Priebeh  "), this);
-    rgPriebeh->setObjectName("rgPriebeh");
-    rgPriebeh->setGeometry(10, 32, 226, 73);
-    psbrSynchro = new QProgressBar(rgPriebeh);
-    psbrSynchro->setObjectName("psbrSynchro");
-    psbrSynchro->setGeometry(17, 21, 193, 16);
-    psbrSynchro->setRange(0, 100);
-    psbrSynchro->setValue(0);
-    psbrSynchro->setTextVisible(false);
-    btnStart = new QPushButton(QStringLiteral("Štart"), rgPriebeh);
-    btnStart->setObjectName("btnStart");
-    btnStart->setGeometry(17, 44, 57, 20);
-    lblOk =
-        platform::designLabel(rgPriebeh, "lblOk", QStringLiteral("OK"), {192, 47}, true, kMaroon);
-    lblOk->hide();
-    lblChyba = platform::designLabel(rgPriebeh, "lblChyba", QStringLiteral("Výmena neprebehla!"),
-                                     {0, 47}, true, kMaroon);
-    lblChyba->hide();
+    languageView_.addWindow(LanguageComponent::frm_Synchro, this);
+    form::buildDialog<Tfrm_Synchro>(*this, design, languageView_);
     placeFailureText();
-
-    pnlOblast01 = new platform::Panel(this);
-    pnlOblast01->setObjectName("pnlOblast01");
-    pnlOblast01->setGeometry(10, 117, 226, 89);
-    lblText01 =
-        platform::designLabel(pnlOblast01, "lblText01",
-                              QStringLiteral("Táto funkcia umožní zdieľať rekordy hier"), {0, 10});
-    lblText02 = platform::designLabel(pnlOblast01, "lblText02",
-                                      QStringLiteral("s ostatnými užívateľmi."), {0, 27});
-    lblText03 = platform::designLabel(pnlOblast01, "lblText03",
-                                      QStringLiteral("Zdieľané budú len rekordy"), {0, 50}, true);
-    lblText04 = platform::designLabel(pnlOblast01, "lblText04", QStringLiteral("s archívom!"),
-                                      {0, 67}, true);
-
-    btnZavriet = new QPushButton(QStringLiteral("Zavrieť"), this);
-    btnZavriet->setObjectName("btnZavriet");
-    btnZavriet->setGeometry(160, 217, 76, 25);
-    btnZavriet->setDefault(true);
     centreLabels();
 
     connect(btnStart, &QPushButton::clicked, this, &Tfrm_Synchro::btnStartClick);

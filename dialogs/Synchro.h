@@ -7,6 +7,7 @@
 // text of lblChyba an exchange that did not take place.
 #pragma once
 
+#include "dialogs/LanguageView.h"
 #include "platform/FixedDialog.h"
 
 #include <QPoint>
@@ -43,6 +44,11 @@ public:
     // the bar is emptied and lblChyba says so.
     void exchangeEnded(bool done);
 
+    // The texts of the language in force (settings/LanguageTexts.h); they
+    // are centred when the dialog is shown.
+    void showTexts(const LanguageTexts& texts) { languageView_.show(texts); }
+    const LanguageView& languageView() const { return languageView_; }
+
     // Places the dialog, centres its texts, empties the bar, hides "OK" and
     // the failure text and gives the focus to "Štart". Runs each time the
     // dialog is shown.
@@ -74,6 +80,7 @@ private:
     // Sizes lblChyba to its text and puts its right edge under the bar's.
     void placeFailureText();
 
+    LanguageView languageView_;
     std::function<void()> exchange_;
     bool running_ = false; // the exchange "Štart" started has not ended
 };

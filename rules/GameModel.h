@@ -49,6 +49,7 @@ public:
     const GameIdentity& identity() const { return game_.identity(); }
     const GameState& state() const { return game_.state(); }
     const settings::Settings& settings() const { return preferences_.settings(); }
+    const LanguageTexts& texts() const { return preferences_.texts(); }
     const RecordTable& records() const { return records_.table(); }
 
     // --- the settings and the configuration -------------------------------------

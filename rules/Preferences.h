@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The player's preferences: the settings, the language state, the four
-// favourite games and the configuration file that keeps them between runs.
+// The player's preferences: the settings, the language state with the texts
+// of the language files, the four favourite games and the configuration
+// file that keeps them between runs.
 // Each setting changes in one typed way. Nothing here knows the game on the
 // board: what a favourite stores of it and what the file keeps of its
 // configuration are handed in (rules/GameModel.h brings the two together).
@@ -9,6 +10,7 @@
 #include "game/GameConfig.h"
 #include "records/ConfigFile.h"
 #include "rules/SetupChoices.h"
+#include "settings/LanguageTexts.h"
 #include "settings/Settings.h"
 
 #include <QString>
@@ -64,6 +66,9 @@ public:
     // A language file could not be read or applied: the language shown stays
     // the chosen one.
     void languageFileFailed();
+    // Every text the language files gave the windows (settings/LanguageTexts.h).
+    const LanguageTexts& texts() const { return texts_; }
+    LanguageTexts& texts() { return texts_; }
 
     // --- favourite games ------------------------------------------------------------
     // on: the setup of `config` and `identity` with the background and four
@@ -97,6 +102,7 @@ public:
 
 private:
     settings::Settings settings_;
+    LanguageTexts texts_;
     QString configPath_; // the configuration file, known once it was looked for
     bool configDamaged_ = false;
     bool clearFavouritesOffered_ = true;

@@ -62,8 +62,8 @@ LanguageTarget menuTarget(const LanguageKey& k) {
         if (t.menuPath.isEmpty()) return {};
         t.kind = TargetKind::MainMenuItem;
         t.secondText = SecondTextUse::Shortcut;
-        if (t.menuPath == QList<int>{2, 0, 4}) t.component = C::mm2_KockyAll;
-        if (t.menuPath == QList<int>{2, 1, 5}) t.component = C::mm2_PozicAll;
+        if (t.menuPath == QList<int>{2, 0, 4}) t.sizeMenu = SizeMenu::Cubes;
+        if (t.menuPath == QList<int>{2, 1, 5}) t.sizeMenu = SizeMenu::Positions;
         return t;
     }
     if (k[1] == 1 && k[2] != NG) {
@@ -222,11 +222,7 @@ LanguageTarget setupTarget(const LanguageKey& k) {
 // Kind 6.
 LanguageTarget aboutTarget(const LanguageKey& k) {
     if (k[1] == 0) return caption(C::frm_About, TextDecoration::TwoSpacesBefore);
-    if (k[1] == 1 && k[2] == 1) {
-        LanguageTarget t = of(TargetKind::VersionBase);
-        t.component = C::About_lblVerzia;
-        return t;
-    }
+    if (k[1] == 1 && k[2] == 1) return of(TargetKind::VersionBase);
     return {};
 }
 
@@ -333,6 +329,16 @@ LanguageTarget projectTarget(const LanguageKey& k) {
 }
 
 } // namespace
+
+LanguageComponent favouriteButton(int n) {
+    static constexpr std::array<C, 4> buttons = {C::pnl1, C::pnl2, C::pnl3, C::pnl4};
+    return n >= 1 && n <= 4 ? buttons[static_cast<std::size_t>(n - 1)] : C::None;
+}
+
+LanguageComponent gameTypeTab(int type) {
+    static constexpr std::array<C, 3> tabs = {C::pnlHra_1, C::pnlHra_2, C::pnlHra_3};
+    return type >= 1 && type <= 3 ? tabs[static_cast<std::size_t>(type - 1)] : C::None;
+}
 
 LanguageTarget languageTarget(const LanguageKey& key) {
     switch (key[0]) {

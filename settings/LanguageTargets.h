@@ -4,8 +4,9 @@
 // second text is, how radio-group items are collected, and the reports of a
 // load that fails.
 //
-// The window walks the entries of a file in order; for each it asks
-// languageTarget(key) and applies the entry's text to that target:
+// LanguageTexts (settings/LanguageTexts.h) walks the entries of a file in
+// order; for each it asks languageTarget(key) and keeps the entry's text for
+// that target:
 //
 //   kind   target
 //   1      menus: 10BCDE the main menu's item path (an x ends the path),
@@ -47,7 +48,9 @@
 
 // The components a language file gives texts to, by their design names. A
 // name that several windows use carries its window's name first; a window's
-// own name (frm_Setup, ...) stands for its caption.
+// own name (frm_Setup, ...) stands for its caption. Each window's design
+// names the component of each of its texts, and every component has its
+// widgets in exactly one window.
 enum class LanguageComponent {
     None,
     // The main window.
@@ -74,10 +77,8 @@ enum class LanguageComponent {
     lblMimo,
     lblRekord,
     lblNeprekon,
-    lblHSkore,    // centred in pnlHSkore afterwards
-    lblInform,    // centred in pnlInform afterwards
-    mm2_KockyAll, // the item's base caption (menuCaptionWithCount)
-    mm2_PozicAll,
+    lblHSkore, // centred in pnlHSkore afterwards
+    lblInform, // centred in pnlInform afterwards
     // The settings dialog.
     frm_Setup,
     Setup_btnPomoc,
@@ -114,7 +115,6 @@ enum class LanguageComponent {
     Setup_lblRekord,
     // The about box.
     frm_About,
-    About_lblVerzia, // its base text; the line adds two spaces and the version
     // The new-record dialog; each label pair is the old and the new group's
     // heading of one column (lblCisloO and lblCisloN, ...), both get the text.
     frm_Rekord,
@@ -153,6 +153,14 @@ enum class LanguageComponent {
     // synchronisation dialog's text for an exchange that did not take place.
     Synchro_lblChyba,
 };
+// The last component of the enumeration; a component added after it moves it.
+inline constexpr LanguageComponent lastLanguageComponent = LanguageComponent::Synchro_lblChyba;
+
+// The favourite button n (pnl1..pnl4 for 1..4) and the tab of game type
+// t (pnlHra_1..pnlHra_3 for 1 Klasika, 2 Tréning, 3 Chaos); None for any
+// other number.
+LanguageComponent favouriteButton(int n);
+LanguageComponent gameTypeTab(int type);
 
 enum class TargetKind {
     None,               // names nothing: the line is skipped
@@ -174,7 +182,8 @@ enum class TargetKind {
     Message,            // message `index` of the message table
     TimePlaceholder,    // what the score panel shows when time is not measured
     RecordAnnouncement, // the new-record heading's format (two integers)
-    VersionBase,        // the about box's version line without the version
+    VersionBase,        // the about box's version line without the version,
+                        // which the box adds after two spaces
     ArchiveStatus,      // what status panel 13 shows while an archived game
                         // is shown
     SavedGameFilter,    // the name of the saved games in the filter of their
@@ -200,11 +209,21 @@ enum class SecondTextUse {
     HintAndBaseHint, // the favourite buttons: their hint and base hint
 };
 
+// The two menu items whose caption is a base caption, shown with the
+// current number of cubes or positions after it (menuCaptionWithCount).
+enum class SizeMenu {
+    None,
+    Cubes,     // 10204x, "Voľba kociek..."
+    Positions, // 10215x, "Voľba pozícií..."
+};
+
 struct LanguageTarget {
     TargetKind kind = TargetKind::None;
     LanguageComponent component = LanguageComponent::None;
     int index = -1;      // pop-up item, status panel, column, question, message
     QList<int> menuPath; // MainMenuItem: item indices from the top level down
+    // MainMenuItem: the item's text is the base caption of a size menu.
+    SizeMenu sizeMenu = SizeMenu::None;
     TextDecoration decoration = TextDecoration::None;
     SecondTextUse secondText = SecondTextUse::Ignored;
     // A group caption: the item list is emptied before its items follow.

@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The language files delivered with the program against the windows: every
-// menu item of the design has its entry and every menu entry names an item
-// that is there; the Slovak file gives back the built-in texts of every
-// window that is built; and every English and Czech text fits the place of
-// its Slovak one.
+// The language files delivered with the program against the windows, which
+// say through their registries which widget shows which text: every
+// component has its widgets in one window and the model names none of
+// them; every menu item of the design has its entry and every menu entry
+// names an item that is there; the Slovak file gives back the built-in texts
+// of every window; and every English and Czech text fits the place of its
+// Slovak one.
 
 #include "app/MainDesign.h"
+#include "dialogs/About.h"
 #include "dialogs/Heslo.h"
 #include "dialogs/Rekord.h"
+#include "dialogs/Setup.h"
+#include "dialogs/Synchro.h"
 #include "platform/RadioGroup.h"
-#include "settings/LanguageTexts.h"
 #include "settings/LanguageFile.h"
 #include "settings/LanguageTargets.h"
+#include "settings/LanguageTexts.h"
 #include "support/GameDriver.h"
 
 #include <QAbstractButton>
@@ -25,6 +30,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -74,117 +80,21 @@ struct LanguageFiles : testing_support::GameDriver {
         // The best-scores list makes its columns when it is first shown.
         testing_support::item(*w, "mm1_NajSkore")->trigger();
         ASSERT_EQ(w->ui().liveHSkore->columnCount(), 7);
-        rekord = w->findChild<Tfrm_Rekord*>();
-        heslo = w->findChild<Tfrm_Heslo*>();
-        ASSERT_TRUE(rekord && heslo);
+        const auto dialog = [this](auto* d) {
+            EXPECT_NE(d, nullptr);
+            return Window{d, d ? &d->languageView() : nullptr};
+        };
+        windows = {{w.get(), &w->languageView()},       dialog(w->findChild<Tfrm_Setup*>()),
+                   dialog(w->findChild<Tfrm_About*>()), dialog(w->findChild<Tfrm_Rekord*>()),
+                   dialog(w->findChild<Tfrm_Heslo*>()), dialog(w->findChild<Tfrm_Synchro*>())};
+        for (const Window& window : windows) ASSERT_NE(window.texts, nullptr);
     }
 
-    // The widgets a component names in the windows that are built; none for
-    // the about box, which is still to come.
+    // The widgets that show a component's texts, as their windows registered
+    // them.
     QList<QWidget*> widgetsOf(C c) const {
-        const MainWidgets& u = w->ui();
-        switch (c) {
-        case C::btnNovaP:
-            return {u.btnNovaP};
-        case C::btnNovaH:
-            return {u.btnNovaH};
-        case C::btnNastavit:
-            return {u.btnNastavit};
-        case C::btnArchiv:
-            return {u.btnArchiv};
-        case C::btnZrusit:
-            return {u.btnZrusit};
-        case C::btnVzdat:
-            return {u.btnVzdat};
-        case C::btnOk:
-            return {u.btnOk};
-        case C::btnPotvrd:
-            return {u.btnPotvrd};
-        case C::btnZasahy:
-            return {u.btnZasahy};
-        case C::btnBloky:
-            return {u.btnBloky};
-        case C::pnlHra_1:
-            return {u.pnlHra[1]};
-        case C::pnlHra_2:
-            return {u.pnlHra[2]};
-        case C::pnlHra_3:
-            return {u.pnlHra[3]};
-        case C::btnBeton:
-            return {u.btnBeton};
-        case C::btnZnacRiad:
-            return {u.btnZnacRiad};
-        case C::pnl1:
-            return {u.pnlFavourite[1]};
-        case C::pnl2:
-            return {u.pnlFavourite[2]};
-        case C::pnl3:
-            return {u.pnlFavourite[3]};
-        case C::pnl4:
-            return {u.pnlFavourite[4]};
-        case C::lblZasah:
-            return {u.lblZasah};
-        case C::lblMimo:
-            return {u.lblMimo};
-        case C::lblRekord:
-            return {u.lblRekord};
-        case C::lblNeprekon:
-            return {u.lblNeprekon};
-        case C::lblHSkore:
-            return {u.lblHSkore};
-        case C::lblInform:
-            return {u.lblInform};
-        case C::frm_Rekord:
-            return {rekord};
-        case C::Rekord_gbxOldRekord:
-            return {rekord->gbxOldRekord};
-        case C::Rekord_gbxNewRekord:
-            return {rekord->gbxNewRekord};
-        case C::Rekord_lblCislo:
-            return {rekord->lblCisloO, rekord->lblCisloN};
-        case C::Rekord_lblObtiaz:
-            return {rekord->lblObtiazO, rekord->lblObtiazN};
-        case C::Rekord_lblRiadok:
-            return {rekord->lblRiadokO, rekord->lblRiadokN};
-        case C::Rekord_lblCas:
-            return {rekord->lblCasO, rekord->lblCasN};
-        case C::Rekord_lblSkore:
-            return {rekord->lblSkoreO, rekord->lblSkoreN};
-        case C::Rekord_lblMeno:
-            return {rekord->lblMenoO, rekord->lblMenoN};
-        case C::Rekord_cbxSynchro:
-            return {rekord->cbxSynchro};
-        case C::Rekord_btnCancel:
-            return {rekord->btnCancel};
-        case C::frm_Heslo:
-            return {heslo};
-        case C::Heslo_lblATX:
-            return {heslo->lblATX};
-        case C::Heslo_lblText01:
-            return {heslo->lblText01};
-        case C::Heslo_lblText02:
-            return {heslo->lblText02};
-        case C::Heslo_lblHSL:
-            return {heslo->lblHSL};
-        case C::Heslo_edtATX:
-            return {heslo->edtATX};
-        case C::Heslo_edtHSL:
-            return {heslo->edtHSL};
-        case C::Heslo_btnCancel:
-            return {heslo->btnCancel};
-        default:
-            break;
-        }
-        // The settings and synchronisation dialogs: by the names of their
-        // design.
-        const ComponentPlace place = componentPlace(c);
-        if (place.window != QLatin1String("frm_Setup") && place.window != QLatin1String("frm_Synchro"))
-            return {};
-        QWidget* dialog = w->findChild<QWidget*>(place.window, Qt::FindDirectChildrenOnly);
-        if (!dialog) return {};
-        if (place.widgets.isEmpty()) return {dialog};
         QList<QWidget*> found;
-        for (const QString& name : place.widgets) found << dialog->findChild<QWidget*>(name);
+        for (const Window& window : windows) found += window.texts->widgetsOf(c);
         return found;
     }
 
@@ -201,9 +111,73 @@ struct LanguageFiles : testing_support::GameDriver {
         return QString();
     }
 
-    Tfrm_Rekord* rekord = nullptr;
-    Tfrm_Heslo* heslo = nullptr;
+    struct Window {
+        QWidget* window;
+        const LanguageView* texts;
+    };
+    // The main window and the five dialogs.
+    QList<Window> windows;
 };
+
+// Every component of the language files is shown by widgets of exactly one
+// window, which registered them as it built them; the main window has a
+// place for every menu item, status panel and list column of its design.
+TEST_F(LanguageFiles, EveryComponentHasItsWidgetsInExactlyOneWindow) {
+    for (int i = 1; i <= static_cast<int>(lastLanguageComponent); ++i) {
+        const C c = static_cast<C>(i);
+        int registering = 0;
+        for (const Window& window : windows) {
+            const QList<QWidget*> widgets = window.texts->widgetsOf(c);
+            if (widgets.isEmpty()) continue;
+            ++registering;
+            for (const QWidget* widget : widgets) {
+                ASSERT_NE(widget, nullptr) << "component " << i;
+                EXPECT_EQ(widget->window(), window.window) << "component " << i;
+            }
+        }
+        EXPECT_EQ(registering, 1) << "component " << i;
+    }
+
+    const TextPlaces places = w->languageView().places();
+    const QList<QList<int>> paths = design::mainMenuPaths();
+    EXPECT_EQ(places.mainMenuItems, QSet<QList<int>>(paths.begin(), paths.end()));
+    EXPECT_EQ(places.popupItems, static_cast<int>(design::popupMenu().size()));
+    EXPECT_EQ(places.statusPanels, w->ui().stbrStavRiad->panelCount());
+    EXPECT_EQ(places.listColumns, w->ui().liveHSkore->columnCount());
+    for (qsizetype i = 1; i < windows.size(); ++i) {
+        const TextPlaces dialog = windows[i].texts->places();
+        EXPECT_TRUE(dialog.mainMenuItems.isEmpty() && dialog.popupItems == 0 &&
+                    dialog.statusPanels == 0 && dialog.listColumns == 0);
+    }
+}
+
+// No folder of the model names a widget, a menu item or a window: the texts
+// reach their widgets through the registries of the windows alone.
+TEST_F(LanguageFiles, TheModelNamesNoWidget) {
+    QSet<QString> names;
+    for (const Window& window : windows) {
+        names.insert(window.window->objectName());
+        for (const QObject* o : window.window->findChildren<QObject*>())
+            if (!o->objectName().isEmpty() && !o->objectName().startsWith(QLatin1String("qt_")))
+                names.insert(o->objectName());
+    }
+    ASSERT_GT(names.size(), 300);
+    const QDir source(QStringLiteral(DORVANTA_SOURCE_DIR));
+    int files = 0;
+    for (const char* folder : {"settings", "rules", "records", "game", "system"}) {
+        const QDir dir(source.filePath(QString::fromLatin1(folder)));
+        for (const QString& name : dir.entryList({"*.h", "*.cpp"}, QDir::Files)) {
+            QFile file(dir.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << utf8(file.fileName());
+            const QString text = QString::fromUtf8(file.readAll());
+            ++files;
+            for (const QString& widget : std::as_const(names))
+                EXPECT_FALSE(text.contains(u'"' + widget + u'"'))
+                    << folder << "/" << utf8(name) << " names " << utf8(widget);
+        }
+    }
+    EXPECT_GT(files, 50);
+}
 
 TEST_F(LanguageFiles, MenuEntriesNameTheItemsOfTheDesign) {
     const auto mainItems = byPath(design::mainMenu());
@@ -283,9 +257,7 @@ TEST_F(LanguageFiles, SlovakFileGivesBackTheBuiltInTexts) {
         case TargetKind::Caption:
         case TargetKind::EditHint: {
             const QList<QWidget*> widgets = widgetsOf(t.component);
-            if (componentPlace(t.component).window != QLatin1String("frm_About")) {
-                EXPECT_FALSE(widgets.isEmpty()) << key << " names no component";
-            }
+            EXPECT_FALSE(widgets.isEmpty()) << key << " names no component";
             for (QWidget* widget : widgets) {
                 ASSERT_NE(widget, nullptr) << key << " names a component that is not there";
                 if (t.kind == TargetKind::EditHint) {
@@ -361,63 +333,11 @@ constexpr int kPanelMargins = 4;
 constexpr int kMarkWidth = 20;
 constexpr int kFrameMargins = 16;
 
-std::optional<Place> fixedPlace(C c) {
+// The room of a text whose place is not simply its widget's: labels that
+// take the width of their texts and must keep clear of what stands beside
+// them, and the check box that lies on a frame.
+std::optional<Place> specialPlace(C c) {
     switch (c) {
-    // The buttons of the dialogs.
-    case C::Setup_btnCancel:
-        return Place{72 - kButtonMargins};
-    case C::Rekord_btnCancel:
-    case C::Heslo_btnCancel:
-        return Place{75 - kButtonMargins};
-    // The settings dialog (its design, as it will be built).
-    case C::Setup_btnPomoc:
-        return Place{72 - kButtonMargins};
-    case C::Setup_btnPDF:
-        return Place{50 - kButtonMargins};
-    case C::Setup_rgPozicie:
-        return Place{151 - kFrameMargins};
-    case C::Setup_rgKocky:
-        return Place{145 - kFrameMargins};
-    case C::Setup_gbxForma:
-        return Place{147 - kFrameMargins};
-    case C::Setup_rgObtiaznost:
-        return Place{307 - kFrameMargins};
-    case C::Setup_rgFarbyK:
-        return Place{257 - kFrameMargins};
-    case C::Setup_gbxRozne:
-        return Place{197 - kFrameMargins};
-    case C::Setup_rgJazyk:
-        return Place{113 - kFrameMargins};
-    case C::Setup_cbxUI:
-        return Place{119 - kMarkWidth};
-    case C::Setup_cbxSpravPoz:
-        return Place{158 - kMarkWidth};
-    case C::Setup_cbxBlok:
-        return Place{142 - kMarkWidth};
-    case C::Setup_cbxOdNuly:
-        return Place{112 - kMarkWidth};
-    case C::Setup_cbxNahodFlek:
-        return Place{112 - kMarkWidth};
-    case C::Setup_cbxCas:
-        return Place{56 - kMarkWidth};
-    case C::Setup_cbxSkore:
-        return Place{62 - kMarkWidth};
-    case C::Setup_cbxPopisky:
-        return Place{61 - kMarkWidth};
-    case C::Setup_cbxZnacRiad:
-        return Place{113 - kMarkWidth};
-    case C::Setup_cbxTestovat:
-        return Place{73 - kMarkWidth};
-    case C::Setup_cbxKCas:
-        return Place{188 - kMarkWidth};
-    case C::Setup_cbxAutoUloz:
-        return Place{185 - kMarkWidth};
-    case C::Setup_cbxUpozExit:
-        return Place{201 - kMarkWidth};
-    case C::Setup_cbxChaosZnac:
-        return Place{153 - kMarkWidth};
-    case C::Setup_cbxSynchroStart:
-        return Place{241 - kMarkWidth};
     // The check box lies on the frame of rgProstredie, 18 pixels in, and
     // must end before the frame's right edge.
     case C::Setup_cbxProstredie:
@@ -430,30 +350,19 @@ std::optional<Place> fixedPlace(C c) {
         return Place{197 - 54 - kPanelMargins};
     case C::Setup_lblRekord:
         return Place{147 - 54};
-    // The synchronisation dialog.
-    case C::Synchro_btnStart:
-        return Place{57 - kButtonMargins};
-    case C::Synchro_btnZavriet:
-        return Place{76 - kButtonMargins};
+    // The synchronisation dialog: its heading in the dialog, its texts in
+    // their panel; the failure text right-aligned with the bar, clear of
+    // "Štart".
     case C::Synchro_lblUvod:
         return Place{245 - 8, true};
-    case C::Synchro_rgPriebeh:
-        return Place{226 - kFrameMargins};
     case C::Synchro_lblText01:
     case C::Synchro_lblText02:
         return Place{226 - 6};
     case C::Synchro_lblText03:
     case C::Synchro_lblText04:
         return Place{226 - 6, true};
-    // Right-aligned with the bar, clear of "Štart".
     case C::Synchro_lblChyba:
         return Place{210 - 78, true};
-    // The new-record dialog; its headings are checked column by column.
-    case C::Rekord_gbxOldRekord:
-    case C::Rekord_gbxNewRekord:
-        return Place{393 - kFrameMargins};
-    case C::Rekord_cbxSynchro:
-        return Place{408 - 8 - 8 - kMarkWidth};
     // The password dialog: the authorisation label ends before its field,
     // the password label is right-aligned in 92 pixels, the two lines are
     // centred in the dialog.
@@ -474,6 +383,18 @@ std::optional<Place> fixedPlace(C c) {
     default:
         return std::nullopt;
     }
+}
+
+// The room a caption has in the widget that shows it: what is left of its
+// width beside a button's frame, a panel's bevels, a check box's mark or a
+// group's frame.
+std::optional<Place> widgetPlace(const QWidget* widget) {
+    if (!widget) return std::nullopt;
+    if (qobject_cast<const QPushButton*>(widget)) return Place{widget->width() - kButtonMargins};
+    if (qobject_cast<const platform::Panel*>(widget)) return Place{widget->width() - kPanelMargins};
+    if (qobject_cast<const QCheckBox*>(widget)) return Place{widget->width() - kMarkWidth};
+    if (qobject_cast<const QGroupBox*>(widget)) return Place{widget->width() - kFrameMargins};
+    return std::nullopt;
 }
 
 TEST_F(LanguageFiles, EveryTextFitsThePlaceOfItsSlovakText) {
@@ -514,17 +435,11 @@ TEST_F(LanguageFiles, EveryTextFitsThePlaceOfItsSlovakText) {
         default:
             return std::nullopt;
         }
-        if (auto p = fixedPlace(t.component)) return p;
-        // A component of the main window has the place of its design.
-        const QWidget* widget = widgetsOf(t.component).value(0);
-        if (!widget || widget->window() != w.get()) return std::nullopt;
-        const QString name = widget->objectName();
-        for (const design::ButtonDesign& b : design::buttons())
-            if (name == QLatin1String(b.name)) return Place{b.rect.width() - kButtonMargins};
-        for (const design::PanelDesign& p : design::panels())
-            if (name == QLatin1String(p.name)) return Place{p.rect.width() - kPanelMargins};
+        if (auto p = specialPlace(t.component)) return p;
+        if (auto p = widgetPlace(widgetsOf(t.component).value(0))) return p;
+        // A label of the main window has the place and font of its design row.
         for (const design::LabelDesign& l : design::labels())
-            if (l.rect.width() > 0 && name == QLatin1String(l.name))
+            if (l.rect.width() > 0 && l.text == t.component)
                 return Place{l.rect.width(), bool(l.flags & design::Bold),
                              l.pixelSize ? l.pixelSize : design::fontPixelSize};
         return std::nullopt;

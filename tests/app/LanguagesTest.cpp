@@ -407,15 +407,12 @@ TEST_F(Languages, AWindowBuiltAfterALoadShowsItsTexts) {
     writeLanguage(Language::English, {QStringLiteral("<711xxx>\"Old record\""),
                                       QStringLiteral("<713xxx>\"Level\"")});
     choose("mm2_Ang");
-    QDialog later(w.get());
-    later.setObjectName(QStringLiteral("frm_Rekord"));
-    auto* frame = new QGroupBox(QStringLiteral("  Starý rekord  "), &later);
-    frame->setObjectName(QStringLiteral("gbxOldRekord"));
-    auto* heading = new QLabel(QStringLiteral("Obtiažnosť"), frame);
-    heading->setObjectName(QStringLiteral("lblObtiazN"));
-    w->showLanguageTextsIn(later);
-    EXPECT_EQ(frame->title(), QStringLiteral("  Old record  "));
-    EXPECT_EQ(heading->text(), QStringLiteral("Level"));
+    Tfrm_Rekord later(w.get());
+    later.showTexts(w->model().texts());
+    EXPECT_EQ(later.gbxOldRekord->title(), QStringLiteral("  Old record  "));
+    EXPECT_EQ(later.lblObtiazO->text(), QStringLiteral("Level"));
+    EXPECT_EQ(later.lblObtiazN->text(), QStringLiteral("Level"));
+    EXPECT_EQ(later.gbxNewRekord->title(), QStringLiteral("  Nový rekord  "));
 }
 
 // Any line a file may hold is applied or refused without harm.
@@ -477,7 +474,7 @@ TEST_F(Languages, TheSettingsDialogLoadsTheLanguageChosenInIt) {
 
     // A dialog built after the load shows the texts in force, fitted when shown.
     Tfrm_Setup later(w.get());
-    w->showLanguageTextsIn(later);
+    later.showTexts(w->model().texts());
     later.show();
     EXPECT_EQ(later.rgJazyk->items().value(2), QStringLiteral("Czech"));
     EXPECT_EQ(cutTexts(later), QStringList());

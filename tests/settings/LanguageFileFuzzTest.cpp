@@ -79,10 +79,8 @@ void checkEntries(const QList<LanguageEntry>& entries, qsizetype lineCount) {
         }
 
         const LanguageTarget t = languageTarget(e.key);
-        const bool named = t.kind == TargetKind::Caption || t.kind == TargetKind::EditHint ||
-                           t.kind == TargetKind::VersionBase;
-        EXPECT_EQ(named,
-                  t.component != LanguageComponent::None && t.kind != TargetKind::MainMenuItem);
+        const bool named = t.kind == TargetKind::Caption || t.kind == TargetKind::EditHint;
+        EXPECT_EQ(named, t.component != LanguageComponent::None);
         if (t.kind == TargetKind::MainMenuItem) {
             EXPECT_GE(t.menuPath.size(), 1);
             EXPECT_LE(t.menuPath.size(), 4);

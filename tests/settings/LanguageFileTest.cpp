@@ -176,6 +176,7 @@ struct TargetCase {
     int index = -1;
     TextDecoration decoration = TextDecoration::None;
     SecondTextUse second = SecondTextUse::Ignored;
+    SizeMenu sizeMenu = SizeMenu::None;
 };
 
 TEST(LanguageTargets, KeysNameTheirTargets) {
@@ -184,8 +185,8 @@ TEST(LanguageTargets, KeysNameTheirTargets) {
     using S = SecondTextUse;
     const TargetCase cases[] = {
         {u"100xxx", K::MainMenuItem, C::None, -1, D::None, S::Shortcut},
-        {u"10204x", K::MainMenuItem, C::mm2_KockyAll, -1, D::None, S::Shortcut},
-        {u"10215x", K::MainMenuItem, C::mm2_PozicAll, -1, D::None, S::Shortcut},
+        {u"10204x", K::MainMenuItem, C::None, -1, D::None, S::Shortcut, SizeMenu::Cubes},
+        {u"10215x", K::MainMenuItem, C::None, -1, D::None, S::Shortcut, SizeMenu::Positions},
         {u"11Axxx", K::PopupMenuItem, C::None, 10, D::None, S::Shortcut},
         {u"201xxx", K::Caption, C::btnNovaP, -1, D::None, S::Hint},
         {u"20Fxxx", K::Caption, C::btnZnacRiad, -1, D::None, S::Hint},
@@ -212,7 +213,7 @@ TEST(LanguageTargets, KeysNameTheirTargets) {
         {u"5270xx", K::Caption, C::Setup_cbxSynchroStart, -1, D::None, S::Hint},
         {u"532xxx", K::Caption, C::Setup_lblRekord},
         {u"60xxxx", K::Caption, C::frm_About, -1, D::TwoSpacesBefore},
-        {u"611xxx", K::VersionBase, C::About_lblVerzia},
+        {u"611xxx", K::VersionBase},
         {u"710xxx", K::RecordAnnouncement},
         {u"711xxx", K::Caption, C::Rekord_gbxOldRekord, -1, D::TwoSpacesAround},
         {u"717xxx", K::Caption, C::Rekord_lblMeno},
@@ -274,6 +275,7 @@ TEST(LanguageTargets, KeysNameTheirTargets) {
         EXPECT_EQ(t.index, c.index) << key;
         EXPECT_EQ(t.decoration, c.decoration) << key;
         EXPECT_EQ(t.secondText, c.second) << key;
+        EXPECT_EQ(t.sizeMenu, c.sizeMenu) << key;
     }
 }
 

@@ -6,7 +6,6 @@
 
 #include "app/GameCommands.h"
 #include "app/Hlavny.h"
-#include "app/MainView.h"
 #include "app/RecordCommands.h"
 
 #include <QAction>
@@ -34,9 +33,9 @@ public:
         w_.model_->preferences().setEnvironment(e);
         w_.refreshView();
     }
-    MessageTables& messageTables() { return w_.prompts_.tables(); }
-    const QString& timePlaceholder() const { return w_.view_->words.timePlaceholder; }
-    const QString& archiveStatus() const { return w_.view_->words.archiveStatus; }
+    MessageTables& messageTables() { return w_.model_->preferences().texts().messageTables(); }
+    const QString& timePlaceholder() const { return w_.model_->texts().timePlaceholder(); }
+    const QString& archiveStatus() const { return w_.model_->texts().archiveStatus(); }
     void showMessage(Message m) { w_.prompts_.showMessage(m); }
     bool askQuestion(Question q) { return w_.prompts_.askQuestion(q); }
 
