@@ -88,7 +88,6 @@ struct PanelDesign {
     const char* caption;
     const char* hint;
     unsigned flags;
-    int tag;
     LanguageComponent text = LanguageComponent::None;
 };
 
