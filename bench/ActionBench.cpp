@@ -248,10 +248,15 @@ int shareBetterRecords(Driver& d, int step) {
     RecordTable shared = testing_support::installedRecords();
     int best = 0;
     for (const RecordEntry& e : shared) best = std::max(best, e.bestScore);
-    const int score = std::min(best + 1 + step, 9999);
-    for (int game = 1; game <= standardGameCount; ++game)
-        shared[static_cast<size_t>(game - 1)] =
-            testing_support::recordOf(game, score, QStringLiteral("Bench"));
+    // Won on row 2 after 2 seconds: a score that high is one the rules of
+    // the game let a record keep, so every record is fetched.
+    const int score = std::min(best + 1 + step, highestRecordScore(2, 2));
+    for (int game = 1; game <= standardGameCount; ++game) {
+        RecordEntry& e = shared[static_cast<size_t>(game - 1)];
+        e = testing_support::recordOf(game, score, QStringLiteral("Bench"));
+        e.bestRows = 2;
+        e.bestTime = QStringLiteral(" 0:00:02");
+    }
     testing_support::writeFile(QDir(d.sharedFolder()).filePath("Dorvanta.ldt"),
                                encodeRecordFile(shared));
     testing_support::writeFile(QDir(d.sharedFolder()).filePath("Dorvanta.lar"),
