@@ -407,11 +407,11 @@ bool runUnder(std::vector<std::string> command, const std::string& log) {
 }
 
 // The fsync calls of the exchanges between the marks of a strace log, per
-// exchange, and the time they took.
+// exchange, by what they pushed to the disk, and the time they took.
 void countFsyncs(const QString& folder) {
     const int exchanges = 3;
     const std::string log = (folder + QStringLiteral("/strace.log")).toStdString();
-    if (!runUnder({"strace", "-f", "-qq", "-T", "-o", log, "-e",
+    if (!runUnder({"strace", "-f", "-qq", "-T", "-y", "-o", log, "-e",
                    "trace=fsync,fdatasync,access,faccessat,faccessat2", ownPath().string(),
                    "--runs", std::to_string(exchanges), "--only", "exchange"},
                   log + ".err")) {
@@ -422,6 +422,8 @@ void countFsyncs(const QString& folder) {
     std::string line;
     bool inside = false;
     long calls = 0;
+    // What each call pushed to the disk, by the file strace names (-y).
+    long playerFiles = 0, journal = 0, folders = 0, shared = 0;
     double seconds = 0;
     while (std::getline(in, line)) {
         if (line.find("/dorvanta-bench-mark/exchange-begin") != std::string::npos) inside = true;
@@ -430,12 +432,38 @@ void countFsyncs(const QString& folder) {
                         line.find("fdatasync(") == std::string::npos))
             continue;
         ++calls;
-        const size_t open = line.rfind('<');
-        if (open != std::string::npos) seconds += std::strtod(line.c_str() + open + 1, nullptr);
+        // The game's folders are those of the tests' fake folders
+        // (tests/support/Fakes.h): shared/ for all users, user/ the player's.
+        // A file written whole is unnamed ("#inode (deleted)") until it
+        // takes its name.
+        const size_t from = line.find('<');
+        const size_t to = line.find('>');
+        const std::string file = from < to && to != std::string::npos
+                                     ? line.substr(from + 1, to - from - 1)
+                                     : std::string();
+        const auto endsWith = [&file](const std::string& tail) {
+            return file.size() >= tail.size() &&
+                   file.compare(file.size() - tail.size(), tail.size(), tail) == 0;
+        };
+        if (file.find("/shared/") != std::string::npos)
+            ++shared;
+        else if (endsWith("Dorvanta.ljr"))
+            ++journal;
+        else if (endsWith("Dorvanta.dat"))
+            ++folders;
+        else
+            ++playerFiles;
+        const size_t took = line.rfind('<');
+        if (took != std::string::npos) seconds += std::strtod(line.c_str() + took + 1, nullptr);
     }
-    std::printf("\nfsync calls per exchange of 192 records: %.0f, %.1f ms of them in fsync "
+    const double n = exchanges;
+    std::printf("\nfsync calls per exchange of 192 records: %.1f, %.1f ms of them in fsync "
                 "(strace, %d exchanges)\n",
-                static_cast<double>(calls) / exchanges, seconds * 1000 / exchanges, exchanges);
+                static_cast<double>(calls) / n, seconds * 1000 / n, exchanges);
+    std::printf("  the player's record file and archive %.1f, the journal %.1f, the data "
+                "folder's entries %.1f, the shared files %.1f\n",
+                static_cast<double>(playerFiles) / n, static_cast<double>(journal) / n,
+                static_cast<double>(folders) / n, static_cast<double>(shared) / n);
 }
 
 // Instructions of each action under callgrind, median of the runs.

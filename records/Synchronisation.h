@@ -60,7 +60,8 @@ struct ExchangePlan {
 
 // The progress of one exchange, 0..100, shown through `show` when it is set:
 // the comparison of scores takes it to about 10, the check of the games to
-// fetch to about 70, the copying to about 100.
+// fetch to about 70, the copying to about 100. `show` hears of the first
+// position and of every change, never of the same position twice in a row.
 class ExchangeProgress {
 public:
     explicit ExchangeProgress(std::function<void(int)> show = {}) : show_(std::move(show)) {}
@@ -72,9 +73,12 @@ public:
     int position() const { return position_; }
 
 private:
+    void moveTo(int position);
+
     std::function<void(int)> show_;
     int base_ = 0;
     int position_ = 0;
+    bool shown_ = false; // show_ has heard of a position
 };
 
 // The game indices an exchange covers: game n alone (n = 1..192) or all of

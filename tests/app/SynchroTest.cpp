@@ -16,11 +16,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -28,6 +30,20 @@ using platform::MessageButton;
 using testing_support::item;
 
 namespace {
+
+// Counts the paint events a widget receives while it lives.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget* watched) : watched_(watched) {
+        watched_->installEventFilter(this);
+    }
+    ~PaintCounter() override { watched_->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    QWidget* watched_;
+    int paints = 0;
+};
 
 struct Synchro : testing_support::GameDriver {
     QString sharedFolder() const {
@@ -168,6 +184,25 @@ TEST_F(Synchro, TheDialogFetchesTheBetterSharedRecordAndShowsItsEnd) {
     EXPECT_EQ(e.holderName.trimmed(), QStringLiteral("A"));
     EXPECT_TRUE(e.archived);
     EXPECT_TRUE(fakes.answerer->shown().isEmpty());
+}
+
+// The bar is drawn again only when it moves: at most once for each of its
+// hundred steps, not once for every game compared, checked and copied.
+TEST_F(Synchro, TheBarIsDrawnOnlyWhenItMoves) {
+    otherPlayerShared();
+    startProgram();
+    int paints = 0;
+    int barAfter = -1;
+    withDialog([&](Tfrm_Synchro& d) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        PaintCounter counter(d.psbrSynchro);
+        d.btnStart->click();
+        paints = counter.paints;
+        barAfter = d.psbrSynchro->value();
+    });
+    EXPECT_EQ(barAfter, 100);
+    EXPECT_GT(paints, 1) << "the bar moves while the exchange runs";
+    EXPECT_LE(paints, 100);
 }
 
 TEST_F(Synchro, ASecondRunInTheOpenDialogMovesTheBarAgainToAHundred) {

@@ -238,7 +238,9 @@ TEST(Synchronisation, ProgressRunsFromTheStartToAHundredOnEveryRun) {
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.front(), 0);
         EXPECT_EQ(shown.back(), 100);
-        EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+        // Each position once: the bar is drawn again only when it moves.
+        EXPECT_EQ(std::adjacent_find(shown.begin(), shown.end(), std::greater_equal<>()),
+                  shown.end());
     }
 }
 
