@@ -92,11 +92,16 @@ void GameCommands::runOpening() {
         QCoreApplication::processEvents();
         if (parts_.steps.isClosing() || !game.openingRowPending()) break;
         const RowOutcome out = game.playComputerRow();
-        parts_.steps.refreshView();
         if (out.end.end != GameEnd::Running) {
+            parts_.steps.refreshView();
             announceEnd(out.end);
             break;
         }
+        // Each row draws only itself; the status bar and the commands follow
+        // once, when the computer has played its rows. The first cube
+        // started the clock.
+        parts_.board.drawPlayedRow(parts_.model);
+        parts_.steps.syncGameClock();
     }
     parts_.editor.ignoreMouse = false;
     if (parts_.steps.isClosing()) return;
@@ -217,18 +222,26 @@ void GameCommands::mm1_RStartClick() {
     BoardGame& game = parts_.model.game();
     // Row by row, as the player would play them, letting pending events
     // through; closing the program or the end of the game stops it.
+    // Each step draws what it changed, the cubes placed and the row
+    // confirmed; the status bar and the commands follow once, at the end.
+    const auto drawPalette = [this] {
+        parts_.board.drawPalette(parts_.model, parts_.steps.paletteEnabled());
+    };
     for (const QuickStartRow& row : parts_.model.aids().beginQuickStart()) {
         QCoreApplication::processEvents();
         if (parts_.steps.isClosing() || !game.state().gameRunning()) return;
         for (int cube : row.cubes) game.placeInFirstFreeCell(cube);
-        parts_.steps.refreshView();
+        drawPalette();
+        parts_.steps.syncGameClock();
         if (!row.confirmed) break;
         const RowOutcome out = game.confirmRow();
-        parts_.steps.refreshView();
         if (out.end.end != GameEnd::Running) {
+            parts_.steps.refreshView();
             announceEnd(out.end);
             return;
         }
+        parts_.board.drawPlayedRow(parts_.model);
+        drawPalette();
     }
 }
 

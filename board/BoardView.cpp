@@ -258,9 +258,13 @@ void BoardView::makeFrozenRow(int row, int positions) {
         marker->setBevelWidth(1);
         marker->setColor(displacedMarkerColour);
         marker->hide();
+        Panel* copy = makeCubeLike(ui_.pnlK[1], ui_.client);
+        // In the stack of panels where raising the overlays over them would
+        // leave them, so that nothing in front has to be restacked.
+        stackUnderOverlays(marker);
+        stackUnderOverlays(copy);
         rowMarkers[static_cast<size_t>(row)][static_cast<size_t>(i)] = marker;
-        rowCopies[static_cast<size_t>(row)][static_cast<size_t>(i)] =
-            makeCubeLike(ui_.pnlK[1], ui_.client);
+        rowCopies[static_cast<size_t>(row)][static_cast<size_t>(i)] = copy;
     }
 }
 
@@ -276,44 +280,61 @@ void BoardView::destroyFrozenRows() {
     createdRows = 0;
 }
 
-void BoardView::drawFrozenRows(const GameModel& model) {
-    const GameState& s = model.state();
+void BoardView::keepFrozenRows(const GameModel& model) {
     const int positions = positionsInPlay(model);
-    const int rows = std::clamp(s.playedRows, 0, maxRows);
+    const int rows = std::clamp(model.state().playedRows, 0, maxRows);
     // The frozen panels exist exactly for the played rows of this size.
     if (createdRows > rows || (createdRows > 0 && createdPositions != positions))
         destroyFrozenRows();
+    const bool made = createdRows < rows;
     for (int row = createdRows + 1; row <= rows; ++row) makeFrozenRow(row, positions);
     createdRows = rows;
     createdPositions = rows > 0 ? positions : 0;
+    // New panels lie above everything: what stands over the board stays in
+    // front of them.
+    if (made) keepOverlaysInFront();
+}
 
-    for (int row = 1; row <= rows; ++row) {
-        const size_t r = static_cast<size_t>(row);
-        for (int i = 0; i < positions; ++i) {
-            const size_t p = static_cast<size_t>(i);
-            Panel* copy = rowCopies[r][p];
-            const int cube = s.rowCubes[r - 1][p];
-            // The hidden cells of a Chaos game stay hidden, also after it.
-            const bool hidden = model.game().chaos().places.hiddenCell[r - 1] == i;
-            if (cube == 0 || hidden) {
-                copy->hide();
-            } else {
-                copy->move(board::cellX(i), board::rowTop(row));
-                cubeFace(copy, s.cubeLabels, cube);
-                copy->show();
-            }
-            Panel* marker = rowMarkers[r][p];
-            const int peg = s.rowPegs[r - 1][p];
-            if (peg == 0) {
-                marker->hide();
-                continue;
-            }
-            marker->setColor(peg == 1 ? hitMarkerColour : displacedMarkerColour);
-            marker->move(board::markerX(i), board::rowTop(row));
-            marker->show();
+void BoardView::drawFrozenRow(const GameModel& model, int row) {
+    const GameState& s = model.state();
+    const int positions = positionsInPlay(model);
+    const size_t r = static_cast<size_t>(row);
+    for (int i = 0; i < positions; ++i) {
+        const size_t p = static_cast<size_t>(i);
+        Panel* copy = rowCopies[r][p];
+        const int cube = s.rowCubes[r - 1][p];
+        // The hidden cells of a Chaos game stay hidden, also after it.
+        const bool hidden = model.game().chaos().places.hiddenCell[r - 1] == i;
+        if (cube == 0 || hidden) {
+            copy->hide();
+        } else {
+            copy->move(board::cellX(i), board::rowTop(row));
+            cubeFace(copy, s.cubeLabels, cube);
+            copy->show();
         }
+        Panel* marker = rowMarkers[r][p];
+        const int peg = s.rowPegs[r - 1][p];
+        if (peg == 0) {
+            marker->hide();
+            continue;
+        }
+        marker->setColor(peg == 1 ? hitMarkerColour : displacedMarkerColour);
+        marker->move(board::markerX(i), board::rowTop(row));
+        marker->show();
     }
-    keepOverlaysInFront();
+}
+
+void BoardView::drawFrozenRows(const GameModel& model) {
+    keepFrozenRows(model);
+    for (int row = 1; row <= createdRows; ++row) drawFrozenRow(model, row);
+}
+
+void BoardView::drawPlayedRow(const GameModel& model) {
+    if (!rowCells[0]) return; // released: the program is quitting
+    keepFrozenRows(model);
+    if (createdRows > 0) drawFrozenRow(model, createdRows);
+    drawCurrentRow(model);
+    drawRowLabels(model);
 }
 
 void BoardView::drawRowLabels(const GameModel& model) {
@@ -455,13 +476,44 @@ void BoardView::coverAll(bool show) {
     for (Cover c : allCovers) cover(c, show);
 }
 
+std::array<QWidget*, 2 + allCovers.size()> BoardView::overlays() const {
+    std::array<QWidget*, 2 + allCovers.size()> all{ui_.pnlHSkore, ui_.pnlInform};
+    for (size_t i = 0; i < allCovers.size(); ++i)
+        all[2 + i] = ui_.pnlKryt[static_cast<size_t>(allCovers[i])];
+    return all;
+}
+
+bool BoardView::overlaysInFront() const {
+    // The shown overlays are the last widgets of the client area, in their
+    // order.
+    const QObjectList& children = ui_.client->children();
+    qsizetype at = children.size();
+    const auto all = overlays();
+    for (auto o = all.rbegin(); o != all.rend(); ++o) {
+        if ((*o)->isHidden()) continue;
+        do {
+            if (at == 0) return false;
+            --at;
+        } while (!children[at]->isWidgetType());
+        if (children[at] != *o) return false;
+    }
+    return true;
+}
+
+void BoardView::stackUnderOverlays(QWidget* panel) const {
+    for (QWidget* o : overlays())
+        if (!o->isHidden()) {
+            panel->stackUnder(o);
+            return;
+        }
+}
+
 void BoardView::keepOverlaysInFront() {
     // The best-scores list and the information text stand above the board
-    // whenever they are shown; the covers above everything.
-    for (platform::Panel* panel : {ui_.pnlHSkore, ui_.pnlInform})
-        if (!panel->isHidden()) panel->raise();
-    for (Cover c : allCovers) {
-        Panel* cover = ui_.pnlKryt[static_cast<size_t>(c)];
-        if (!cover->isHidden()) cover->raise();
-    }
+    // whenever they are shown; the covers above everything. Raising them
+    // again in that order would change nothing; each raise draws its panel
+    // anew.
+    if (overlaysInFront()) return;
+    for (QWidget* o : overlays())
+        if (!o->isHidden()) o->raise();
 }

@@ -58,6 +58,11 @@ public:
     void drawCurrentRow(const GameModel& model);
     void drawFrozenRows(const GameModel& model);
     void drawRowLabels(const GameModel& model);
+    // What a row the computer (or a quick start) has just played changes on
+    // the board: that row frozen with its markers, the row numbers and the
+    // cells of the next row. The rest is drawn by draw() once the loop of
+    // rows is over.
+    void drawPlayedRow(const GameModel& model);
     // The palette cubes, and the cubes standing in the cells being edited:
     // in move mode the palette cube itself, otherwise its copy pnlKP_n.
     void drawPalette(const GameModel& model, bool enabled);
@@ -94,7 +99,17 @@ private:
     void drawChaosSlots(const GameModel& model);
     void destroyFrozenRows();
     void makeFrozenRow(int row, int positions);
+    // The frozen panels of exactly the played rows, at the positions in play.
+    void keepFrozenRows(const GameModel& model);
+    void drawFrozenRow(const GameModel& model, int row);
+    // The best-scores list, the information text and the five covers, in
+    // the order they stand in front of the board when shown.
+    std::array<QWidget*, 7> overlays() const;
+    bool overlaysInFront() const;
     void keepOverlaysInFront();
+    // Puts a new panel under the overlays shown, where keepOverlaysInFront
+    // would leave it.
+    void stackUnderOverlays(QWidget* panel) const;
 
     const MainWidgets& ui_;
 };
