@@ -120,7 +120,7 @@ void GameCommands::btnPotvrdClick() {
     // winner will see, or neither.
     QString password;
     QString authText;
-    if (Tfrm_Heslo* heslo = parts_.dialogs.heslo) {
+    if (Tfrm_Heslo* heslo = parts_.dialogs.heslo.get()) {
         heslo->preparePasswordDialog(Tfrm_Heslo::SetUp, giveUpCaption());
         if (heslo->exec() == QDialog::Accepted) {
             password = heslo->password();
@@ -144,8 +144,9 @@ void GameCommands::btnOkClick() {
 void GameCommands::btnVzdatClick() {
     BoardGame& game = parts_.model.game();
     const GameState& s = game.state();
-    Tfrm_Heslo* heslo = parts_.dialogs.heslo;
-    if (s.playerGame && !s.password.isEmpty() && heslo) {
+    Tfrm_Heslo* heslo =
+        s.playerGame && !s.password.isEmpty() ? parts_.dialogs.heslo.get() : nullptr;
+    if (heslo) {
         // The password of the second player reveals the code; "Vzdať" gives
         // the game up without it, "Storno" goes back to it.
         heslo->preparePasswordDialog(Tfrm_Heslo::GiveUp, giveUpCaption());
@@ -183,8 +184,10 @@ void GameCommands::announceEnd(const EndOutcome& end) {
     const GameModel& m = parts_.model;
     prompts.showMessage(m.config().computerOpening() ? Message::WonUnscored : Message::Won);
     // The winner of a second player's game with a password sees its text.
-    if (Tfrm_Heslo* heslo = parts_.dialogs.heslo;
-        heslo && end.wasPlayerGame && !m.state().password.isEmpty()) {
+    Tfrm_Heslo* heslo = end.wasPlayerGame && !m.state().password.isEmpty()
+                            ? parts_.dialogs.heslo.get()
+                            : nullptr;
+    if (heslo) {
         heslo->setAuthText(m.state().authText);
         heslo->preparePasswordDialog(Tfrm_Heslo::Success, giveUpCaption());
         heslo->exec();

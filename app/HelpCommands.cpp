@@ -109,7 +109,7 @@ void HelpCommands::openWebPage(WebPage page) {
 }
 
 void HelpCommands::mm1_OprogrameClick() {
-    Tfrm_About* about = parts_.dialogs.about;
+    Tfrm_About* about = parts_.dialogs.about.get();
     if (!about) return;
     about->setLanguage(parts_.model.settings().chosenLanguage);
     about->exec();

@@ -35,6 +35,7 @@ class MainView;
 class QAction;
 class RecordCommands;
 class SettingsCommands;
+class Tfrm_Rekord;
 
 class Tfrm_Dorvanta : public QMainWindow, private WindowSteps {
     Q_OBJECT
@@ -43,9 +44,6 @@ public:
     explicit Tfrm_Dorvanta(platform::Services services = {}, QWidget* parent = nullptr);
     ~Tfrm_Dorvanta() override;
 
-    // The other windows, created after the main window's start-up and in this
-    // order: settings, about, new record, password, synchronisation.
-    void createDialogs();
 
     const GameModel& model() const { return *model_; }
     const MainWidgets& ui() const { return ui_; }
@@ -118,6 +116,11 @@ private:
 
     // --- start-up (Hlavny.cpp) --------------------------------------------------------
     void runStartUp();
+    // The other windows (settings, about, new record, password,
+    // synchronisation) are made when they are first shown.
+    void prepareDialogs();
+    // Without the shared folder the new-record dialog offers no exchange.
+    static void disableSynchro(Tfrm_Rekord& rekord);
     // A screen smaller than the window's design ends the program.
     void checkScreen();
 
