@@ -10,7 +10,7 @@
 // One exchange runs at a time: the exchange lock of the shared folder
 // (records/SharedFolderFiles.h) is held for the whole of it. An exchange
 // tries the lock once and never waits for it; the caller decides when to
-// try again. Whatever the shared files hold is checked before anything of it
+// try again (records/LockWait.h). Whatever the shared files hold is checked before anything of it
 // reaches the player's own files: a shared file that is missing, of the
 // wrong size, not a regular file or damaged is made again from the player's
 // files, a shared record is fetched only when the rules of the game find it
@@ -29,10 +29,6 @@
 #include <array>
 #include <functional>
 #include <optional>
-
-// 20 tries to take the lock, 300 ms apart: about 6 seconds.
-inline constexpr int kLockAttempts = 20;
-inline constexpr int kLockPauseMs = 300;
 
 // Whether a shared record (texts unshifted) with its archived game is one a
 // won game could have stored. The rules of the game give it; an empty check

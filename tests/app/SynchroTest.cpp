@@ -7,6 +7,7 @@
 #include "dialogs/Rekord.h"
 #include "dialogs/Synchro.h"
 #include "game/Identity.h"
+#include "records/LockWait.h"
 #include "records/SharedFolderFiles.h"
 #include "support/Exchange.h"
 #include "support/Files.h"
@@ -213,10 +214,11 @@ TEST_F(Synchro, ASecondRunInTheOpenDialogMovesTheBarAgainToAHundred) {
 }
 
 // While another game holds the lock, the dialog stays usable and the
-// exchange waits on the window's timer: "Štart" clicked again during the
-// wait starts no second exchange, and after its 20 tries (about 6 seconds)
-// it gives up without a message box; the dialog then shows no "OK" and no
-// full bar but says that the exchange did not take place.
+// exchange waits on the window's timer, a few milliseconds at a time:
+// "Štart" clicked again during the wait starts no second exchange, and once
+// the one holder has kept the lock for about 6 seconds it gives up without a
+// message box; the dialog then shows no "OK" and no full bar but says that
+// the exchange did not take place.
 TEST_F(Synchro, AHeldLockGivesUpWithoutAMessageAndTheDialogSaysSo) {
     startProgram();
     w->FormActivate();
@@ -228,10 +230,15 @@ TEST_F(Synchro, AHeldLockGivesUpWithoutAMessageAndTheDialogSaysSo) {
     int barAtEnd = -1;
     withDialog([&](Tfrm_Synchro& d) {
         d.btnStart->click();
-        waited =
-            w->ui().timeSynchro->isActive() && !d.lblOk->isVisible() && !d.lblChyba->isVisible();
+        waited = w->ui().timeSynchro->isActive() &&
+                 w->ui().timeSynchro->interval() <= kLockPauseMaxMs && !d.lblOk->isVisible() &&
+                 !d.lblChyba->isVisible();
         d.btnStart->click();
-        for (int tick = 1; tick < kLockAttempts; ++tick) probe->synchroTick();
+        fakes.clock->advance(kLockPatienceMs - 1);
+        probe->synchroTick();
+        waited = waited && w->ui().timeSynchro->isActive();
+        fakes.clock->advance(1);
+        probe->synchroTick();
         failureShown = d.lblChyba->isVisible() && !d.lblOk->isVisible();
         failureText = d.lblChyba->text();
         barAtEnd = d.psbrSynchro->value();
