@@ -7,6 +7,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QRegion>
 
 #include <algorithm>
 
@@ -250,31 +251,66 @@ void BoardView::drawCurrentRow(const GameModel& model) {
 }
 
 void BoardView::makeFrozenRow(int row, int positions) {
+    // The row's panels lie on a layer of their own, the band of the row
+    // from its first cell to its last marker, in the stack where raising the overlays over new panels would
+    // leave them, so that nothing in front has to be restacked. The layer is
+    // shown once its panels are: on X11 every widget shown while the pointer
+    // is over the window costs a round trip to the display, and so a row
+    // costs one, not one for each of its panels.
+    auto* layer = new QWidget(ui_.client);
+    layer->setGeometry(frozenRowBand(row, positions));
+    // Its mask is exactly the panels shown, and they paint all of it: what
+    // lies beneath is not painted there.
+    layer->setAttribute(Qt::WA_OpaquePaintEvent);
+    layer->hide();
+    stackUnderOverlays(layer);
+    rowLayers[static_cast<size_t>(row)] = layer;
     for (int i = 0; i < positions; ++i) {
-        auto* marker = new Panel(ui_.client);
+        auto* marker = new Panel(layer);
         marker->resize(board::markerWidth, board::markerHeight);
         marker->setBevelInner(Bevel::Lowered);
         marker->setBevelOuter(Bevel::Raised);
         marker->setBevelWidth(1);
         marker->setColor(displacedMarkerColour);
         marker->hide();
-        Panel* copy = makeCubeLike(ui_.pnlK[1], ui_.client);
-        // In the stack of panels where raising the overlays over them would
-        // leave them, so that nothing in front has to be restacked.
-        stackUnderOverlays(marker);
-        stackUnderOverlays(copy);
         rowMarkers[static_cast<size_t>(row)][static_cast<size_t>(i)] = marker;
-        rowCopies[static_cast<size_t>(row)][static_cast<size_t>(i)] = copy;
+        rowCopies[static_cast<size_t>(row)][static_cast<size_t>(i)] =
+            makeCubeLike(ui_.pnlK[1], layer);
     }
 }
 
+QRect BoardView::frozenRowBand(int row, int positions) {
+    const int right = board::markerX(std::max(positions, 1) - 1) + board::markerWidth;
+    return QRect(board::cellX(0), board::rowTop(row), right - board::cellX(0),
+                 std::max(board::cellHeight, board::markerHeight));
+}
+
+void BoardView::showFrozenLayer(int row) {
+    QWidget* layer = rowLayers[static_cast<size_t>(row)];
+    // The layer takes the mouse only where its panels are shown: elsewhere a
+    // click reaches what lies beneath, as it would without the layer.
+    QRegion shown;
+    for (size_t i = 0; i < maxPositions; ++i)
+        for (Panel* p : {rowCopies[static_cast<size_t>(row)][i],
+                         rowMarkers[static_cast<size_t>(row)][i]})
+            if (p && !p->isHidden()) shown += p->geometry();
+    if (shown.isEmpty()) {
+        layer->hide();
+        return;
+    }
+    if (layer->mask() != shown) layer->setMask(shown);
+    layer->show();
+}
+
 void BoardView::destroyFrozenRows() {
-    // From the last row down to row 1.
+    // From the last row down to row 1; a layer takes its panels with it.
     for (int row = maxRows; row >= 1; --row) {
         for (size_t i = 0; i < maxPositions; ++i) {
-            destroy(rowCopies[static_cast<size_t>(row)][i]);
-            destroy(rowMarkers[static_cast<size_t>(row)][i]);
+            rowCopies[static_cast<size_t>(row)][i] = nullptr;
+            rowMarkers[static_cast<size_t>(row)][i] = nullptr;
         }
+        delete rowLayers[static_cast<size_t>(row)];
+        rowLayers[static_cast<size_t>(row)] = nullptr;
     }
     createdPositions = 0;
     createdRows = 0;
@@ -290,8 +326,7 @@ void BoardView::keepFrozenRows(const GameModel& model) {
     for (int row = createdRows + 1; row <= rows; ++row) makeFrozenRow(row, positions);
     createdRows = rows;
     createdPositions = rows > 0 ? positions : 0;
-    // New panels lie above everything: what stands over the board stays in
-    // front of them.
+    // What stands over the board stays in front of the new rows.
     if (made) keepOverlaysInFront();
 }
 
@@ -305,10 +340,11 @@ void BoardView::drawFrozenRow(const GameModel& model, int row) {
         const int cube = s.rowCubes[r - 1][p];
         // The hidden cells of a Chaos game stay hidden, also after it.
         const bool hidden = model.game().chaos().places.hiddenCell[r - 1] == i;
+        const QPoint layer = rowLayers[r]->pos();
         if (cube == 0 || hidden) {
             copy->hide();
         } else {
-            copy->move(board::cellX(i), board::rowTop(row));
+            copy->move(QPoint(board::cellX(i), board::rowTop(row)) - layer);
             cubeFace(copy, s.cubeLabels, cube);
             copy->show();
         }
@@ -319,9 +355,10 @@ void BoardView::drawFrozenRow(const GameModel& model, int row) {
             continue;
         }
         marker->setColor(peg == 1 ? hitMarkerColour : displacedMarkerColour);
-        marker->move(board::markerX(i), board::rowTop(row));
+        marker->move(QPoint(board::markerX(i), board::rowTop(row)) - layer);
         marker->show();
     }
+    showFrozenLayer(row);
 }
 
 void BoardView::drawFrozenRows(const GameModel& model) {

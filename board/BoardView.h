@@ -7,8 +7,8 @@
 // small place) because the state says it is blocked.
 //
 // Stacking: every run-time panel is a child of the client area made after
-// the design panels, so it lies above pnlVysledok, pnlPrac, pnlHodnotenie,
-// pnlCisla and pnlKocky. The best-scores list and the information panel,
+// the design panels (the frozen rows' on a layer of their own that is), so
+// it lies above pnlVysledok, pnlPrac, pnlHodnotenie, pnlCisla and pnlKocky. The best-scores list and the information panel,
 // when shown, stay in front of everything the view raises or creates, and a
 // cover that is shown in front of them.
 #pragma once
@@ -90,6 +90,10 @@ public:
     // Frozen pictures and markers of the evaluated rows: [row 1..15][position].
     std::array<std::array<platform::Panel*, maxPositions>, maxRows + 1> rowCopies{};
     std::array<std::array<platform::Panel*, maxPositions>, maxRows + 1> rowMarkers{};
+    // The layer of each row's frozen panels (their parent): a widget over
+    // the row's band of the client area that takes the mouse only on the
+    // panels shown.
+    std::array<QWidget*, maxRows + 1> rowLayers{};
     int createdPositions = 0; // positions of the rows whose frozen panels exist
     int createdRows = 0;      // number of rows whose frozen panels exist
 
@@ -102,6 +106,10 @@ private:
     // The frozen panels of exactly the played rows, at the positions in play.
     void keepFrozenRows(const GameModel& model);
     void drawFrozenRow(const GameModel& model, int row);
+    // The layer of a row shown where its panels are, hidden without any.
+    void showFrozenLayer(int row);
+    // The band of the client area that a frozen row's panels take.
+    static QRect frozenRowBand(int row, int positions);
     // The best-scores list, the information text and the five covers, in
     // the order they stand in front of the board when shown.
     std::array<QWidget*, 7> overlays() const;

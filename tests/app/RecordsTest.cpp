@@ -331,7 +331,8 @@ TEST_F(Records, AReplayAfterAPlayedRowShowsItsMarkers) {
         for (int k = 0; k < w->model().config().positionCount; ++k) {
             const Panel* marker = w->board().rowMarkers[row][k];
             if (!marker->isVisible()) continue;
-            EXPECT_EQ(shot.pixelColor(marker->geometry().center()), marker->color())
+            EXPECT_EQ(shot.pixelColor(testing_support::placeOnClient(*w, marker).center()),
+                      marker->color())
                 << "row " << row << ", marker " << k;
             ++seen;
         }
