@@ -78,7 +78,7 @@ void MainView::drawStatusBar() {
     const LanguageTexts& texts = model_.texts();
     const StatusWords status{
         captionOf(model_, gameTypeTab(static_cast<int>(model_.config().gameType))),
-        texts.timePlaceholder(), texts.archiveStatus()};
+        texts.timePlaceholder(), texts.archiveStatus(), texts.coachText(CoachText::RecordPanel)};
     for (StatusPanel p : gameStatusPanels)
         ui_.stbrStavRiad->setPanelText(static_cast<int>(p), statusText(model_, p, status));
     const bool outOfReach = model_.state().recordOutOfReach;

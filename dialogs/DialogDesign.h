@@ -46,6 +46,7 @@ enum Flag : unsigned {
     HandCursor = 1u << 8,
     Underlined = 1u << 9,
     WidthOfCaption = 1u << 10, // a check box as wide as environmentBoxWidth gives its caption
+    WordWrap = 1u << 11,       // a label's text runs on over as many lines as its place has
 };
 
 template <typename Dialog>
@@ -102,9 +103,11 @@ W* made(QWidget* parent, const Control<D>& row) {
         w = new QLabel(utf8(row.text), parent);
         w->setTextFormat(Qt::PlainText);
     } else {
+        // A dialog's own kind of panel, which draws what it shows itself, is
+        // made as a panel is.
         static_assert(std::is_same_v<W, QLineEdit> || std::is_same_v<W, QComboBox> ||
                           std::is_same_v<W, QTabWidget> || std::is_same_v<W, QProgressBar> ||
-                          std::is_same_v<W, platform::Panel> || std::is_same_v<W, QWidget>,
+                          std::is_base_of_v<platform::Panel, W> || std::is_same_v<W, QWidget>,
                       "a control the dialogs' designs do not make");
         // A tab page belongs to its tab widget, which adds it.
         w = std::is_same_v<W, QWidget> ? new W : new W(parent);
@@ -128,6 +131,10 @@ W* made(QWidget* parent, const Control<D>& row) {
             w->setPalette(p);
         }
         if (row.flags & AlignRight) w->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        if (row.flags & WordWrap) {
+            w->setWordWrap(true);
+            w->setAlignment(w->alignment() | Qt::AlignTop);
+        }
         if (row.picture) {
             w->setPixmap(
                 QPixmap::fromImage(platform::loadJpegResource(QString::fromLatin1(row.picture))));
@@ -163,7 +170,7 @@ W* made(QWidget* parent, const Control<D>& row) {
         w->setRange(row.first, row.last);
         w->setValue(row.first);
         w->setTextVisible(false);
-    } else if constexpr (std::is_same_v<W, platform::Panel>) {
+    } else if constexpr (std::is_base_of_v<platform::Panel, W>) {
         w->setBevelOuter(row.outer);
         w->setBevelInner(row.inner);
     } else if constexpr (std::is_same_v<W, QCheckBox>) {
