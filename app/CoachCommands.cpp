@@ -31,11 +31,12 @@ coach::SearchBudget searchBudget() {
 
 // The look back judges the rows of every point of the game alike, with a
 // budget of rows rather than of time, so that the same game always gives
-// the same look back.
+// the same look back: the budget of the strategy figures (bench/), a
+// fraction of a second for a whole game at 8 x 25.
 coach::SearchBudget lookBackBudget() {
     coach::SearchBudget budget;
-    budget.rows = 300;
-    budget.sample = 300;
+    budget.rows = 2000;
+    budget.sample = 800;
     return budget;
 }
 

@@ -316,6 +316,8 @@ QString refusalText(const coach::RowCheck& check, int positions, const LanguageT
 
 CoachCubes::CoachCubes(QWidget* parent) : platform::Panel(parent) {
     setBevelOuter(Bevel::None);
+    // Drawn on what lies under it, the window's own background.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void CoachCubes::setCubes(const std::optional<CodeCubes>& cubes, int positions,
@@ -357,10 +359,8 @@ void CoachCubes::drawCubes(QPainter& painter, QPoint topLeft, const CodeCubes& c
 }
 
 void CoachCubes::paintEvent(QPaintEvent*) {
-    // The cubes stand on the window's own background.
-    QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Window));
     if (!cubes_) return;
+    QPainter p(this);
     drawCubes(p, {0, 0}, *cubes_, positions_, labels_, colours_, font());
 }
 
@@ -420,6 +420,8 @@ void CoachChart::paintEvent(QPaintEvent* event) {
 
 CoachCountList::CoachCountList(QWidget* parent) : platform::Panel(parent) {
     setBevelOuter(Bevel::None);
+    // Drawn on what lies under it, the window's own background.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void CoachCountList::setCodes(std::vector<std::uint64_t> codes, const QString& separator) {
@@ -441,7 +443,6 @@ QList<QStringList> CoachCountList::lines() const {
 
 void CoachCountList::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Window));
     p.setFont(font());
     p.setPen(palette().color(QPalette::WindowText));
     const QList<QStringList> all = lines();
@@ -462,6 +463,8 @@ void CoachCountList::paintEvent(QPaintEvent*) {
 
 CoachLookBack::CoachLookBack(QWidget* parent) : platform::Panel(parent) {
     setBevelOuter(Bevel::None);
+    // Drawn on what lies under it, the window's own background.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void CoachLookBack::setRows(std::vector<coach::LookBackRow> rows, int positions,
@@ -475,7 +478,6 @@ void CoachLookBack::setRows(std::vector<coach::LookBackRow> rows, int positions,
 
 void CoachLookBack::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Window));
     const int align = Qt::AlignRight | Qt::AlignVCenter;
     QFont bold = font();
     bold.setBold(true);
