@@ -21,10 +21,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The best next row while the player waits: every row judged against up to
-// 1500 codes, against a sample of 800 beyond, for at most four seconds.
+// The best next row while the player waits: the best of 20 000 rows, each
+// judged against up to 1500 codes and against a sample of 800 beyond (ten
+// times the rows of the strategy figures, bench/), in at most four seconds.
 coach::SearchBudget searchBudget() {
     coach::SearchBudget budget;
+    budget.rows = 20'000;
     budget.time = 4000ms;
     return budget;
 }
