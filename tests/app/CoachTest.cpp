@@ -346,6 +346,26 @@ TEST_F(CoachWindow, InChaosItSaysItDoesNotApply) {
     EXPECT_FALSE(w->model().state().coachUsed);
 }
 
+// Counts as the look back and the hints write them: exact up to 99 999,
+// then two digits and a power of ten, rounded.
+TEST(CoachCounts, AreWrittenShortWhereThePlaceIsSmall) {
+    const struct {
+        std::uint64_t count;
+        const char16_t* text;
+    } cases[] = {
+        {0, u"0"},
+        {999, u"999"},
+        {1000, u"1\u2009000"},
+        {99'999, u"99\u2009999"},
+        {100'000, u"1,0·10⁵"},
+        {995'000, u"1,0·10⁶"},
+        {152'587'890'625u, u"1,5·10¹¹"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(compactCount(c.count, QStringLiteral(",")), QString::fromUtf16(c.text)) << c.count;
+    EXPECT_EQ(compactCount(123'456, QStringLiteral(".")), QStringLiteral("1.2·10⁵"));
+}
+
 // --- the texts ----------------------------------------------------------------------
 
 // Every text of the coach is in each language file, and the window shows
