@@ -56,11 +56,10 @@ std::uint64_t seedOf(const std::vector<coach::Clue>& clues) {
 }
 
 bool sameClues(const std::vector<coach::Clue>& a, const std::vector<coach::Clue>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const coach::Clue& x, const coach::Clue& y) {
-                          return x.cubes == y.cubes && x.score == y.score &&
-                                 x.hitPositions == y.hitPositions;
-                      });
+    return std::equal(
+        a.begin(), a.end(), b.begin(), b.end(), [](const coach::Clue& x, const coach::Clue& y) {
+            return x.cubes == y.cubes && x.score == y.score && x.hitPositions == y.hitPositions;
+        });
 }
 
 bool startsWith(const std::vector<coach::Clue>& clues, const std::vector<coach::Clue>& prefix) {
@@ -351,8 +350,8 @@ void CoachCommands::btnNajlepsiClick() {
             Qt::QueuedConnection);
     };
     const std::uint64_t seed = seedOf(clues);
-    search_ = coach::startSearch(m.config(), std::move(clues), searchBudget(), seed, improved,
-                                 finished);
+    search_ =
+        coach::startSearch(m.config(), std::move(clues), searchBudget(), seed, improved, finished);
     searching_ = true;
     draw();
 }

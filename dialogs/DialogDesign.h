@@ -133,7 +133,7 @@ W* made(QWidget* parent, const Control<D>& row) {
         if (row.flags & AlignRight) w->setAlignment(Qt::AlignRight | Qt::AlignTop);
         if (row.flags & WordWrap) {
             w->setWordWrap(true);
-            w->setAlignment(w->alignment() | Qt::AlignTop);
+            w->setAlignment((w->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
         }
         if (row.picture) {
             w->setPixmap(

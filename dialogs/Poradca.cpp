@@ -5,9 +5,9 @@
 #include "settings/LanguageTexts.h"
 
 #include <QCheckBox>
-#include <QHideEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -115,7 +115,7 @@ const form::Control<P> design[] = {
     {.name = "pnlZoznam",
      .make = control<&P::pnlZoznam>,
      .parent = in<&P::gbxKody>,
-     .rect = {8, 128, 408, CoachCountList::lineHeight * CoachCountList::linesPerColumn},
+     .rect = {8, 128, 408, CoachCountList::lineHeight* CoachCountList::linesPerColumn},
      .outer = platform::Panel::Bevel::None},
     {.name = "gbxKontrola",
      .make = control<&P::gbxKontrola>,
@@ -142,7 +142,7 @@ const form::Control<P> design[] = {
     {.name = "pnlMoznyKod",
      .make = control<&P::pnlMoznyKod>,
      .parent = in<&P::gbxRady>,
-     .rect = {126, 25, maxPositions * CoachCubes::cubeStep, CoachCubes::cubeHeight},
+     .rect = {126, 25, maxPositions* CoachCubes::cubeStep, CoachCubes::cubeHeight},
      .outer = platform::Panel::Bevel::None},
     {.name = "btnDoRiadku",
      .make = control<&P::btnDoRiadku>,
@@ -162,7 +162,7 @@ const form::Control<P> design[] = {
     {.name = "pnlNajlepsi",
      .make = control<&P::pnlNajlepsi>,
      .parent = in<&P::gbxRady>,
-     .rect = {126, 57, maxPositions * CoachCubes::cubeStep, CoachCubes::cubeHeight},
+     .rect = {126, 57, maxPositions* CoachCubes::cubeStep, CoachCubes::cubeHeight},
      .outer = platform::Panel::Bevel::None},
     {.name = "lblNajlepsiStav",
      .make = control<&P::lblNajlepsiStav>,
@@ -184,8 +184,8 @@ const form::Control<P> design[] = {
     {.name = "lblKody3",
      .make = control<&P::lblKody3>,
      .parent = in<&P::gbxSpat>,
-     .rect = {8 + lookBackPlayedCountLeft, 18,
-              lookBackPlayedCountRight - lookBackPlayedCountLeft, 14},
+     .rect = {8 + lookBackPlayedCountLeft, 18, lookBackPlayedCountRight - lookBackPlayedCountLeft,
+              14},
      .text = "Kódy",
      .language = C::Poradca_lblKody,
      .flags = form::AlignRight},
@@ -205,12 +205,12 @@ const form::Control<P> design[] = {
     {.name = "pnlSpat",
      .make = control<&P::pnlSpat>,
      .parent = in<&P::gbxSpat>,
-     .rect = {8, 34, 408, CoachLookBack::lineHeight * maxRows},
+     .rect = {8, 34, 408, CoachLookBack::lineHeight* maxRows},
      .outer = platform::Panel::Bevel::None},
     {.name = "lblSpatStav",
      .make = control<&P::lblSpatStav>,
      .parent = in<&P::gbxSpat>,
-     .rect = {8, 34 + CoachLookBack::lineHeight * maxRows + 3, 408, 14}},
+     .rect = {8, 34 + CoachLookBack::lineHeight* maxRows + 3, 408, 14}},
 };
 
 QString text(const LanguageTexts& texts, CoachText t) {
@@ -328,9 +328,9 @@ void CoachCubes::setCubes(const std::optional<CodeCubes>& cubes, int positions,
     update();
 }
 
-void CoachCubes::drawCubes(QPainter& painter, QPoint topLeft, const CodeCubes& cubes,
-                           int positions, const CubeLabels& labels,
-                           const std::function<QColor(int)>& colours, const QFont& font) {
+void CoachCubes::drawCubes(QPainter& painter, QPoint topLeft, const CodeCubes& cubes, int positions,
+                           const CubeLabels& labels, const std::function<QColor(int)>& colours,
+                           const QFont& font) {
     QFont face = font;
     face.setBold(true);
     for (int i = 0; i < positions && i < maxPositions; ++i) {
@@ -411,8 +411,8 @@ void CoachChart::paintEvent(QPaintEvent* event) {
         const QColor bar = i == 0 ? QColor(kGrey) : codes_[i] == 1 ? QColor(kGreen) : QColor(kNavy);
         p.fillRect(QRect(left, y, width, std::max(2, plot.bottom() - y + 1)), bar);
         p.setPen(Qt::black);
-        p.drawText(QRect(left - 4, plot.bottom() + 2, width + 8, metrics.height()),
-                   Qt::AlignCenter, QString::number(i));
+        p.drawText(QRect(left - 4, plot.bottom() + 2, width + 8, metrics.height()), Qt::AlignCenter,
+                   QString::number(i));
     }
 }
 
@@ -433,9 +433,9 @@ void CoachCountList::setCodes(std::vector<std::uint64_t> codes, const QString& s
 QList<QStringList> CoachCountList::lines() const {
     QList<QStringList> lines;
     for (std::size_t i = 0; i < codes_.size(); ++i) {
-        const QString bits =
-            i == 0 ? QString()
-                   : decimal(coach::informationBits(codes_[i - 1], codes_[i]), 2, decimalSeparator_);
+        const QString bits = i == 0 ? QString()
+                                    : decimal(coach::informationBits(codes_[i - 1], codes_[i]), 2,
+                                              decimalSeparator_);
         lines.append({QString::number(i), groupedCount(codes_[i]), bits});
     }
     return lines;
@@ -608,12 +608,12 @@ void Tfrm_Poradca::drawHints(const CoachPicture& picture, const LanguageTexts& t
         const QString separator = text(texts, CoachText::DecimalSeparator);
         if (!picture.searching)
             state = formatted(texts, CoachText::SearchDone, {picture.best->rowsJudged});
-        state += u'\n' +
-                 formatted(texts, CoachText::Expected, {},
-                           {expectedCodes(picture.best->codesLeft, separator)}) +
-                 QStringLiteral(" – ") +
-                 text(texts, picture.best->possible ? CoachText::CanBeCode
-                                                    : CoachText::CannotBeCode);
+        state +=
+            u'\n' +
+            formatted(texts, CoachText::Expected, {},
+                      {expectedCodes(picture.best->codesLeft, separator)}) +
+            QStringLiteral(" – ") +
+            text(texts, picture.best->possible ? CoachText::CanBeCode : CoachText::CannotBeCode);
     }
     lblNajlepsiStav->setText(state);
 }

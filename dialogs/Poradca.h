@@ -80,9 +80,9 @@ public:
     const std::optional<CodeCubes>& cubes() const { return cubes_; }
 
     // Draws `positions` cubes of `cubes` from `topLeft`.
-    static void drawCubes(QPainter& painter, QPoint topLeft, const CodeCubes& cubes,
-                          int positions, const CubeLabels& labels,
-                          const std::function<QColor(int)>& colours, const QFont& font);
+    static void drawCubes(QPainter& painter, QPoint topLeft, const CodeCubes& cubes, int positions,
+                          const CubeLabels& labels, const std::function<QColor(int)>& colours,
+                          const QFont& font);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

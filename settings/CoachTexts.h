@@ -13,14 +13,14 @@
 #include <cstddef>
 
 enum class CoachText {
-    RecordPanel = 0,   // the record panel of a game the coach has shown
-    NoGame = 1,        // no game is on the board
-    CodeEntry = 2,     // the second player enters the code
-    NotInChaos = 3,    // a Chaos game
-    RecordNotice = 4,  // a game that may bring a record, before the coach shows it
-    Coached = 5,       // a game the coach has shown, which offers no record
-    CodesNow = 6,      // %s: the codes still possible now
-    RowEmpty = 7,      // no cube in the row being entered
+    RecordPanel = 0,    // the record panel of a game the coach has shown
+    NoGame = 1,         // no game is on the board
+    CodeEntry = 2,      // the second player enters the code
+    NotInChaos = 3,     // a Chaos game
+    RecordNotice = 4,   // a game that may bring a record, before the coach shows it
+    Coached = 5,        // a game the coach has shown, which offers no record
+    CodesNow = 6,       // %s: the codes still possible now
+    RowEmpty = 7,       // no cube in the row being entered
     PartlyPossible = 8, // %s: the codes that the cubes placed so far allow
     RowPossible = 9,    // the full row can be the code
     Contradiction = 10, // %i row, %i %i what it gave, %i %i what it would give
@@ -39,7 +39,8 @@ enum class CoachText {
     LookBackLegend = 23,   // what the look back's numbers are
 };
 
-inline constexpr std::size_t coachTextCount = static_cast<std::size_t>(CoachText::LookBackLegend) + 1;
+inline constexpr std::size_t coachTextCount =
+    static_cast<std::size_t>(CoachText::LookBackLegend) + 1;
 
 // The text the program is built with.
 QString builtInCoachText(CoachText text);

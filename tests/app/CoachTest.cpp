@@ -10,9 +10,9 @@
 #include "support/GameDriver.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -59,7 +59,8 @@ struct CoachWindow : testing_support::GameDriver {
     void copyLanguages() {
         for (settings::Language l :
              {settings::Language::English, settings::Language::Slovak, settings::Language::Czech}) {
-            const QString file = QDir(fakes.folders->executableFolder()).filePath(languageFileName(l));
+            const QString file =
+                QDir(fakes.folders->executableFolder()).filePath(languageFileName(l));
             QFile::remove(file);
             ASSERT_TRUE(QFile::copy(
                 QStringLiteral(DORVANTA_SOURCE_DIR "/programfolder/") + languageFileName(l), file));
@@ -339,9 +340,9 @@ TEST_F(CoachWindow, InChaosItSaysItDoesNotApply) {
     EXPECT_EQ(coach()->lblStav->text(), notApplying);
     newGame();
     EXPECT_EQ(coach()->lblStav->text(), notApplying);
-    for (QWidget* part : std::initializer_list<QWidget*>{coach()->gbxKody, coach()->gbxKontrola,
-                                                         coach()->gbxRady, coach()->gbxSpat,
-                                                         coach()->btnUkazat})
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{coach()->gbxKody, coach()->gbxKontrola, coach()->gbxRady,
+                                         coach()->gbxSpat, coach()->btnUkazat})
         EXPECT_FALSE(part->isVisible()) << part->objectName().toStdString();
     EXPECT_FALSE(w->model().state().coachUsed);
 }
@@ -362,7 +363,8 @@ TEST(CoachCounts, AreWrittenShortWhereThePlaceIsSmall) {
         {152'587'890'625u, u"1,5·10¹¹"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(compactCount(c.count, QStringLiteral(",")), QString::fromUtf16(c.text)) << c.count;
+        EXPECT_EQ(compactCount(c.count, QStringLiteral(",")), QString::fromUtf16(c.text))
+            << c.count;
     EXPECT_EQ(compactCount(123'456, QStringLiteral(".")), QStringLiteral("1.2·10⁵"));
 }
 
@@ -458,8 +460,7 @@ TEST_F(CoachWindow, EveryTextFitsItsPlaceInEveryLanguage) {
                                             : std::optional(std::vector<coach::LookBackRow>{});
                         coach()->draw(p, texts);
                         for (const QLabel* label : {coach()->lblStav, coach()->lblKontrola,
-                                                    coach()->lblNajlepsiStav,
-                                                    coach()->lblSpatStav})
+                                                    coach()->lblNajlepsiStav, coach()->lblSpatStav})
                             EXPECT_TRUE(fits(label))
                                 << name << " " << label->objectName().toStdString() << ": "
                                 << label->text().toStdString();
@@ -476,9 +477,9 @@ TEST_F(CoachWindow, EveryTextFitsItsPlaceInEveryLanguage) {
             EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()), b->width() - 6)
                 << name << " " << b->text().toStdString();
         // The record panel's word fits its panel.
-        EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(
-                      texts.coachText(CoachText::RecordPanel)),
-                  w->ui().stbrStavRiad->panel(13).width - 4)
+        EXPECT_LE(
+            QFontMetrics(w->font()).horizontalAdvance(texts.coachText(CoachText::RecordPanel)),
+            w->ui().stbrStavRiad->panel(13).width - 4)
             << name;
     }
 }
