@@ -200,17 +200,20 @@ TEST(Jpeg, LoadsFromAFileAndRefusesMissingOnes) {
     EXPECT_TRUE(loadJpegResource(dir.filePath("missing.jpg")).isNull());
 }
 
+// Each picture at the design's size, and at twice that size for screens of
+// twice the density.
 TEST(Jpeg, DesignPicturesDecodeAtTheirSizes) {
     const struct {
-        const char* path;
+        const char* name;
         QSize size;
     } pictures[] = {
-        {":/pictures/logo.jpg", {230, 114}},  {":/pictures/text1.jpg", {360, 424}},
-        {":/pictures/text2.jpg", {360, 424}}, {":/pictures/foto1.jpg", {360, 424}},
-        {":/pictures/foto2.jpg", {360, 424}}, {":/pictures/donate.jpg", {150, 59}},
+        {"logo", {230, 114}},  {"text1", {360, 424}}, {"text2", {360, 424}},
+        {"foto1", {360, 424}}, {"foto2", {360, 424}}, {"donate", {150, 59}},
     };
     for (const auto& p : pictures) {
-        SCOPED_TRACE(p.path);
-        EXPECT_EQ(loadJpegResource(p.path).size(), p.size);
+        SCOPED_TRACE(p.name);
+        const QString path = QStringLiteral(":/pictures/%1").arg(QLatin1String(p.name));
+        EXPECT_EQ(loadJpegResource(path + QStringLiteral(".jpg")).size(), p.size);
+        EXPECT_EQ(loadJpegResource(path + QStringLiteral("@2x.jpg")).size(), p.size * 2);
     }
 }
