@@ -4,7 +4,7 @@
 #include "app/MainDesign.h"
 #include "board/BestScores.h"
 #include "dialogs/LanguageView.h"
-#include "platform/Jpeg.h"
+#include "platform/DesignPicture.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
 #include "platform/TextFit.h"
@@ -111,13 +111,18 @@ void buildLabels(MainWidgets& w, LanguageView& texts) {
 
 void buildPictures(MainWidgets& w) {
     for (const design::PictureDesign& d : design::pictures()) {
-        auto* picture = new QLabel(parentOf(w, d.parent));
+        // A picture is decoded when it is first shown, at the screen's density.
+        QWidget* parent = parentOf(w, d.parent);
+        QLabel* picture = nullptr;
+        if (d.picture) {
+            auto* designed = new platform::PictureLabel(parent);
+            designed->setPicture(QString::fromLatin1(d.picture));
+            picture = designed;
+        } else {
+            picture = new QLabel(parent);
+        }
         picture->setObjectName(d.name);
         picture->setGeometry(d.rect);
-        // A hidden picture is decoded when it is first shown.
-        if (d.picture && !(d.flags & design::Hidden))
-            picture->setPixmap(
-                QPixmap::fromImage(platform::loadJpegResource(QString::fromLatin1(d.picture))));
         picture->setVisible(!(d.flags & design::Hidden));
         d.slot.in(w) = picture;
     }

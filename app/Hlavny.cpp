@@ -9,7 +9,6 @@
 #include "dialogs/Setup.h"
 #include "dialogs/Synchro.h"
 #include "platform/HintStyle.h"
-#include "platform/Jpeg.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
 #include "settings/LanguageFile.h"
@@ -483,12 +482,6 @@ void Tfrm_Dorvanta::showBackground() {
     if (environment < -1 || environment > 3) return;
     for (size_t i = 0; i < ui_.backgrounds.size(); ++i)
         ui_.backgrounds[i]->setVisible(static_cast<int>(i) == environment);
-    if (environment < 0) return;
-    QLabel* picture = ui_.backgrounds[static_cast<size_t>(environment)];
-    // A picture is decoded the first time it is shown.
-    if (picture->pixmap().isNull())
-        picture->setPixmap(QPixmap::fromImage(platform::loadJpegResource(
-            QString::fromLatin1(design::backgroundPicture(environment)))));
 }
 
 void Tfrm_Dorvanta::updateSizeMenus() {
