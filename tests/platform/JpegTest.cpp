@@ -217,3 +217,24 @@ TEST(Jpeg, DesignPicturesDecodeAtTheirSizes) {
         EXPECT_EQ(loadJpegResource(path + QStringLiteral("@2x.jpg")).size(), p.size * 2);
     }
 }
+
+// The decoder scales by eighths on the way, each side rounded up, and a
+// picture scaled down keeps its colours.
+TEST(Jpeg, DecodesScaledByEighths) {
+    const QByteArray bytes = encodeJpeg(samplePicture(), 95);
+    const struct {
+        int eighths;
+        QSize size;
+    } cases[] = {{8, {24, 16}}, {4, {12, 8}}, {6, {18, 12}}, {5, {15, 10}},
+                 {16, {48, 32}}, {0, {3, 2}}, {40, {48, 32}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.eighths);
+        const QImage decoded = decodeJpeg(bytes, c.eighths);
+        EXPECT_EQ(decoded.size(), c.size);
+        EXPECT_EQ(decoded.format(), QImage::Format_RGB32);
+    }
+    // The red block of the top left corner, at half the size.
+    QImage red(3, 3, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    EXPECT_LE(largestChannelDifference(decodeJpeg(bytes, 4).copy(0, 0, 3, 3), red), 24);
+}
