@@ -54,9 +54,8 @@ void buildPanels(MainWidgets& w, LanguageView& texts) {
         p->setBevelWidth(d.bevelWidth);
         p->setCaption(QString::fromUtf8(d.caption));
         p->setToolTip(QString::fromUtf8(d.hint));
-        p->setTag(d.tag);
         if (d.flags & design::Bold) p->setFont(boldFont(design::fontPixelSize));
-        if (d.flags & design::GreyFont) p->setFontColor(QColor(0x80, 0x80, 0x80));
+        if (d.flags & design::GreyFont) p->setFontColor(QColor(platform::greyCaption));
         if (d.flags & design::HandCursor) p->setCursor(Qt::PointingHandCursor);
         p->setEnabled(!(d.flags & design::Disabled));
         p->setVisible(!(d.flags & design::Hidden));

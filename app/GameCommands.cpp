@@ -1,218 +1,230 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The handlers of the main window's commands: starting a game, the second
-// player's code, confirming and cancelling rows, giving up, the aids, the
-// clocks, the game type and the sizes, and the commands of the best-scores
-// list. Each runs through Tfrm_Dorvanta::run, which has checked that the
-// command is available and draws the model again afterwards; a handler calls
-// the model and shows what the player must see meanwhile.
+#include "app/GameCommands.h"
 
-#include "app/Hlavny.h"
-
+#include "app/CommandPath.h"
+#include "app/MainView.h"
+#include "app/RecordCommands.h"
+#include "app/Prompts.h"
+#include "board/BoardView.h"
+#include "board/RowEditing.h"
 #include "dialogs/Heslo.h"
-#include "dialogs/Rekord.h"
-#include "dialogs/Setup.h"
-#include "dialogs/Synchro.h"
 #include "platform/Panel.h"
 #include "rules/GameClock.h"
+#include "rules/GameModel.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
-#include <QScopedValueRollback>
-#include <QTableWidget>
-#include <QTextEdit>
 #include <QTimer>
+
+namespace {
+
+constexpr std::array<std::pair<Command, GameType>, 3> typeCommands = {{
+    {Command::TypeKlasika, GameType::Klasika},
+    {Command::TypeTrening, GameType::Trening},
+    {Command::TypeChaos, GameType::Chaos},
+}};
+
+constexpr std::array<std::pair<Command, int>, 4> positionCommands = {{
+    {Command::Positions5, 5},
+    {Command::Positions6, 6},
+    {Command::Positions7, 7},
+    {Command::Positions8, 8},
+}};
+
+constexpr std::array<std::pair<Command, int>, 3> cubeCommands = {{
+    {Command::Cubes11, 11},
+    {Command::Cubes19, 19},
+    {Command::Cubes25, 25},
+}};
+
+} // namespace
+
+GameCommands::GameCommands(const WindowParts& parts, RecordCommands& records)
+    : parts_(parts), records_(records) {}
+
+void GameCommands::bindCommands(CommandPath& path) {
+    using B = CommandPath::Before;
+    const unsigned edits = B::ClosePanels | B::AbortDrag;
+    path.bind(Command::NewComputerGame, edits, [this] { btnNovaPClick(); });
+    path.bind(Command::NewPlayerGame, edits, [this] { btnNovaHClick(); });
+    path.bind(Command::ConfirmCode, B::AbortDrag, [this] { btnPotvrdClick(); });
+    path.bind(Command::Minimise, B::Nothing, [this] { mm1_MinimalClick(); });
+    path.bind(Command::QuickStart, edits, [this] { mm1_RStartClick(); });
+    path.bind(Command::ConfirmRow, B::ClosePanels, [this] { btnOkClick(); });
+    path.bind(Command::GiveUp, edits, [this] { btnVzdatClick(); });
+    path.bind(Command::CancelRow, edits, [this] { btnZrusitClick(); });
+    path.bind(Command::Unblock, B::ClosePanels, [this] { btnBlokyClick(); });
+    path.bind(Command::EnterHits, edits, [this] { btnZasahyClick(); });
+    path.bind(Command::Concrete, edits, [this] { btnBetonClick(); });
+    path.bind(Command::RestoreAll, edits, [this] { mm1_ObnovClick(); });
+    path.bind(Command::ClearRowMarks, B::Nothing, [this] { btnZnacRiadClick(); });
+    for (const auto& [command, type] : typeCommands)
+        path.bind(command, B::Nothing, [this, t = type] { switchGameType(t); });
+    for (const auto& [command, positions] : positionCommands)
+        path.bind(command, B::Nothing, [this, p = positions] { changeSize(Size::Positions, p); });
+    for (const auto& [command, cubes] : cubeCommands)
+        path.bind(command, B::Nothing, [this, c = cubes] { changeSize(Size::Cubes, c); });
+}
+
+QString GameCommands::giveUpCaption() const {
+    return captionOf(parts_.model, LanguageComponent::btnVzdat);
+}
 
 // --- starting a game --------------------------------------------------------------------
 
-void Tfrm_Dorvanta::btnNovaPClick() {
-    model_->newComputerGame();
-    setWindowTitle(baseCaption_);
-    refreshView();
+void GameCommands::btnNovaPClick() {
+    parts_.model.game().newComputerGame();
+    parts_.window.setWindowTitle(parts_.baseCaption);
+    parts_.steps.refreshView();
     runOpening();
 }
 
-void Tfrm_Dorvanta::runOpening() {
-    if (!model_->openingRowPending()) return;
+void GameCommands::runOpening() {
+    BoardGame& game = parts_.model.game();
+    if (!game.openingRowPending()) return;
     // The board stays covered while the computer plays, and the mouse on it
     // is ignored.
-    board_.coverAll(true);
-    editor_->ignoreMouse = true;
-    while (model_->openingRowPending()) {
+    parts_.board.coverAll(true);
+    parts_.editor.ignoreMouse = true;
+    while (game.openingRowPending()) {
         QCoreApplication::processEvents();
-        if (closing_ || !model_->openingRowPending()) break;
-        const RowOutcome out = model_->playComputerRow();
-        refreshView();
+        if (parts_.steps.isClosing() || !game.openingRowPending()) break;
+        const RowOutcome out = game.playComputerRow();
+        parts_.steps.refreshView();
         if (out.end.end != GameEnd::Running) {
             announceEnd(out.end);
             break;
         }
     }
-    editor_->ignoreMouse = false;
-    if (closing_) return;
-    model_->finishOpening();
-    board_.coverAll(false);
-    refreshView();
+    parts_.editor.ignoreMouse = false;
+    if (parts_.steps.isClosing()) return;
+    game.finishOpening();
+    parts_.board.coverAll(false);
+    parts_.steps.refreshView();
 }
 
-void Tfrm_Dorvanta::btnNovaHClick() {
-    model_->startCodeEntry();
-    setWindowTitle(baseCaption_);
+void GameCommands::btnNovaHClick() {
+    parts_.model.game().startCodeEntry();
+    parts_.window.setWindowTitle(parts_.baseCaption);
 }
 
-void Tfrm_Dorvanta::btnPotvrdClick() {
+void GameCommands::btnPotvrdClick() {
     // The second player may protect the game: a password with the text the
     // winner will see, or neither.
     QString password;
     QString authText;
-    if (dialogs_.heslo) {
-        dialogs_.heslo->preparePasswordDialog(Tfrm_Heslo::SetUp,
-                                              captionOf(LanguageComponent::btnVzdat));
-        if (dialogs_.heslo->exec() == QDialog::Accepted) {
-            password = dialogs_.heslo->password();
-            authText = dialogs_.heslo->authText();
+    if (Tfrm_Heslo* heslo = parts_.dialogs.heslo) {
+        heslo->preparePasswordDialog(Tfrm_Heslo::SetUp, giveUpCaption());
+        if (heslo->exec() == QDialog::Accepted) {
+            password = heslo->password();
+            authText = heslo->authText();
         }
     }
-    model_->confirmCode(password, authText);
-    refreshView();
+    parts_.model.game().confirmCode(password, authText);
+    parts_.steps.refreshView();
     runOpening();
 }
 
 // --- the rows and the end of a game ---------------------------------------------------
 
-void Tfrm_Dorvanta::btnOkClick() {
-    const RowOutcome out = model_->confirmRow();
+void GameCommands::btnOkClick() {
+    const RowOutcome out = parts_.model.game().confirmRow();
     if (!out.evaluated) return;
-    refreshView();
+    parts_.steps.refreshView();
     if (out.end.end != GameEnd::Running) announceEnd(out.end);
 }
 
-void Tfrm_Dorvanta::btnVzdatClick() {
-    const GameState& s = model_->state();
-    if (s.playerGame && !s.password.isEmpty() && dialogs_.heslo) {
+void GameCommands::btnVzdatClick() {
+    BoardGame& game = parts_.model.game();
+    const GameState& s = game.state();
+    Tfrm_Heslo* heslo = parts_.dialogs.heslo;
+    if (s.playerGame && !s.password.isEmpty() && heslo) {
         // The password of the second player reveals the code; "Vzdať" gives
         // the game up without it, "Storno" goes back to it.
-        dialogs_.heslo->preparePasswordDialog(Tfrm_Heslo::GiveUp,
-                                              captionOf(LanguageComponent::btnVzdat));
-        const int answer = dialogs_.heslo->exec();
+        heslo->preparePasswordDialog(Tfrm_Heslo::GiveUp, giveUpCaption());
+        const int answer = heslo->exec();
         // The clock may have ended the game while the dialog was open.
         if (!s.gameRunning()) return;
         if (answer == Tfrm_Heslo::Abort) {
-            const EndOutcome end = model_->abandonGame();
-            refreshView();
+            const EndOutcome end = game.abandonGame();
+            parts_.steps.refreshView();
             announceEnd(end);
             return;
         }
         if (answer != QDialog::Accepted) return;
-        if (!model_->passwordMatches(dialogs_.heslo->password())) {
-            prompts_.showMessage(Message::WrongPassword);
+        if (!game.passwordMatches(heslo->password())) {
+            parts_.prompts.showMessage(Message::WrongPassword);
             return;
         }
     }
-    const EndOutcome end = model_->endGame();
-    refreshView();
+    const EndOutcome end = game.endGame();
+    parts_.steps.refreshView();
     announceEnd(end);
 }
 
-void Tfrm_Dorvanta::btnZrusitClick() {
-    model_->cancelRow();
+void GameCommands::btnZrusitClick() {
+    parts_.model.game().cancelRow();
 }
 
-void Tfrm_Dorvanta::announceEnd(const EndOutcome& end) {
+void GameCommands::announceEnd(const EndOutcome& end) {
     if (end.end == GameEnd::Running) return;
+    Prompts& prompts = parts_.prompts;
     if (end.end != GameEnd::Won) {
-        prompts_.showMessage(Message::Lost);
+        prompts.showMessage(Message::Lost);
         return;
     }
-    prompts_.showMessage(model_->config().computerOpening() ? Message::WonUnscored : Message::Won);
+    const GameModel& m = parts_.model;
+    prompts.showMessage(m.config().computerOpening() ? Message::WonUnscored : Message::Won);
     // The winner of a second player's game with a password sees its text.
-    if (end.wasPlayerGame && !model_->state().password.isEmpty() && dialogs_.heslo) {
-        dialogs_.heslo->setAuthText(model_->state().authText);
-        dialogs_.heslo->preparePasswordDialog(Tfrm_Heslo::Success,
-                                              captionOf(LanguageComponent::btnVzdat));
-        dialogs_.heslo->exec();
+    if (Tfrm_Heslo* heslo = parts_.dialogs.heslo;
+        heslo && end.wasPlayerGame && !m.state().password.isEmpty()) {
+        heslo->setAuthText(m.state().authText);
+        heslo->preparePasswordDialog(Tfrm_Heslo::Success, giveUpCaption());
+        heslo->exec();
     }
-    switch (end.offer) {
-    case RecordOffer::None:
-        break;
-    case RecordOffer::NotStorable:
-        prompts_.askQuestion(Question::RecordNotStorable);
-        break;
-    case RecordOffer::Offer:
-        // Offered only while it beats what the record file holds now.
-        model_->reloadRecords();
-        showStoredRecords();
-        if (model_->beatsStoredRecord() && prompts_.askQuestion(Question::StoreRecord))
-            storeRecord();
-        break;
-    }
-}
-
-void Tfrm_Dorvanta::storeRecord() {
-    const GameModel& m = *model_;
-    const int game = m.identity().gameNumber;
-    if (game < 1 || game > standardGameCount || !dialogs_.rekord) return;
-    const RecordEntry& old = m.records()[static_cast<size_t>(game - 1)];
-    const NewRecord fresh{game, m.identity().difficulty, m.state().currentRow, m.elapsedText(),
-                          m.state().score};
-    dialogs_.rekord->fill(fresh, {old.bestRows, old.bestScore, old.bestTime, old.holderName},
-                          m.texts().recordAnnouncement(), m.settings().synchroNewRecords);
-    const int answer = dialogs_.rekord->exec();
-    model_->setSetting(settings::Flag::SynchroNewRecords, dialogs_.rekord->synchroNewRecords());
-    if (answer != QDialog::Accepted) return;
-    const RecordStore stored = model_->storeRecord(dialogs_.rekord->recordName());
-    showStoredRecords();
-    if (stored == RecordStore::NotStored) prompts_.showMessage(Message::RecordFileReadOnly);
-    if (stored == RecordStore::GameNotStored) prompts_.showMessage(Message::ArchiveReadOnly);
-    // The new record goes to the other users at once when the player wants.
-    if ((stored == RecordStore::Stored || stored == RecordStore::GameNotStored) &&
-        m.settings().synchroNewRecords && m.sharingRecords())
-        synchroniseRecords(game);
-    refreshView();
-}
-
-void Tfrm_Dorvanta::showStoredRecords() {
-    bestScores_->showRecords();
-    refreshStatusBar();
+    records_.offerRecord(end.offer);
 }
 
 // --- the playing aids ------------------------------------------------------------------
 
-void Tfrm_Dorvanta::btnBlokyClick() {
-    model_->unblockAllCubes();
+void GameCommands::btnBlokyClick() {
+    parts_.model.aids().unblockAllCubes();
 }
 
-void Tfrm_Dorvanta::btnZasahyClick() {
-    model_->enterHits();
+void GameCommands::btnZasahyClick() {
+    parts_.model.aids().enterHits();
 }
 
-void Tfrm_Dorvanta::btnBetonClick() {
-    model_->blockAbsentCubes();
+void GameCommands::btnBetonClick() {
+    parts_.model.aids().blockAbsentCubes();
 }
 
-void Tfrm_Dorvanta::mm1_ObnovClick() {
-    restoreAll(*model_);
+void GameCommands::mm1_ObnovClick() {
+    restoreAll(parts_.model);
 }
 
-void Tfrm_Dorvanta::btnZnacRiadClick() {
-    model_->clearRowMarks();
+void GameCommands::btnZnacRiadClick() {
+    parts_.model.aids().clearRowMarks();
 }
 
-void Tfrm_Dorvanta::lblC_Click(int row) {
-    if (model_->toggleRowMark(row)) refreshView();
+void GameCommands::lblC_Click(int row) {
+    if (parts_.model.aids().toggleRowMark(row)) parts_.steps.refreshView();
 }
 
-void Tfrm_Dorvanta::mm1_RStartClick() {
+void GameCommands::mm1_RStartClick() {
+    BoardGame& game = parts_.model.game();
     // Row by row, as the player would play them, letting pending events
     // through; closing the program or the end of the game stops it.
-    for (const QuickStartRow& row : model_->beginQuickStart()) {
+    for (const QuickStartRow& row : parts_.model.aids().beginQuickStart()) {
         QCoreApplication::processEvents();
-        if (closing_ || !model_->state().gameRunning()) return;
-        for (int cube : row.cubes) model_->placeInFirstFreeCell(cube);
-        refreshView();
+        if (parts_.steps.isClosing() || !game.state().gameRunning()) return;
+        for (int cube : row.cubes) game.placeInFirstFreeCell(cube);
+        parts_.steps.refreshView();
         if (!row.confirmed) break;
-        const RowOutcome out = model_->confirmRow();
-        refreshView();
+        const RowOutcome out = game.confirmRow();
+        parts_.steps.refreshView();
         if (out.end.end != GameEnd::Running) {
             announceEnd(out.end);
             return;
@@ -220,205 +232,69 @@ void Tfrm_Dorvanta::mm1_RStartClick() {
     }
 }
 
-void Tfrm_Dorvanta::afterEdit(const EditResult&) {
-    board_.drawPalette(*model_, paletteEnabled());
-    refreshStatusBar();
-    applyCommands();
-    syncGameClock();
+void GameCommands::afterEdit(const EditResult&) {
+    parts_.board.drawPalette(parts_.model, parts_.steps.paletteEnabled());
+    parts_.steps.refreshStatusBar();
+    parts_.steps.applyCommands();
+    parts_.steps.syncGameClock();
     // A full code of the second player is confirmed next.
-    if (model_->enteringCode() && model_->state().placedCount == model_->state().rowLength)
-        ui_.btnPotvrd->setFocus();
+    const GameState& s = parts_.model.state();
+    if (s.enteringCode() && s.placedCount() == s.rowLength) parts_.ui.btnPotvrd->setFocus();
 }
 
 // --- the clocks -----------------------------------------------------------------------
 
-void Tfrm_Dorvanta::timeCasTimer() {
-    const TickOutcome out = model_->tick();
+void GameCommands::timeCasTimer() {
+    const TickOutcome out = parts_.model.game().tick();
     if (out.end.end != GameEnd::Running) {
         // The game is over: a cube being dragged goes back to where it stands.
-        editor_->abortDrag();
-        refreshView();
+        parts_.editor.abortDrag();
+        parts_.steps.refreshView();
         announceEnd(out.end);
         return;
     }
-    refreshStatusBar();
+    parts_.steps.refreshStatusBar();
 }
 
-void Tfrm_Dorvanta::timeKCasTimer() {
-    ui_.pnlKCas->setCaption(formatRunningTime(appStart_.msecsTo(services_.clock->now())));
+void GameCommands::startRunningTime() {
+    appStart_ = parts_.services.clock->now();
+    parts_.ui.timeKCas->start();
 }
 
-// --- type, sizes and backgrounds --------------------------------------------------------
+void GameCommands::timeKCasTimer() {
+    parts_.ui.pnlKCas->setCaption(
+        formatRunningTime(appStart_.msecsTo(parts_.services.clock->now())));
+}
 
-void Tfrm_Dorvanta::switchGameType(GameType type) {
+// --- type, sizes and the board ------------------------------------------------------------
+
+void GameCommands::switchGameType(GameType type) {
     // Choosing the current type does nothing.
-    if (type != model_->config().gameType) model_->setGameType(type);
+    if (type != parts_.model.config().gameType) parts_.model.game().setGameType(type);
 }
 
-void Tfrm_Dorvanta::changeSize(Size kind, int value) {
+void GameCommands::changeSize(Size kind, int value) {
     // A checked size command does nothing.
-    GameConfig config = model_->config();
+    GameConfig config = parts_.model.config();
     int& size = kind == Size::Positions ? config.positionCount : config.cubeCount;
-    if (size == value || !prompts_.mayEndRunningGame()) return;
+    if (size == value || !parts_.prompts.mayEndRunningGame()) return;
     size = value;
-    applyConfiguration(config);
-    ui_.btnNovaP->setFocus();
+    parts_.steps.applyConfiguration(config);
+    parts_.ui.btnNovaP->setFocus();
 }
 
-void Tfrm_Dorvanta::pnlPracMouseDown(QObject* sender, Qt::MouseButton button) {
+void GameCommands::pnlPracMouseDown(QObject* sender, Qt::MouseButton button) {
     if (button == Qt::RightButton) {
-        run(Command::BestScores);
+        parts_.steps.run(Command::BestScores);
         return;
     }
     // A left click on a picture steps to the next one.
-    for (size_t i = 0; i < ui_.backgrounds.size(); ++i)
-        if (sender == ui_.backgrounds[i]) run(backgroundCommands[(i + 1) % 4]);
+    const auto& pictures = parts_.ui.backgrounds;
+    for (size_t i = 0; i < pictures.size(); ++i)
+        if (sender == pictures[i])
+            parts_.steps.run(backgroundCommands[(i + 1) % backgroundCommands.size()]);
 }
 
-void Tfrm_Dorvanta::mm1_MinimalClick() {
-    showMinimized();
-}
-
-// --- the settings dialog -----------------------------------------------------------------
-
-void Tfrm_Dorvanta::copySettingsToDialog() {
-    if (!dialogs_.setup) return;
-    dialogs_.setup->copySettingsToDialog(model_->prepareSetup(), model_->records());
-}
-
-void Tfrm_Dorvanta::btnNastavitClick() {
-    if (!dialogs_.setup) return;
-    copySettingsToDialog();
-    if (dialogs_.setup->exec() != QDialog::Accepted) {
-        // Nothing is applied; a list or panel over the board keeps the focus.
-        if (bestScores_->shown()) ui_.liveHSkore->setFocus();
-        if (infoPanelShown_) ui_.reInform->setFocus();
-        return;
-    }
-    // What the dialog was closed with: the window's first activation, which
-    // may come with the close, fills the dialog afresh.
-    const SetupChoices choices = dialogs_.setup->closedChoices();
-    const bool changed = dialogs_.setup->configChanged();
-    if (changed && !prompts_.mayEndRunningGame()) return;
-    applyDialogSettings(choices, changed);
-}
-
-void Tfrm_Dorvanta::applyDialogSettings(const SetupChoices& choices, bool configChanged) {
-    const SetupOutcome out = model_->applySetup(choices, configChanged);
-    // The language chosen in the dialog is loaded when it is not the one
-    // shown; a failed load is reported and leaves the language shown.
-    confirmLanguage(choices.language);
-    if (out.goldTookGreyCubes) prompts_.showMessage(Message::GoldNeedsGreyCubes);
-    if (out.boardReset) {
-        showResetBoard();
-        refreshView();
-        ui_.btnNovaP->setFocus();
-    }
-}
-
-void Tfrm_Dorvanta::mm2_KockyAllClick() {
-    if (!dialogs_.setup) return;
-    dialogs_.setup->setSetupMode(Tfrm_Setup::FocusCubes);
-    btnNastavitClick();
-    dialogs_.setup->setSetupMode(Tfrm_Setup::Normal);
-}
-
-void Tfrm_Dorvanta::mm2_PozicAllClick() {
-    if (!dialogs_.setup) return;
-    dialogs_.setup->setSetupMode(Tfrm_Setup::FocusPositions);
-    btnNastavitClick();
-    dialogs_.setup->setSetupMode(Tfrm_Setup::Normal);
-}
-
-// --- the best-scores list --------------------------------------------------------------
-
-void Tfrm_Dorvanta::liveHSkoreDblClick() {
-    const int selected = bestScores_->selected();
-    if (selected < 0 || !prompts_.mayEndRunningGame()) return;
-    model_->activateStandardGame(selected);
-    showResetBoard();
-    // The list stays shown, now with the activated game selected.
-    bestScores_->toggle();
-    ui_.btnNovaP->setFocus();
-}
-
-void Tfrm_Dorvanta::btnArchivClick() {
-    switch (archive_->show(bestScores_->selected())) {
-    case ArchiveReplay::Kept:
-        ui_.liveHSkore->setFocus();
-        return;
-    case ArchiveReplay::Failed:
-        return;
-    case ArchiveReplay::Shown:
-        break;
-    }
-    showResetBoard();
-    board_.coverAll(false);
-    ui_.btnNovaP->setFocus();
-}
-
-void Tfrm_Dorvanta::mm2_NovaNClick() {
-    if (!archive_->prepareRandomGame()) return;
-    showResetBoard();
-    ui_.btnNovaP->setFocus();
-}
-
-void Tfrm_Dorvanta::pm1_VymazatClick(bool all) {
-    if (bestScores_->deleteRecords(all) == BestScoresList::Deleted::GameToEnd) resetBoard();
-}
-
-// --- records of the other users -----------------------------------------------------
-
-void Tfrm_Dorvanta::mm1_SynchroClick() {
-    const GameState& s = model_->state();
-    if (s.gameRunning() || s.playerGame) {
-        if (!prompts_.askQuestion(Question::EndRunningGame)) return;
-        resetBoard();
-    }
-    if (!dialogs_.synchro) return;
-    synchroDialogShown_ = true;
-    dialogs_.synchro->exec();
-    synchroDialogShown_ = false;
-}
-
-namespace {
-
-// The bar of the synchronisation dialog while it is open; nothing otherwise.
-std::function<void(int)> dialogProgress(Tfrm_Synchro* dialog, bool shown) {
-    if (!dialog || !shown) return {};
-    return [dialog](int position) { dialog->showProgress(position); };
-}
-
-} // namespace
-
-void Tfrm_Dorvanta::synchroniseRecords(int n) {
-    // An exchange that waits already takes this one in; its timer runs.
-    const bool waiting = model_->exchangeRetryPause().has_value();
-    const ExchangeResult result =
-        model_->synchroniseRecords(n, dialogProgress(dialogs_.synchro, synchroDialogShown_));
-    if (waiting) return;
-    if (const auto pause = model_->exchangeRetryPause()) {
-        ui_.timeSynchro->start(*pause);
-        return;
-    }
-    exchangeEnded(result);
-}
-
-void Tfrm_Dorvanta::timeSynchroTimer() {
-    ui_.timeSynchro->stop();
-    if (closing_ || !model_->exchangeRetryPause()) return;
-    const ExchangeResult result =
-        model_->retryExchange(dialogProgress(dialogs_.synchro, synchroDialogShown_));
-    if (const auto pause = model_->exchangeRetryPause()) {
-        ui_.timeSynchro->start(*pause);
-        return;
-    }
-    exchangeEnded(result);
-}
-
-void Tfrm_Dorvanta::exchangeEnded(ExchangeResult result) {
-    if (exchangeFailed(result)) prompts_.showMessage(Message::SettingsNotSaved);
-    // The list shows the records as the player's files hold them now.
-    showStoredRecords();
-    if (dialogs_.synchro) dialogs_.synchro->exchangeEnded(exchangeDone(result));
+void GameCommands::mm1_MinimalClick() {
+    parts_.window.showMinimized();
 }

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's commands around the game: the information text over the
-// board, the help documents and the about box, the picture of the window
-// saved as a JPEG file, and printing the window or the information text.
-#include "app/Hlavny.h"
+#include "app/HelpCommands.h"
 
+#include "app/BestScoresList.h"
+#include "app/CommandPath.h"
 #include "app/MainDesign.h"
+#include "app/Prompts.h"
+#include "board/BoardView.h"
 #include "dialogs/About.h"
 #include "platform/Jpeg.h"
-#include "platform/Panel.h"
 #include "platform/RtfReader.h"
 #include "records/DataFolder.h"
 #include "records/FileWriting.h"
+#include "rules/GameModel.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -31,95 +33,110 @@ constexpr double kScreenDotsPerInch = 96.0;
 
 } // namespace
 
-void Tfrm_Dorvanta::bindHelpCommands() {
-    bind(Command::Information, Nothing, &Tfrm_Dorvanta::mm1_InformClick);
-    bind(Command::ReferenceGuide, Nothing, [this] { openDocument(HelpDocument::ReferenceGuide); });
-    bind(Command::GameCombinations, Nothing,
-         [this] { openDocument(HelpDocument::StructureDocument); });
-    bind(Command::About, Nothing, &Tfrm_Dorvanta::mm1_OprogrameClick);
-    bind(Command::SavePicture, AbortDrag, &Tfrm_Dorvanta::mm1_UlozAkoObrClick);
-    bind(Command::PrintWindow, AbortDrag, [this] { Tlac(Command::PrintWindow); });
-    bind(Command::PrintInformation, AbortDrag, [this] { Tlac(Command::PrintInformation); });
+HelpCommands::HelpCommands(const WindowParts& parts) : parts_(parts) {}
+
+void HelpCommands::bindCommands(CommandPath& path) {
+    using B = CommandPath::Before;
+    path.bind(Command::Information, B::Nothing, [this] { mm1_InformClick(); });
+    path.bind(Command::ReferenceGuide, B::Nothing,
+              [this] { openDocument(HelpDocument::ReferenceGuide); });
+    path.bind(Command::GameCombinations, B::Nothing,
+              [this] { openDocument(HelpDocument::StructureDocument); });
+    path.bind(Command::About, B::Nothing, [this] { mm1_OprogrameClick(); });
+    path.bind(Command::SavePicture, B::AbortDrag, [this] { mm1_UlozAkoObrClick(); });
+    path.bind(Command::PrintWindow, B::AbortDrag, [this] { Tlac(Command::PrintWindow); });
+    path.bind(Command::PrintInformation, B::AbortDrag,
+              [this] { Tlac(Command::PrintInformation); });
 }
 
 // --- the information panel -------------------------------------------------------------
 
-void Tfrm_Dorvanta::mm1_InformClick() {
-    if (bestScores_->shown()) bestScores_->toggle();
-    infoPanelShown_ = !infoPanelShown_;
-    if (!infoPanelShown_) {
-        ui_.pnlInform->hide();
-        if (ui_.btnNovaP->isEnabled())
-            ui_.btnNovaP->setFocus();
+void HelpCommands::mm1_InformClick() {
+    const MainWidgets& ui = parts_.ui;
+    if (parts_.bestScores.shown()) parts_.bestScores.toggle();
+    informationShown_ = !informationShown_;
+    if (!informationShown_) {
+        ui.pnlInform->hide();
+        if (ui.btnNovaP->isEnabled())
+            ui.btnNovaP->setFocus();
         else
-            ui_.btnNastavit->setFocus();
+            ui.btnNastavit->setFocus();
     } else if (loadInfoText()) {
-        ui_.pnlInform->show();
-        ui_.pnlInform->raise();
-        ui_.reInform->moveCursor(QTextCursor::Start);
-        ui_.reInform->setFocus();
+        ui.pnlInform->show();
+        ui.pnlInform->raise();
+        ui.reInform->moveCursor(QTextCursor::Start);
+        ui.reInform->setFocus();
     }
     // The palette takes cubes again only while a game runs.
-    board_.drawPalette(*model_, paletteEnabled());
-    applyCommands();
+    parts_.board.drawPalette(parts_.model, parts_.steps.paletteEnabled());
+    parts_.steps.applyCommands();
 }
 
-bool Tfrm_Dorvanta::loadInfoText() {
-    infoFileName_ = informationFile(model_->settings().chosenLanguage);
-    const QString path = QDir(folders_.program).filePath(infoFileName_);
-    if (QFileInfo(path).isFile() && platform::readRtfFile(path, *ui_.reInform->document()))
+void HelpCommands::closeInformation() {
+    if (informationShown_) mm1_InformClick();
+}
+
+void HelpCommands::reloadInformation() {
+    if (informationShown_) loadInfoText();
+}
+
+bool HelpCommands::loadInfoText() {
+    infoFileName_ = informationFile(parts_.model.settings().chosenLanguage);
+    const QString path = QDir(parts_.folders.program).filePath(infoFileName_);
+    if (QFileInfo(path).isFile() && platform::readRtfFile(path, *parts_.ui.reInform->document()))
         return true;
-    infoPanelShown_ = false;
-    ui_.pnlInform->hide();
-    applyCommands();
-    prompts_.showMessage(Message::InformationMissing, infoFileName_);
+    informationShown_ = false;
+    parts_.ui.pnlInform->hide();
+    parts_.steps.applyCommands();
+    parts_.prompts.showMessage(Message::InformationMissing, infoFileName_);
     return false;
 }
 
 // --- help documents, web pages and the about box ----------------------------------------
 
-void Tfrm_Dorvanta::openDocument(HelpDocument document) {
-    const QString file = helpDocumentFile(document, model_->settings().chosenLanguage);
-    const QString path = QDir(folders_.program).filePath(file);
+void HelpCommands::openDocument(HelpDocument document) {
+    const QString file = helpDocumentFile(document, parts_.model.settings().chosenLanguage);
+    const QString path = QDir(parts_.folders.program).filePath(file);
     if (!QFileInfo(path).isFile()) {
-        prompts_.showMessage(missingDocumentMessage(document));
+        parts_.prompts.showMessage(missingDocumentMessage(document));
         return;
     }
-    services_.shell->open(QUrl::fromLocalFile(path));
+    parts_.services.shell->open(QUrl::fromLocalFile(path));
 }
 
-void Tfrm_Dorvanta::openWebPage(WebPage page) {
-    services_.shell->open(QUrl(webPageAddress(page, model_->settings().chosenLanguage)));
+void HelpCommands::openWebPage(WebPage page) {
+    parts_.services.shell->open(QUrl(webPageAddress(page, parts_.model.settings().chosenLanguage)));
 }
 
-void Tfrm_Dorvanta::mm1_OprogrameClick() {
-    if (!dialogs_.about) return;
-    dialogs_.about->setLanguage(model_->settings().chosenLanguage);
-    dialogs_.about->exec();
+void HelpCommands::mm1_OprogrameClick() {
+    Tfrm_About* about = parts_.dialogs.about;
+    if (!about) return;
+    about->setLanguage(parts_.model.settings().chosenLanguage);
+    about->exec();
 }
 
 // --- the picture of the window ---------------------------------------------------------
 
-QImage Tfrm_Dorvanta::windowPicture() {
-    return ui_.client->grab().toImage();
+QImage HelpCommands::windowPicture() {
+    return parts_.ui.client->grab().toImage();
 }
 
-void Tfrm_Dorvanta::mm1_UlozAkoObrClick() {
+void HelpCommands::mm1_UlozAkoObrClick() {
     const QImage picture = windowPicture();
     // The clipboard keeps the picture whatever becomes of the file.
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setImage(picture);
-    ui_.imgClipbrd->setPixmap(QPixmap::fromImage(picture));
+    parts_.ui.imgClipbrd->setPixmap(QPixmap::fromImage(picture));
 
-    const QDir data(folders_.data);
-    const QString pictures = data.filePath(QString::fromLatin1(kSavedGamesFolderName));
-    const QString folder = QFileInfo(pictures).isDir() ? pictures : folders_.data;
-    QFileDialog dialog(this, QString(), folder, QStringLiteral("JPEG (*.jpg *.jpeg)"));
+    const QString dataFolder = parts_.folders.data;
+    const QString pictures = QDir(dataFolder).filePath(QString::fromLatin1(kSavedGamesFolderName));
+    const QString folder = QFileInfo(pictures).isDir() ? pictures : dataFolder;
+    QFileDialog dialog(&parts_.window, QString(), folder, QStringLiteral("JPEG (*.jpg *.jpeg)"));
     dialog.setObjectName(QStringLiteral("dlgSaveP"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("jpg"));
-    dialog.selectFile(defaultPictureName(model_->settings().chosenLanguage) +
+    dialog.selectFile(defaultPictureName(parts_.model.settings().chosenLanguage) +
                       QStringLiteral(".jpg"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
 
@@ -128,21 +145,21 @@ void Tfrm_Dorvanta::mm1_UlozAkoObrClick() {
     // Written beside the file and renamed over it, so that a full disk or a
     // refused folder leaves no part of a picture behind.
     if (jpeg.isEmpty() || replaceFile(path, jpeg) != FileWrite::Written)
-        prompts_.showFixedText(FixedText::PictureNotSaved, QFileInfo(path).fileName());
+        parts_.prompts.showFixedText(FixedText::PictureNotSaved, QFileInfo(path).fileName());
 }
 
 // --- printing --------------------------------------------------------------------------
 
-void Tfrm_Dorvanta::Tlac(Command which) {
+void HelpCommands::Tlac(Command which) {
     const bool information = which == Command::PrintInformation;
     QPrinter printer(QPrinter::HighResolution);
-    const QString job = information ? informationFile(model_->settings().chosenLanguage)
+    const QString job = information ? informationFile(parts_.model.settings().chosenLanguage)
                                     : QString::fromUtf8(design::applicationTitle);
-    switch (services_.printers->choose(printer, job, this)) {
+    switch (parts_.services.printers->choose(printer, job, &parts_.window)) {
     case platform::PrinterChoice::Cancelled:
         return;
     case platform::PrinterChoice::NoPrinter:
-        prompts_.showFixedText(FixedText::NoPrinter);
+        parts_.prompts.showFixedText(FixedText::NoPrinter);
         return;
     case platform::PrinterChoice::Chosen:
         break;
@@ -158,10 +175,10 @@ void Tfrm_Dorvanta::Tlac(Command which) {
     }
     // A printer that refuses the job counts as none.
     if (!printed || printer.printerState() == QPrinter::Error)
-        prompts_.showFixedText(FixedText::NoPrinter);
+        parts_.prompts.showFixedText(FixedText::NoPrinter);
 }
 
-bool Tfrm_Dorvanta::printWindow(QPrinter& printer) {
+bool HelpCommands::printWindow(QPrinter& printer) {
     const QImage picture = windowPicture();
     QPainter painter;
     if (!painter.begin(&printer)) return false;
@@ -175,6 +192,6 @@ bool Tfrm_Dorvanta::printWindow(QPrinter& printer) {
     return painter.end();
 }
 
-void Tfrm_Dorvanta::printInformation(QPrinter& printer) {
-    ui_.reInform->document()->print(&printer);
+void HelpCommands::printInformation(QPrinter& printer) {
+    parts_.ui.reInform->document()->print(&printer);
 }

@@ -4,7 +4,7 @@
 
 #include "app/Hlavny.h"
 
-#include "app/MainDesign.h"
+#include "app/HelpCommands.h"
 #include "dialogs/About.h"
 #include "dialogs/Heslo.h"
 #include "dialogs/Rekord.h"
@@ -27,8 +27,8 @@ bool Tfrm_Dorvanta::loadLanguage(settings::Language language) {
         return false;
     }
     // What was applied before a line that names nothing there stays applied.
-    const bool whole = model_->texts().apply(read.entries, languageView_.places());
-    if (whole) model_->languageFileApplied();
+    const bool whole = model_->preferences().texts().apply(read.entries, languageView_.places());
+    if (whole) model_->preferences().languageFileApplied();
     showLanguageTexts();
     refreshView();
     if (!whole) reportLanguageFailure(LanguageFailure::ApplyFailed, language);
@@ -39,7 +39,7 @@ void Tfrm_Dorvanta::reportLanguageFailure(LanguageFailure failure,
                                           settings::Language requested) {
     prompts_.showText(languageFailureReport(failure, model_->settings().loadedLanguage,
                                             requested, languageFileName_));
-    model_->languageFileFailed();
+    model_->preferences().languageFileFailed();
     refreshView();
 }
 
@@ -53,10 +53,6 @@ void Tfrm_Dorvanta::showLanguageTexts() {
     if (dialogs_.synchro) dialogs_.synchro->showTexts(texts);
 }
 
-QString Tfrm_Dorvanta::captionOf(LanguageComponent component) const {
-    return model_->texts().of(component).caption.value_or(design::captionOf(component));
-}
-
 void Tfrm_Dorvanta::chooseLanguageFromMenu(settings::Language language) {
     // The checked language is not loaded again.
     if (model_->settings().markedLanguage == language) return;
@@ -64,16 +60,16 @@ void Tfrm_Dorvanta::chooseLanguageFromMenu(settings::Language language) {
 }
 
 void Tfrm_Dorvanta::confirmLanguage(settings::Language language) {
-    model_->chooseLanguage(language);
+    model_->preferences().chooseLanguage(language);
     if (language == model_->settings().loadedLanguage) return;
     if (loadLanguage(language)) applyLanguageSetting(language);
 }
 
 void Tfrm_Dorvanta::applyLanguageSetting(settings::Language language) {
-    model_->applyLanguage(language);
+    model_->preferences().applyLanguage(language);
     // The settings dialog shows the choice.
     if (dialogs_.setup) dialogs_.setup->rgJazyk->setItemIndex(static_cast<int>(language));
     // The information text shown is read again in the new language.
-    if (infoPanelShown_) loadInfoText();
+    help_->reloadInformation();
     refreshView();
 }

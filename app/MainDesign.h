@@ -8,6 +8,9 @@
 // the language component of its texts, by which a language file reaches
 // them (settings/LanguageTargets.h). A menu item's language target is its
 // place in the menu tree, a status panel's and a list column's their index.
+// The tables lie in three sources: the panels (app/MainPanelDesign.cpp), the
+// menus and the status bar (app/MainMenuDesign.cpp), and the other
+// components (app/MainDesign.cpp).
 #pragma once
 
 #include "board/MainWidgets.h"
@@ -88,7 +91,6 @@ struct PanelDesign {
     const char* caption;
     const char* hint;
     unsigned flags;
-    int tag;
     LanguageComponent text = LanguageComponent::None;
 };
 

@@ -6,6 +6,14 @@
 
 #include <QWidget>
 
+namespace {
+
+// Where a message box stands: this far right of and below the main window's
+// top-left corner.
+constexpr QPoint besideTheWindow(150, 130);
+
+} // namespace
+
 Prompts::Prompts(const GameModel& model, platform::MessageAnswerer& answerer, QWidget& window)
     : model_(model), answerer_(answerer), window_(window) {}
 
@@ -15,8 +23,7 @@ platform::MessageRequest Prompts::request(const QString& text) const {
     r.text = text;
     r.buttons = {platform::MessageButton::Ok};
     r.defaultButton = r.escapeButton = platform::MessageButton::Ok;
-    // Beside the main window's top-left corner.
-    r.topLeft = window_.pos() + QPoint(150, 130);
+    r.topLeft = window_.pos() + besideTheWindow;
     return r;
 }
 

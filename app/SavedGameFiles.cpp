@@ -43,7 +43,7 @@ QString SavedGameFiles::chooseFile(bool save) {
 void SavedGameFiles::save() {
     const QString path = chooseFile(true);
     if (path.isEmpty()) return;
-    if (!writeSavedGameFile(path, model_.savedGame(), random_))
+    if (!writeSavedGameFile(path, model_.game().savedGame(), random_))
         prompts_.showMessage(Message::GameNotSaved);
 }
 
@@ -64,7 +64,7 @@ bool SavedGameFiles::open() {
         prompts_.showMessage(Message::GameNotOpened);
         return false;
     }
-    model_.openSavedGame(*game);
+    model_.game().openSavedGame(*game);
     if (passwordDialog_) passwordDialog_->setAuthText(game->authText);
     return true;
 }

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
@@ -44,4 +46,10 @@ ProgramFolders prepareProgramFolders(const sys::Folders& system, Prompts& prompt
         folders.sharedInUse = true;
     }
     return folders;
+}
+
+QSize primaryScreenSize(const platform::Services& services) {
+    if (services.screenSize) return *services.screenSize;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) return screen->size();
+    return {};
 }

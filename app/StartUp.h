@@ -4,8 +4,10 @@
 // and seeded from the program folder when it is missing.
 #pragma once
 
+#include "platform/Services.h"
 #include "system/Services.h"
 
+#include <QSize>
 #include <QString>
 
 class Prompts;
@@ -23,3 +25,6 @@ struct ProgramFolders {
 // when it cannot be made (message 12 when that failed unexpectedly); the
 // shared folder is in use only when it could be made.
 ProgramFolders prepareProgramFolders(const sys::Folders& system, Prompts& prompts);
+
+// The size of the primary screen, or the size a test stands in for it.
+QSize primaryScreenSize(const platform::Services& services);

@@ -534,7 +534,7 @@ int main(int argc, char** argv) {
     settle();
     // The total running time ticks every second; it is not an action.
     d.w->ui().timeKCas->stop();
-    if (!d.w->sharedFolderInUse()) {
+    if (!d.w->folders().sharedInUse) {
         std::fputs("the game found no shared folder\n", stderr);
         return 1;
     }

@@ -38,12 +38,19 @@ constexpr int rowLabelTop = 400; // of row 1, inside pnlCisla
 constexpr int rowLabelHeight = 20;
 constexpr int rowLabelPixelSize = 16; // 12 points
 
-constexpr QSize chaosFrameSize{44, 26};
+// The frame around a cell of the Chaos fill, this wide on every side.
+constexpr int chaosFrameMargin = 2;
+constexpr QSize chaosFrameSize{board::cellWidth + 2 * chaosFrameMargin,
+                               board::cellHeight + 2 * chaosFrameMargin};
 // The input slots of the Chaos second phase.
 const QColor chaosCellSlotText(195, 195, 195);
 const QColor chaosCodeSlotColour(184, 184, 184);
 const QColor chaosCodeSlotText(149, 149, 149);
 const QColor chaosFailure(255, 0, 0);
+
+constexpr std::array<Cover, 5> allCovers = {Cover::Board, Cover::ResultArea,
+                                            Cover::EvaluationColumn, Cover::RowNumbers,
+                                            Cover::Palette};
 
 int positionsInPlay(const GameModel& model) {
     return std::clamp(model.config().positionCount, 0, maxPositions);
@@ -224,7 +231,7 @@ void BoardView::drawResultArea(const GameModel& model) {
 
 void BoardView::drawCurrentRow(const GameModel& model) {
     const GameState& s = model.state();
-    if (model.chaosSlotsShown()) {
+    if (model.game().chaosSlotsShown()) {
         drawChaosSlots(model);
         return;
     }
@@ -287,7 +294,7 @@ void BoardView::drawFrozenRows(const GameModel& model) {
             Panel* copy = rowCopies[r][p];
             const int cube = s.rowCubes[r - 1][p];
             // The hidden cells of a Chaos game stay hidden, also after it.
-            const bool hidden = model.chaosPlaces().hiddenCell[r - 1] == i;
+            const bool hidden = model.game().chaos().places.hiddenCell[r - 1] == i;
             if (cube == 0 || hidden) {
                 copy->hide();
             } else {
@@ -311,7 +318,7 @@ void BoardView::drawFrozenRows(const GameModel& model) {
 
 void BoardView::drawRowLabels(const GameModel& model) {
     const GameState& s = model.state();
-    const std::optional<ChaosVerdict>& verdict = model.chaosVerdict();
+    const std::optional<ChaosVerdict>& verdict = model.game().chaos().verdict;
     for (int k = 1; k <= maxRows; ++k) {
         Panel* label = rowLabels[static_cast<size_t>(k)];
         const RowLabel state = s.rowLabels[static_cast<size_t>(k - 1)];
@@ -320,7 +327,6 @@ void BoardView::drawRowLabels(const GameModel& model) {
         label->setFontColor(broken                         ? chaosFailure
                             : state == RowLabel::Unreached ? unreachedRowColour
                                                            : reachedRowColour);
-        label->setTag(static_cast<int>(state));
         QFont f = label->font();
         f.setBold(true);
         f.setStrikeOut(state == RowLabel::Marked);
@@ -330,8 +336,8 @@ void BoardView::drawRowLabels(const GameModel& model) {
 
 void BoardView::drawChaosSlots(const GameModel& model) {
     const GameState& s = model.state();
-    const std::vector<ChaosSlot>& inputs = model.chaosSlots();
-    const std::optional<ChaosVerdict>& verdict = model.chaosVerdict();
+    const std::vector<ChaosSlot>& inputs = model.game().chaos().inputs;
+    const std::optional<ChaosVerdict>& verdict = model.game().chaos().verdict;
     const bool marking = model.settings().chaosMarking;
     for (size_t i = 0; i < maxPositions; ++i) {
         Panel* cell = rowCells[i];
@@ -351,7 +357,8 @@ void BoardView::drawChaosSlots(const GameModel& model) {
         // "- C -" marks the slots still to be filled when the setting asks for it.
         const bool empty = s.currentCubes[i] == 0;
         cell->setCaption(marking && empty ? QStringLiteral("- C -") : QString());
-        frame->setGeometry(rect.adjusted(-2, -2, 2, 2));
+        frame->setGeometry(rect.adjusted(-chaosFrameMargin, -chaosFrameMargin, chaosFrameMargin,
+                                         chaosFrameMargin));
         // The cube in a slot covers the slot itself: the frame around it shows
         // the player every slot that failed.
         const bool failed = verdict && (verdict->redSlot[i] || verdict->redFrame[i]);
@@ -365,31 +372,30 @@ void BoardView::drawChaosSlots(const GameModel& model) {
 
 QRect BoardView::editCellRect(const GameModel& model, int i) const {
     if (i < 0 || i >= maxPositions) return {};
-    if (model.chaosSlotsShown()) {
-        const std::vector<ChaosSlot>& inputs = model.chaosSlots();
+    int position = i;
+    int top = model.state().enteringCode() ? board::secretTop : board::rowTop(model.state().currentRow);
+    if (model.game().chaosSlotsShown()) {
+        const std::vector<ChaosSlot>& inputs = model.game().chaos().inputs;
         if (static_cast<size_t>(i) >= inputs.size()) return {};
         const ChaosSlot& slot = inputs[static_cast<size_t>(i)];
-        const int top =
-            slot.kind == ChaosSlot::Kind::RowCell ? board::rowTop(slot.row) : board::secretTop;
-        return QRect(board::cellX(slot.position), top, board::cellWidth, board::cellHeight);
+        position = slot.position;
+        top = slot.kind == ChaosSlot::Kind::RowCell ? board::rowTop(slot.row) : board::secretTop;
     }
-    const Panel* cell = model.state().enteringCode() ? secretCells[static_cast<size_t>(i)]
-                                                     : rowCells[static_cast<size_t>(i)];
-    return cell->geometry();
+    return QRect(board::cellX(position), top, board::cellWidth, board::cellHeight);
 }
 
 void BoardView::drawPalette(const GameModel& model, bool enabled) {
     const GameState& s = model.state();
     const bool computerPlaying = s.computerFilling();
-    const bool moveMode = model.moveMode();
+    const bool moveMode = model.game().moveMode();
     // The last row of an archived game, like the row that ended a game, keeps
     // its cubes on the board: with distinct cubes the palette leaves them out.
     const bool lastRowOnBoard =
-        (s.archiveShown || s.endedByRow()) && model.moveMode() && s.playedRows > 0;
+        (s.archiveShown || s.endedByRow()) && model.game().moveMode() && s.playedRows > 0;
     const CodeCubes& lastRow = s.rowCubes[static_cast<size_t>(std::max(s.playedRows, 1) - 1)];
     // The cells being edited, or those of the row that ended the game, or
     // the input slots of the Chaos fill.
-    const bool cellsShown = s.currentRowShown() || s.enteringCode() || model.chaosSlotsShown();
+    const bool cellsShown = s.currentRowShown() || s.enteringCode() || model.game().chaosSlotsShown();
 
     for (int k = 1; k <= maxCubes; ++k) {
         Panel* p = ui_.pnlK[static_cast<size_t>(k)];
@@ -397,7 +403,7 @@ void BoardView::drawPalette(const GameModel& model, bool enabled) {
         p->setEnabled(enabled);
         const bool onBoard =
             lastRowOnBoard && std::find(lastRow.begin(), lastRow.end(), k) != lastRow.end();
-        if (!model.inPlay(k) || computerPlaying || onBoard) {
+        if (!model.game().inPlay(k) || computerPlaying || onBoard) {
             p->hide();
             continue;
         }
@@ -421,14 +427,13 @@ void BoardView::drawPalette(const GameModel& model, bool enabled) {
     const CodeCubes& cells = s.editCells();
     for (int i = 0; i < maxPositions; ++i) {
         Panel* copy = ui_.pnlKP[static_cast<size_t>(i + 1)];
-        copy->setEnabled(model.editing());
+        copy->setEnabled(model.game().editing());
         const int cube = i < s.rowLength ? cells[static_cast<size_t>(i)] : 0;
         if (moveMode || cube <= 0 || !cellsShown) {
             copy->hide();
             continue;
         }
         cubeFace(copy, s.cubeLabels, cube);
-        copy->setTag(cube);
         copy->setGeometry(editCellRect(model, i));
         copy->show();
         copy->raise();
@@ -447,9 +452,7 @@ void BoardView::cover(Cover which, bool show) {
 }
 
 void BoardView::coverAll(bool show) {
-    for (Cover c : {Cover::Board, Cover::ResultArea, Cover::EvaluationColumn, Cover::RowNumbers,
-                    Cover::Palette})
-        cover(c, show);
+    for (Cover c : allCovers) cover(c, show);
 }
 
 void BoardView::keepOverlaysInFront() {
@@ -457,6 +460,8 @@ void BoardView::keepOverlaysInFront() {
     // whenever they are shown; the covers above everything.
     for (platform::Panel* panel : {ui_.pnlHSkore, ui_.pnlInform})
         if (!panel->isHidden()) panel->raise();
-    for (size_t i = 1; i <= 5; ++i)
-        if (!ui_.pnlKryt[i]->isHidden()) ui_.pnlKryt[i]->raise();
+    for (Cover c : allCovers) {
+        Panel* cover = ui_.pnlKryt[static_cast<size_t>(c)];
+        if (!cover->isHidden()) cover->raise();
+    }
 }

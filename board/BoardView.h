@@ -71,8 +71,9 @@ public:
     void cover(Cover which, bool show);
     void coverAll(bool show);
 
-    // The place of cell i of the cells being edited: the current row during
-    // a game, else the result area.
+    // The place of cell i of the cells being edited, from the board's
+    // layout: the current row during a game, the result area while the code
+    // is entered, the input slot i during the Chaos fill.
     QRect editCellRect(const GameModel& model, int i) const;
 
     // --- the panels made at run time -----------------------------------------

@@ -74,7 +74,7 @@ int RowEditor::cubeOf(const Panel* panel) const {
 int RowEditor::cellOf(const Panel* panel) const {
     const auto copy = std::find(ui_.pnlKP.begin() + 1, ui_.pnlKP.end(), panel);
     if (copy != ui_.pnlKP.end()) return static_cast<int>(copy - ui_.pnlKP.begin()) - 1;
-    if (!model_.moveMode()) return -1;
+    if (!model_.game().moveMode()) return -1;
     const auto k = std::find(ui_.pnlK.begin() + 1, ui_.pnlK.end(), panel);
     if (k == ui_.pnlK.end()) return -1;
     return model_.state().cellOf(static_cast<int>(k - ui_.pnlK.begin()));
@@ -92,7 +92,7 @@ void RowEditor::mouseDown(Panel* sender, Qt::MouseButton button, Qt::KeyboardMod
     drag_.panel = sender;
     // In Tréning and Chaos any press offers "Obnoviť všetko".
     const bool offered = model_.state().restoreOffered;
-    model_.notePress();
+    model_.aids().notePress();
     if (model_.state().restoreOffered != offered) finish({});
     pickUp(sender, button, modifiers, pos);
 }
@@ -136,7 +136,7 @@ void RowEditor::pickUp(Panel* panel, Qt::MouseButton button, Qt::KeyboardModifie
     if (cube <= 0) return;
     if (isBlockGesture(button, modifiers)) {
         // Only a palette cube can be blocked, and not while one is dragged.
-        if (cell < 0 && !isCopy(panel) && !drag_.active && model_.toggleBlock(cube)) {
+        if (cell < 0 && !isCopy(panel) && !drag_.active && model_.aids().toggleBlock(cube)) {
             EditResult r;
             r.done = true;
             finish(r);
@@ -151,7 +151,7 @@ void RowEditor::pickUp(Panel* panel, Qt::MouseButton button, Qt::KeyboardModifie
     drag_.origin = panel->pos();
     drag_.grab = pos;
     drag_.sourceCell = cell;
-    if (!model_.moveMode() && cell < 0) {
+    if (!model_.game().moveMode() && cell < 0) {
         // In copy mode the palette keeps showing the cube while it is dragged away.
         Panel* placeholder = ui_.pnlK[0];
         placeholder->setGeometry(panel->geometry());
@@ -174,11 +174,11 @@ void RowEditor::drop(Panel* panel) {
     for (int i = 0; i < s.rowLength; ++i) {
         if (!strictlyInside(board_.editCellRect(model_, i), centre)) continue;
         if (s.editCells()[static_cast<size_t>(i)] != 0) continue;
-        r = fromBoard ? model_.moveCube(drag_.sourceCell, i) : model_.placeCube(cube, i);
+        r = fromBoard ? model_.game().moveCube(drag_.sourceCell, i) : model_.game().placeCube(cube, i);
         break;
     }
     if (!r.done && fromBoard && strictlyInside(ui_.pnlKocky->geometry(), centre))
-        r = model_.takeBackCube(drag_.sourceCell);
+        r = model_.game().takeBackCube(drag_.sourceCell);
     // A refused drop puts the cube back where it started.
     if (!r.done) panel->move(drag_.origin);
     finish(r);
@@ -190,8 +190,8 @@ void RowEditor::toggleInRow(Panel* panel) {
     if (cube <= 0) return;
     EditResult r;
     if (cell >= 0)
-        r = model_.takeBackCube(cell);
+        r = model_.game().takeBackCube(cell);
     else if (!model_.state().blocked[static_cast<size_t>(cube)])
-        r = model_.placeInFirstFreeCell(cube);
+        r = model_.game().placeInFirstFreeCell(cube);
     finish(r);
 }

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/StatusDisplay.h"
 
+#include "rules/GameClock.h"
 #include "rules/GameModel.h"
 
 namespace {
 
 const RecordEntry* recordOf(const GameModel& model) {
-    const int game = model.identity().gameNumber;
-    if (model.identity().nonStandard || game < 1 || game > standardGameCount) return nullptr;
-    return &model.records()[static_cast<size_t>(game - 1)];
+    if (model.identity().nonStandard) return nullptr;
+    return recordOf(model.records(), model.identity().gameNumber);
 }
 
 QString letter(bool on, const char* letter) {
@@ -37,7 +37,7 @@ QString statusText(const GameModel& model, StatusPanel panel, const StatusWords&
         return letter(config.cubeBlocking, "B");
     case StatusPanel::Time:
         if (s.archiveShown && record) return record->bestTime;
-        return model.elapsedText();
+        return formatDuration(s.elapsedMs);
     case StatusPanel::Score:
         // Tréning and Chaos are not scored; a game outside the standard games
         // has no score either.

@@ -8,7 +8,7 @@
 #include "dialogs/LanguageView.h"
 #include "platform/DesignPicture.h"
 #include "platform/FixedDialog.h"
-#include "rules/HelpFiles.h"
+#include "settings/HelpFiles.h"
 #include "settings/Settings.h"
 
 #include <QString>

@@ -15,6 +15,7 @@ enum class CubeLook {
     Coloured = 1, // coloured cubes without numbers
     Mix = 2,      // odd cubes grey and numbered, even cubes coloured
 };
+inline constexpr int cubeLookCount = 3;
 
 // "Forma hry". The values are those the configuration file stores.
 enum class GameForm { Easy = 0, Standard = 1, Gold = 2 };
@@ -28,6 +29,12 @@ inline constexpr int maxCubes = 25;
 inline constexpr int combinationCount = 2688;
 // Standard games: 5..8 positions, 11, 19 or 25 cubes, all 16 flag combinations.
 inline constexpr int standardGameCount = 192;
+
+// The standard games are numbered 1..192; 0 is a configuration of no
+// standard game.
+constexpr bool isStandardGame(int gameNumber) {
+    return gameNumber >= 1 && gameNumber <= standardGameCount;
+}
 
 // The values the main window holds before the configuration file is read.
 //

@@ -16,7 +16,8 @@
 //   ...) read the stage, so no two of them can contradict each other.
 // - currentRow grows by one after each evaluated row that does not end the
 //   game; rowCubes and rowPegs hold data exactly for rows 1..playedRows;
-//   so does rowMarks, except in Chaos games, which leave it at -1.
+//   so does rowMarks, except in Chaos games, which leave every row
+//   NotEvaluated.
 // - score is clamped to 0 after every change.
 // - recordOutOfReach is only ever set while score < recordScore.
 // - In move mode a blocked cube stands in the palette, never in a cell of
@@ -48,9 +49,6 @@ inline constexpr int colouredCubeLabel = 1000;
 inline constexpr int maxPasswordLength = 20;
 inline constexpr int maxAuthTextLength = 30;
 
-// Row mark of a row not evaluated in this game.
-inline constexpr int rowNotEvaluated = -1;
-
 using CodeCubes = std::array<int, maxPositions>;
 using RowGrid = std::array<CodeCubes, maxRows>;
 using CubeLabels = std::array<int, maxCubes + 1>;
@@ -73,11 +71,20 @@ enum class Stage {
 // out by the player (row marking in Tréning and Chaos).
 enum class RowLabel { Unreached = -1, Reached = 0, Marked = 1 };
 
+// What an evaluated row proves of the cubes absent from the code, which
+// "Betón" blocks. The two proving marks are given only with option B on.
+enum class RowMark {
+    NotEvaluated, // no evaluation in this game
+    Evaluated,    // evaluated, and it proves nothing absent
+    NoCubeInCode, // no hit and no displaced cube: none of its cubes is in the code
+    HitsOnly,     // hits but no displaced cube, with option A showing the hits
+};
+
 struct GameState {
     // Row marks of a board on which no row has been evaluated.
-    static constexpr std::array<int, maxRows> unevaluatedRows() {
-        std::array<int, maxRows> marks{};
-        marks.fill(rowNotEvaluated);
+    static constexpr std::array<RowMark, maxRows> unevaluatedRows() {
+        std::array<RowMark, maxRows> marks{};
+        marks.fill(RowMark::NotEvaluated);
         return marks;
     }
     static constexpr std::array<RowLabel, maxRows> unreachedLabels() {
@@ -128,8 +135,6 @@ struct GameState {
     // Rows the computer plays in the opening of this Tréning or Chaos game.
     int openingRows = 0;
 
-    // 0..8: cubes placed in the cells being edited.
-    int placedCount = 0;
     // 2..8: cells being edited; positionCount, except in the second phase of
     // a Chaos game.
     int rowLength = GameConfig{}.positionCount;
@@ -166,24 +171,20 @@ struct GameState {
     // Markers of each evaluated row: first one 1 per hit, then one -1 per
     // displaced cube, then 0.
     RowGrid rowPegs{};
-    // Per row: -1 not evaluated in this game; 0 evaluated; 1 no hit and no
-    // displaced cube (none of its cubes is in the code); 2 hits but no
-    // displaced cube, with option A on. Marks 1 and 2 are set only with
-    // option B on.
-    std::array<int, maxRows> rowMarks = unevaluatedRows();
+    // What each row proves for "Betón".
+    std::array<RowMark, maxRows> rowMarks = unevaluatedRows();
     // The row numbers as the board shows them.
     std::array<RowLabel, maxRows> rowLabels = unreachedLabels();
 
     // --- the questions the game asks of its stage -------------------------
-    // A game is being played (gameRunning of the Parts): the computer's
-    // opening, the player's rows or the Chaos fill.
+    // A game is being played: the computer's opening, the player's rows or
+    // the Chaos fill.
     bool gameRunning() const {
         return stage == Stage::Opening || stage == Stage::Playing || stage == Stage::ChaosFill;
     }
     // The second player is entering the code in the result area.
     bool enteringCode() const { return stage == Stage::CodeEntry; }
-    // The computer plays the opening rows (trainingFilling and chaosFilling
-    // of the Parts).
+    // The computer plays the opening rows of a Tréning or a Chaos game.
     bool computerFilling() const { return stage == Stage::Opening; }
     // The player fills the hidden places of a Chaos game (its second phase).
     bool chaosSecondPhase() const { return stage == Stage::ChaosFill; }
@@ -209,6 +210,8 @@ struct GameState {
     // Cells being edited: the second player's code while it is entered, else
     // the current row.
     const CodeCubes& editCells() const { return enteringCode() ? secretCode : currentCubes; }
+    // 0..8: cubes standing in the rowLength cells being edited.
+    int placedCount() const;
     // The cell of the row being edited that holds `cube`, -1 if none.
     int cellOf(int cube) const;
 };

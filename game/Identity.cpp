@@ -164,7 +164,7 @@ void decodeCombination(int n, GameConfig& config) {
 }
 
 void applyGameCode(int k, GameConfig& config) {
-    if (k < 0 || k >= standardGameCount) return;
+    if (!isStandardGame(k + 1)) return;
 
     // Read the sizes and options back from the code text: "511" is 5
     // positions and 11 cubes, its third character telling 11, 19 and 25 apart.

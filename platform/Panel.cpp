@@ -55,13 +55,6 @@ void Panel::setBevelWidth(int width) {
     update();
 }
 
-void Panel::setBorderWidth(int width) {
-    width = std::max(width, 0);
-    if (borderWidth_ == width) return;
-    borderWidth_ = width;
-    update();
-}
-
 QColor Panel::buttonFace() {
     return QApplication::palette().color(QPalette::Active, QPalette::Button);
 }
@@ -104,7 +97,7 @@ void Panel::setFontColor(const QColor& color) {
 }
 
 QRect Panel::innerRect() const {
-    int inset = borderWidth_;
+    int inset = 0;
     if (bevelOuter_ != Bevel::None) inset += bevelWidth_;
     if (bevelInner_ != Bevel::None) inset += bevelWidth_;
     return rect().adjusted(inset, inset, -inset, -inset);
@@ -115,7 +108,6 @@ void Panel::paintEvent(QPaintEvent*) {
     QRect r = rect();
     p.fillRect(r, color());
     drawBevel(p, r, bevelOuter_, bevelWidth_);
-    r.adjust(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
     drawBevel(p, r, bevelInner_, bevelWidth_);
     if (caption_.isEmpty() || r.isEmpty()) return;
     // A disabled panel is drawn like an enabled one.

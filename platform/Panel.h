@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A rectangular panel with the look of the classic form library: an outer
-// bevel, a border, an inner bevel, a fill colour and a caption. The board,
+// bevel, an inner bevel, a fill colour and a caption. The board,
 // its cubes and markers are all panels; a palette cube is blocked exactly
 // when its bevel width is 1.
 #pragma once
@@ -12,6 +12,10 @@
 class QPainter;
 
 namespace platform {
+
+// The grey of a caption that is not to be chosen now: a tab of another game
+// type during a game, the design's grey labels and captions.
+inline constexpr QRgb greyCaption = 0x808080;
 
 class Panel : public QFrame {
     Q_OBJECT
@@ -25,12 +29,10 @@ public:
     void setBevelInner(Bevel bevel);
     Bevel bevelOuter() const { return bevelOuter_; }
     void setBevelOuter(Bevel bevel);
-    // Lines drawn for each bevel (1 or more).
+    // Lines drawn for each bevel (1 or more); the inner bevel lies right
+    // inside the outer one.
     int bevelWidth() const { return bevelWidth_; }
     void setBevelWidth(int width);
-    // Pixels of fill colour between the outer and the inner bevel.
-    int borderWidth() const { return borderWidth_; }
-    void setBorderWidth(int width);
 
     // The fill colour. Until a colour is set, and again whenever the colour
     // set equals the current button face, the panel follows the button face
@@ -49,10 +51,7 @@ public:
     QColor fontColor() const;
     void setFontColor(const QColor& color);
 
-    int tag() const { return tag_; }
-    void setTag(int tag) { tag_ = tag; }
-
-    // The rectangle left inside both bevels and the border.
+    // The rectangle left inside both bevels, where the caption is drawn.
     QRect innerRect() const;
 
     // Draws a bevel of `lines` nested one-pixel frames inside r and shrinks
@@ -85,14 +84,12 @@ private:
     Bevel bevelInner_ = Bevel::None;
     Bevel bevelOuter_ = Bevel::Raised;
     int bevelWidth_ = 1;
-    int borderWidth_ = 0;
     QColor color_;
     bool followsButtonFace_ = true;
     QString caption_;
     Qt::Alignment alignment_ = Qt::AlignCenter;
     QColor fontColor_;
     bool followsPaletteText_ = true;
-    int tag_ = 0;
     // Buttons pressed on this panel and not yet released.
     Qt::MouseButtons pressed_;
     // A left press started here that may still end in a click.

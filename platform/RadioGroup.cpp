@@ -61,13 +61,6 @@ void RadioGroup::setItemIndex(int i) {
     settingIndex_ = false;
 }
 
-void RadioGroup::setColumns(int columns) {
-    columns = std::max(columns, 1);
-    if (columns_ == columns) return;
-    columns_ = columns;
-    arrangeButtons();
-}
-
 void RadioGroup::resizeEvent(QResizeEvent* event) {
     QGroupBox::resizeEvent(event);
     arrangeButtons();
@@ -79,23 +72,17 @@ void RadioGroup::changeEvent(QEvent* event) {
         arrangeButtons();
 }
 
-// The buttons fill the columns from top to bottom, then left to right. The
-// height inside the frame is divided evenly among the rows of a column, what
-// remains is split above and below, and each column gets an equal share of
-// the width.
+// The buttons stand one below the other. The height inside the frame is
+// divided evenly among them, what remains is split above and below, and each
+// takes the whole width.
 void RadioGroup::arrangeButtons() {
     if (buttons_.isEmpty()) return;
     const QRect area = contentsRect();
-    const int perColumn = (count() + columns_ - 1) / columns_;
-    const int rowHeight = std::max(area.height(), 0) / perColumn;
-    const int top = area.top() + (std::max(area.height(), 0) % perColumn) / 2;
-    const int columnWidth = std::max(area.width(), 0) / columns_;
-    for (int i = 0; i < count(); ++i) {
-        const int column = i / perColumn;
-        const int row = i % perColumn;
-        buttons_[i]->setGeometry(area.left() + 4 + column * columnWidth, top + row * rowHeight,
-                                 std::max(columnWidth - 6, 0), rowHeight);
-    }
+    const int rowHeight = std::max(area.height(), 0) / count();
+    const int top = area.top() + (std::max(area.height(), 0) % count()) / 2;
+    for (int i = 0; i < count(); ++i)
+        buttons_[i]->setGeometry(area.left() + 4, top + i * rowHeight,
+                                 std::max(area.width() - 6, 0), rowHeight);
 }
 
 } // namespace platform

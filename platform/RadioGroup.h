@@ -31,9 +31,6 @@ public:
     // Does not emit itemIndexChanged.
     void setItemIndex(int i);
 
-    int columns() const { return columns_; }
-    void setColumns(int columns);
-
 signals:
     // The user selected another item (by mouse or keyboard).
     void itemIndexChanged(int index);
@@ -47,7 +44,6 @@ private:
 
     QButtonGroup* group_;
     QList<QRadioButton*> buttons_;
-    int columns_ = 1;
     // Set while the program itself changes the selection.
     bool settingIndex_ = false;
 };

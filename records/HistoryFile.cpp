@@ -73,7 +73,7 @@ bool isHeaderStart(QByteArrayView bytes) {
 } // namespace
 
 int HistoryEntry::difficulty() const {
-    if (gameNumber < 1 || gameNumber > standardGameCount) return 0;
+    if (!isStandardGame(gameNumber)) return 0;
     return standardGames()[static_cast<size_t>(gameNumber - 1)].difficulty;
 }
 

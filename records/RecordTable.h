@@ -44,6 +44,11 @@ inline bool beatsRecord(int score, const RecordEntry& entry) {
     return recordScoreOf(score) > entry.bestScore;
 }
 
+// The entry of standard game `gameNumber`; none for any other number.
+inline const RecordEntry* recordOf(const RecordTable& table, int gameNumber) {
+    return isStandardGame(gameNumber) ? &table[static_cast<std::size_t>(gameNumber - 1)] : nullptr;
+}
+
 // The table as the program carries it: every standard game, and the sixteen
 // records it ships with.
 RecordTable builtInRecords();

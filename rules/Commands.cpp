@@ -17,7 +17,7 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
     const settings::Settings& settings = model.settings();
     const bool running = s.gameRunning();
     const bool computerPlaying = s.computerFilling();
-    const bool rowFull = s.placedCount == s.rowLength;
+    const bool rowFull = s.placedCount() == s.rowLength;
 
     CommandStates states;
     auto set = [&](Command c, bool enabled, bool shown = true, bool checked = false) {
@@ -33,17 +33,17 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
 
     // "Nová hra - počítač" also abandons the second player's code entry.
     set(Command::NewComputerGame, !running);
-    set(Command::NewPlayerGame, !running && !model.enteringCode());
+    set(Command::NewPlayerGame, !running && !s.enteringCode());
     set(Command::SaveGame, running && s.playerGame && config.gameType == GameType::Klasika);
 
     set(Command::QuickStart,
-        running && s.currentRow == 1 && s.placedCount == 0 && !computerPlaying);
+        running && s.currentRow == 1 && s.placedCount() == 0 && !computerPlaying);
     set(Command::Undo, false);
     set(Command::TestRow, false);
-    set(Command::CancelRow, model.editing() && s.placedCount > 0 && !computerPlaying);
+    set(Command::CancelRow, model.game().editing() && s.placedCount() > 0 && !computerPlaying);
     const bool hitEntryShown = config.revealHits && config.gameType != GameType::Chaos;
     set(Command::EnterHits,
-        hitEntryShown && running && s.hitShown && s.placedCount == 0 && !computerPlaying,
+        hitEntryShown && running && s.hitShown && s.placedCount() == 0 && !computerPlaying,
         hitEntryShown);
     // The menu item runs "Betón" whenever it is offered, also in Klasika,
     // where the button stays hidden.
@@ -51,7 +51,7 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
     set(Command::RestoreAll, running && s.restoreOffered);
     set(Command::ConfirmRow, running && rowFull && !computerPlaying);
     set(Command::GiveUp, running);
-    set(Command::ConfirmCode, model.enteringCode() && rowFull, model.enteringCode());
+    set(Command::ConfirmCode, s.enteringCode() && rowFull, s.enteringCode());
     set(Command::Unblock, running && s.blockedCount() > 0, config.cubeBlocking);
     set(Command::ClearRowMarks,
         running && std::any_of(s.rowLabels.begin(), s.rowLabels.end(),
@@ -79,7 +79,7 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
         states[static_cast<std::size_t>(c)].enabled = false;
 
     // Records are exchanged only through a shared folder in use.
-    const bool sharing = model.sharingRecords();
+    const bool sharing = model.playerRecords().sharing();
     set(Command::Synchronise, sharing);
     set(Command::SynchroniseAtStart, sharing, true, settings.synchroAtStart);
 
@@ -93,7 +93,7 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
         set(setFavouriteCommand(n), true, !stored);
         set(deleteFavouriteCommand(n), true, stored);
     }
-    set(Command::ClearFavourites, model.clearFavouritesOffered());
+    set(Command::ClearFavourites, model.preferences().clearFavouritesOffered());
     // The check mark stays on the language shown until another becomes the
     // program's, also after a load that failed.
     set(Command::English, true, true, settings.markedLanguage == settings::Language::English);
@@ -116,10 +116,11 @@ void restoreAll(GameModel& model) {
         const CommandState s = stateOf(commandStates(model, {}), c);
         return s.enabled && s.shown;
     };
-    if (offered(Command::ClearRowMarks)) model.clearRowMarks();
-    if (offered(Command::Unblock)) model.unblockAllCubes();
-    if (offered(Command::CancelRow)) model.cancelRow();
-    if (offered(Command::EnterHits)) model.enterHits();
-    if (offered(Command::Concrete)) model.blockAbsentCubes();
-    model.restoreDone();
+    GameAids& aids = model.aids();
+    if (offered(Command::ClearRowMarks)) aids.clearRowMarks();
+    if (offered(Command::Unblock)) aids.unblockAllCubes();
+    if (offered(Command::CancelRow)) model.game().cancelRow();
+    if (offered(Command::EnterHits)) aids.enterHits();
+    if (offered(Command::Concrete)) aids.blockAbsentCubes();
+    aids.restoreDone();
 }

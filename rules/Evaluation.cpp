@@ -26,10 +26,10 @@ RowScore scoreRow(std::span<const int> code, std::span<const int> row) {
     return r;
 }
 
-int rowMark(RowScore score, bool cubeBlocking, bool revealHits) {
-    if (!cubeBlocking || score.displaced != 0) return 0;
-    if (score.hits == 0) return 1;
-    return revealHits ? 2 : 0;
+RowMark rowMark(RowScore score, bool cubeBlocking, bool revealHits) {
+    if (!cubeBlocking || score.displaced != 0) return RowMark::Evaluated;
+    if (score.hits == 0) return RowMark::NoCubeInCode;
+    return revealHits ? RowMark::HitsOnly : RowMark::Evaluated;
 }
 
 int rowPenalty(int nextRow) {

@@ -24,10 +24,10 @@ struct RowScore {
 // cube not yet matched.
 RowScore scoreRow(std::span<const int> code, std::span<const int> row);
 
-// The mark of an evaluated row: 1 when none of its cubes is in the code, 2
-// when it has hits but no displaced cube and option A shows the hits; such
-// marks exist only with option B. Otherwise 0.
-int rowMark(RowScore score, bool cubeBlocking, bool revealHits);
+// The mark of an evaluated row: NoCubeInCode when none of its cubes is in
+// the code, HitsOnly when it has hits but no displaced cube and option A
+// shows the hits; such marks exist only with option B. Otherwise Evaluated.
+RowMark rowMark(RowScore score, bool cubeBlocking, bool revealHits);
 
 // Points a confirmed row costs; nextRow is the number of the row that follows
 // it (rows 1..3 cost 300, 4..8 cost 200, 9..14 cost 100).

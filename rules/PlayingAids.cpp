@@ -11,17 +11,17 @@ constexpr size_t at(int i) {
 
 ConcreteDeduction deduceAbsentCubes(int positionCount, const CodeCubes& code,
                                     const RowGrid& rowCubes,
-                                    const std::array<int, maxRows>& rowMarks) {
+                                    const std::array<RowMark, maxRows>& rowMarks) {
     ConcreteDeduction d;
     const auto markAbsent = [&](int cube) {
         if (cube >= 1 && cube <= maxCubes) d.absent[at(cube)] = true;
     };
-    for (int r = 0; r < maxRows && rowMarks[at(r)] != rowNotEvaluated; ++r) {
+    for (int r = 0; r < maxRows && rowMarks[at(r)] != RowMark::NotEvaluated; ++r) {
         const CodeCubes& row = rowCubes[at(r)];
-        if (rowMarks[at(r)] == 1) {
+        if (rowMarks[at(r)] == RowMark::NoCubeInCode) {
             d.markedRow[at(r)] = true;
             for (int i = 0; i < positionCount; ++i) markAbsent(row[at(i)]);
-        } else if (rowMarks[at(r)] == 2) {
+        } else if (rowMarks[at(r)] == RowMark::HitsOnly) {
             d.markedRow[at(r)] = true;
             for (int i = 0; i < positionCount; ++i) {
                 const int cube = row[at(i)];

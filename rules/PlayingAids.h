@@ -18,21 +18,21 @@ struct ConcreteDeduction {
     // By cube number: the cube is certainly not in the code. Blocking only
     // ever adds blocks: a cube the player blocked stays blocked.
     std::array<bool, maxCubes + 1> absent{};
-    // Rows with mark 1 or 2, whose labels "Betón" strikes out where row
-    // marking allows it.
+    // Rows that prove cubes absent, whose labels "Betón" strikes out where
+    // row marking allows it.
     std::array<bool, maxRows> markedRow{};
 };
 
 // Reads the evaluated rows from row 1 up to the first row without an
-// evaluation (mark -1):
-// - mark 1 (no hit, no displaced cube): every cube of the row is absent;
-// - mark 2 (hits, no displaced cube, hits shown by option A): a cube of the
+// evaluation:
+// - NoCubeInCode (no hit, no displaced cube): every cube of the row is absent;
+// - HitsOnly (hits, no displaced cube, hits shown by option A): a cube of the
 //   row is absent when it is not the code's cube at its position and not the
 //   code's cube at any position where the row has a hit (a cube the row holds
 //   as a hit elsewhere is in the code, which only repeated cubes allow).
 ConcreteDeduction deduceAbsentCubes(int positionCount, const CodeCubes& code,
                                     const RowGrid& rowCubes,
-                                    const std::array<int, maxRows>& rowMarks);
+                                    const std::array<RowMark, maxRows>& rowMarks);
 
 // One row of the quick start: its cubes in placing order (each goes into the
 // first free cell), and whether the row is full and confirmed.

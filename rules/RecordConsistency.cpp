@@ -31,7 +31,7 @@ bool textsOfTheirForm(const RecordEntry& record, const ArchivedGame& game) {
 
 // The record is one of a standard game, and the archived game carries it.
 bool standardRecord(const RecordEntry& record, const ArchivedGame& game) {
-    if (record.gameNumber < 1 || record.gameNumber > standardGameCount) return false;
+    if (!isStandardGame(record.gameNumber)) return false;
     const StandardGame& standard = standardGames()[static_cast<size_t>(record.gameNumber - 1)];
     if (record.difficulty != standard.difficulty ||
         record.gameCode !=

@@ -34,12 +34,14 @@
 //             SavedGame.cpp for the fillers among them)
 //   last int  11..35 fillers 1..999, never read
 //
-// Every value of the file is encoded with the constants of SavedGame.cpp;
+// Every value of the file is encoded with the constants of the copy
+// encoding (system/ScrambledText.cpp);
 // files are exchangeable only between programs that use the same values.
 #pragma once
 
 #include "game/GameState.h"
 #include "settings/Settings.h"
+#include "system/ScrambledText.h"
 #include "system/Services.h"
 
 #include <QByteArray>
@@ -53,31 +55,6 @@
 // the current layout. Changing it makes every saved game read as the earlier
 // layout.
 inline constexpr char kSavedGameMarker[] = "Dv3~Kq8$";
-
-// An encoded copy never holds more than this many bytes.
-inline constexpr int kScrambledCopyLimit = 180;
-
-// --- copy encoding --------------------------------------------------------
-
-// Encodes one copy of a Windows-1250 text with key 0..6: a key character,
-// the text's characters (shifted, or as marker pairs above 127) among decoy
-// pairs and noise, a length marker about half-way, then a check character and
-// an end marker. The random source picks the decoys, the noise and the marker
-// characters, so two copies of one text differ. An empty text gives an empty
-// copy. Nothing when the key is out of range, the text holds a byte below 32
-// (no such character can be encoded) or the copy would exceed
-// kScrambledCopyLimit bytes (86 characters always fit). A copy never
-// holds a 0 byte.
-std::optional<QByteArray> scrambleText(QByteArrayView text, int key, sys::RandomSource& random);
-
-// Decodes one copy; nothing when any part of it is not as scrambleText writes
-// it (wrong length, check character, key-string character, marker or
-// shifted character). A change of any single byte of a copy is caught: the
-// check character covers every other byte.
-std::optional<QByteArray> decodeScrambledText(QByteArrayView copy);
-
-// The text a copy stands for: "0" for a copy that fails to decode.
-QByteArray unscrambleText(QByteArrayView copy);
 
 // --- records --------------------------------------------------------------
 

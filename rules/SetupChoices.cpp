@@ -2,8 +2,8 @@
 #include "rules/SetupChoices.h"
 
 int recordScoreOf(const RecordTable& table, int gameNumber) {
-    if (gameNumber < 1 || gameNumber > standardGameCount) return 0;
-    return table[static_cast<size_t>(gameNumber - 1)].bestScore;
+    const RecordEntry* entry = recordOf(table, gameNumber);
+    return entry ? entry->bestScore : 0;
 }
 
 SetupChoices SetupChoices::fill(const GameConfig& config, const settings::Settings& s,

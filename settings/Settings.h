@@ -10,12 +10,22 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 namespace settings {
 
 // The board's background picture. The values are those the configuration
 // file and the archive store.
 enum class Environment { None = -1, Texture1 = 0, Texture2 = 1, Photo1 = 2, Photo2 = 3 };
+// The pictures, Texture1..Photo2.
+inline constexpr int environmentCount = 4;
+
+// The background a stored value names: -1 none, 0..3 a picture; nothing for
+// any other value.
+constexpr std::optional<Environment> environmentOf(int value) {
+    if (value < static_cast<int>(Environment::None) || value >= environmentCount) return std::nullopt;
+    return static_cast<Environment>(value);
+}
 
 // The languages of the program. The values are those the configuration file
 // stores.

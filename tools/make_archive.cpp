@@ -182,7 +182,7 @@ PlayedGame play(const GameConfig& config, SeededRandom& random, int openingRows,
                 else
                     k.notAt[i][static_cast<size_t>(cubes[i])] = true;
             }
-        if (rowMark(score, config.cubeBlocking, config.revealHits) == 1)
+        if (rowMark(score, config.cubeBlocking, config.revealHits) == RowMark::NoCubeInCode)
             for (int v : cubes) k.blocked[static_cast<size_t>(v)] = true;
     }
     game.blocked = k.blocked;

@@ -95,7 +95,7 @@ TEST_F(Gameplay, RowFifteenWithoutTheCodeLosesAndShowsTheColours) {
         EXPECT_TRUE(w->board().hitCells[i]->caption().isEmpty());
         EXPECT_FALSE(w->board().hitCells[i]->isButtonFace()) << "coloured cubes show their colour";
     }
-    EXPECT_EQ(w->model().state().rowMarks[0], 1) << "a row without any cube of the code is marked";
+    EXPECT_EQ(w->model().state().rowMarks[0], RowMark::NoCubeInCode) << "a row without any cube of the code is marked";
 }
 
 TEST_F(Gameplay, GivingUpRevealsTheCode) {
@@ -127,7 +127,7 @@ TEST_F(Gameplay, RowsAreEvaluatedIntoMarkersAndTheNextRowOpens) {
     EXPECT_EQ(w->board().rowCopies[1][2]->geometry(), QRect(62 + 88, 452, 40, 22));
     EXPECT_TRUE(w->board().rowCopies[1][2]->isVisible());
     EXPECT_EQ(w->board().rowCells[0]->y(), board::rowTop(2));
-    EXPECT_EQ(w->model().state().placedCount, 0);
+    EXPECT_EQ(w->model().state().placedCount(), 0);
     EXPECT_EQ(w->model().state().score, 10000 - 300);
     for (int n = 1; n <= 11; ++n) EXPECT_EQ(cube(n)->pos(), board::cubeHome(n).topLeft()) << n;
 }
@@ -137,20 +137,20 @@ TEST_F(Gameplay, DroppingOntoAnOccupiedCellReturnsTheCube) {
     newGame();
     drag(cube(1), cellCentre(0));
     EXPECT_EQ(cube(1)->pos(), w->board().rowCells[0]->pos());
-    EXPECT_EQ(w->model().state().placedCount, 1);
+    EXPECT_EQ(w->model().state().placedCount(), 1);
     EXPECT_TRUE(w->ui().btnVzdat->isEnabled());
     EXPECT_TRUE(w->ui().btnZrusit->isEnabled());
 
     drag(cube(2), cellCentre(0));
     EXPECT_EQ(cube(2)->pos(), board::cubeHome(2).topLeft());
-    EXPECT_EQ(w->model().state().placedCount, 1);
+    EXPECT_EQ(w->model().state().placedCount(), 1);
 
     // A board cube dropped onto another empty cell moves there.
     drag(cube(1), cellCentre(3));
     EXPECT_EQ(cube(1)->pos(), w->board().rowCells[3]->pos());
     EXPECT_EQ(placedAt(0), nullptr);
     EXPECT_EQ(placedAt(3), cube(1));
-    EXPECT_EQ(w->model().state().placedCount, 1);
+    EXPECT_EQ(w->model().state().placedCount(), 1);
 
     // Nowhere near a cell nor the palette: back to where it came from.
     drag(cube(1), QPoint(480, 200));
@@ -181,7 +181,7 @@ TEST_F(Gameplay, TakingACubeBackCostsPointsByRow) {
         EXPECT_EQ(w->model().state().score, before - c.cost) << "row " << c.row;
         EXPECT_EQ(score(), QString::number(before - c.cost));
         EXPECT_EQ(cube(5)->pos(), board::cubeHome(5).topLeft());
-        EXPECT_EQ(w->model().state().placedCount, 0);
+        EXPECT_EQ(w->model().state().placedCount(), 0);
         EXPECT_EQ(w->model().state().currentCubes[1], 0);
     }
     // The score never goes below 0: a tick 9996 seconds late leaves 3 points.
@@ -202,15 +202,15 @@ TEST_F(Gameplay, DoubleClicksAddAndRemoveAndAFullRowRefusesMore) {
     doubleClick(cube(7));
     doubleClick(cube(8));
     doubleClick(cube(9));
-    EXPECT_EQ(w->model().state().placedCount, 3);
+    EXPECT_EQ(w->model().state().placedCount(), 3);
     EXPECT_TRUE(w->ui().btnOk->isEnabled());
     EXPECT_TRUE(item(*w, "mm1_OK")->isEnabled());
     doubleClick(cube(10));
     EXPECT_EQ(cube(10)->pos(), board::cubeHome(10).topLeft());
-    EXPECT_EQ(w->model().state().placedCount, 3);
+    EXPECT_EQ(w->model().state().placedCount(), 3);
 
     doubleClick(cube(8)); // on the board: taken out
-    EXPECT_EQ(w->model().state().placedCount, 2);
+    EXPECT_EQ(w->model().state().placedCount(), 2);
     EXPECT_EQ(placedAt(1), nullptr);
     EXPECT_EQ(cube(8)->pos(), board::cubeHome(8).topLeft());
     EXPECT_FALSE(w->ui().btnOk->isEnabled());
@@ -226,7 +226,7 @@ TEST_F(Gameplay, DoubleClicksThroughTheWindowFillTheRow) {
         QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {},
                            cube(n)->mapTo(w.get(), QPoint(20, 11)));
         EXPECT_EQ(cube(n)->pos(), w->board().rowCells[n - 1]->pos()) << n;
-        EXPECT_EQ(w->model().state().placedCount, n);
+        EXPECT_EQ(w->model().state().placedCount(), n);
         EXPECT_FALSE(probe->dragging());
         EXPECT_FALSE(probe->ignoresMouse());
         QTest::qWait(QApplication::doubleClickInterval() + 50);
@@ -238,7 +238,7 @@ TEST_F(Gameplay, DoubleClicksThroughTheWindowFillTheRow) {
     QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {},
                        cube(2)->mapTo(w.get(), QPoint(20, 11)));
     EXPECT_EQ(cube(2)->pos(), board::cubeHome(2).topLeft());
-    EXPECT_EQ(w->model().state().placedCount, 3);
+    EXPECT_EQ(w->model().state().placedCount(), 3);
     EXPECT_EQ(w->model().state().score, before - 4);
 }
 
@@ -256,7 +256,7 @@ TEST_F(Gameplay, BlockGesturesOnThePalette) {
     // A blocked cube can be neither dragged nor placed.
     drag(cube(3), cellCentre(0));
     doubleClick(cube(3));
-    EXPECT_EQ(w->model().state().placedCount, 0);
+    EXPECT_EQ(w->model().state().placedCount(), 0);
 
     for (auto modifier : {Qt::ControlModifier, Qt::AltModifier, Qt::ShiftModifier}) {
         send(cube(4), QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton, modifier);
@@ -297,7 +297,7 @@ TEST_F(Gameplay, CopyModeLeavesTheCubeInThePalette) {
     newGame();
     const QPoint home = cube(3)->pos();
     send(cube(3), QEvent::MouseButtonPress, {20, 11}, Qt::LeftButton, Qt::LeftButton);
-    ASSERT_FALSE(w->model().moveMode());
+    ASSERT_FALSE(w->model().game().moveMode());
     EXPECT_TRUE(w->ui().pnlK[0]->isVisible())
         << "a placeholder keeps the palette looking unchanged";
     EXPECT_EQ(w->ui().pnlK[0]->pos(), home);
@@ -310,13 +310,13 @@ TEST_F(Gameplay, CopyModeLeavesTheCubeInThePalette) {
     EXPECT_EQ(w->ui().pnlKP[1]->color(), cube(3)->color());
 
     for (int i = 1; i < 4; ++i) drag(cube(3), cellCentre(i));
-    EXPECT_EQ(w->model().state().placedCount, 4);
+    EXPECT_EQ(w->model().state().placedCount(), 4);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(w->model().state().currentCubes[i], 3);
 
     // A copy dragged back onto the palette leaves the row.
     drag(w->ui().pnlKP[2], w->ui().pnlKocky->geometry().center());
     EXPECT_FALSE(w->ui().pnlKP[2]->isVisible());
-    EXPECT_EQ(w->model().state().placedCount, 3);
+    EXPECT_EQ(w->model().state().placedCount(), 3);
     EXPECT_EQ(w->model().state().currentCubes[1], 0);
 }
 
@@ -337,7 +337,7 @@ TEST_F(Gameplay, CancellingTheRowEmptiesIt) {
     doubleClick(cube(1));
     doubleClick(cube(2));
     w->ui().btnZrusit->click();
-    EXPECT_EQ(w->model().state().placedCount, 0);
+    EXPECT_EQ(w->model().state().placedCount(), 0);
     EXPECT_EQ(cube(1)->pos(), board::cubeHome(1).topLeft());
     EXPECT_FALSE(w->ui().btnZrusit->isEnabled());
     EXPECT_FALSE(w->ui().btnOk->isEnabled());

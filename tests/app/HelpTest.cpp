@@ -4,6 +4,7 @@
 // about box with its version, build and the maker's pages.
 
 #include "dialogs/About.h"
+#include "dialogs/Setup.h"
 #include "support/Files.h"
 #include "support/GameDriver.h"
 
@@ -35,13 +36,13 @@ struct Help : testing_support::GameDriver {
     }
 
     void placeDocument(const QString& name) {
-        testing_support::writeFile(QDir(w->programFolder()).filePath(name), "%PDF-1.4\n");
+        testing_support::writeFile(QDir(w->folders().program).filePath(name), "%PDF-1.4\n");
     }
     QStringList openedFiles() const {
         QStringList files;
         for (const QUrl& url : fakes.shell->opened())
             files << (url.isLocalFile()
-                          ? QDir(w->programFolder()).relativeFilePath(url.toLocalFile())
+                          ? QDir(w->folders().program).relativeFilePath(url.toLocalFile())
                           : url.toString());
         return files;
     }
@@ -74,7 +75,7 @@ TEST_F(Help, DocumentsOpenInTheChosenLanguage) {
     for (const Case& c : {Case{Language::English, "Quick_EN.pdf", "Mastermind_structure_EN.pdf"},
                           Case{Language::Slovak, "Quick_SK.pdf", "Mastermind_struktura_SK.pdf"},
                           Case{Language::Czech, "Quick_SK.pdf", "Mastermind_struktura_SK.pdf"}}) {
-        probe->model().chooseLanguage(c.language);
+        probe->model().preferences().chooseLanguage(c.language);
         item(*w, "mm1_Refer")->trigger();
         item(*w, "mm1_KombinacieHier")->trigger();
         // The best-scores list's pop-up item opens the same document.
@@ -85,14 +86,14 @@ TEST_F(Help, DocumentsOpenInTheChosenLanguage) {
         fakes.shell->clear();
     }
     // The settings dialog's "Info" reaches the same routine.
-    w->openDocument(HelpDocument::StructureDocument);
+    w->findChild<Tfrm_Setup*>()->btnPDF->click();
     EXPECT_EQ(openedFiles(), QStringList({"Mastermind_struktura_SK.pdf"}));
 }
 
 TEST_F(Help, AMissingDocumentIsReportedAndNothingOpens) {
     // Only the Slovak guide is there; English needs the English files.
     placeDocument("Quick_SK.pdf");
-    probe->model().chooseLanguage(Language::English);
+    probe->model().preferences().chooseLanguage(Language::English);
     item(*w, "mm1_Refer")->trigger();
     item(*w, "mm1_KombinacieHier")->trigger();
     EXPECT_TRUE(fakes.shell->opened().isEmpty());
@@ -134,7 +135,7 @@ TEST_F(Help, TheAboutBoxShowsTheMakersLinesInTheirPlaces) {
     for (const Case& c : {Case{Language::English, 76, "Thank you for your support"},
                           Case{Language::Slovak, 70, "Vďaka za podporu"},
                           Case{Language::Czech, 68, "Díky za podporu"}}) {
-        probe->model().chooseLanguage(c.language);
+        probe->model().preferences().chooseLanguage(c.language);
         withAboutBox([&c, this](Tfrm_About* about) {
             EXPECT_EQ(about->size(), QSize(183, 357));
             EXPECT_EQ(about->pos(), w->frameGeometry().topLeft() + QPoint(144, 116));
@@ -159,7 +160,7 @@ TEST_F(Help, TheAboutBoxShowsTheMakersLinesInTheirPlaces) {
 
 TEST_F(Help, TheAboutBoxOpensTheMakersPages) {
     for (Language language : {Language::English, Language::Slovak, Language::Czech}) {
-        probe->model().chooseLanguage(language);
+        probe->model().preferences().chooseLanguage(language);
         withAboutBox([](Tfrm_About* about) {
             leftClick(about->lblHttp);
             leftClick(about->imgDonate);

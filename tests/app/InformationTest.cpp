@@ -37,7 +37,7 @@ struct Information : testing_support::GameDriver {
         startProgram();
         for (const char* name : {"Dorvanta_SK.rtf", "Dorvanta_EN.rtf"})
             QFile::copy(sourceDir + "/programfolder/" + name,
-                        QDir(w->programFolder()).filePath(name));
+                        QDir(w->folders().program).filePath(name));
         // The keys reach the menu of the active window only.
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
@@ -68,9 +68,9 @@ TEST_F(Information, TheTextFollowsTheChosenLanguage) {
     for (auto [language, file] : {std::pair{Language::English, "Dorvanta_EN.rtf"},
                                   std::pair{Language::Slovak, "Dorvanta_SK.rtf"},
                                   std::pair{Language::Czech, "Dorvanta_SK.rtf"}}) {
-        probe->model().chooseLanguage(language);
+        probe->model().preferences().chooseLanguage(language);
         QTextDocument expected;
-        ASSERT_TRUE(platform::readRtfFile(QDir(w->programFolder()).filePath(file), expected));
+        ASSERT_TRUE(platform::readRtfFile(QDir(w->folders().program).filePath(file), expected));
         pressF1();
         EXPECT_EQ(text(), expected.toPlainText()) << file;
         pressF1();
@@ -79,7 +79,7 @@ TEST_F(Information, TheTextFollowsTheChosenLanguage) {
 
 TEST_F(Information, AnotherLanguageReadsTheShownTextAgain) {
     QFile::copy(sourceDir + "/programfolder/Dorvanta_EN.lng",
-                QDir(w->programFolder()).filePath("Dorvanta_EN.lng"));
+                QDir(w->folders().program).filePath("Dorvanta_EN.lng"));
     pressF1();
     ASSERT_TRUE(text().contains(QStringLiteral("Ako hrať")));
     item(*w, "mm2_Ang")->trigger();
@@ -102,8 +102,8 @@ TEST_F(Information, TheShippedTextKeepsItsLooks) {
 }
 
 TEST_F(Information, AMissingTextIsReportedAndThePanelStaysClosed) {
-    QFile::remove(QDir(w->programFolder()).filePath("Dorvanta_EN.rtf"));
-    probe->model().chooseLanguage(Language::English);
+    QFile::remove(QDir(w->folders().program).filePath("Dorvanta_EN.rtf"));
+    probe->model().preferences().chooseLanguage(Language::English);
     pressF1();
     EXPECT_FALSE(w->ui().pnlInform->isVisible());
     EXPECT_FALSE(item(*w, "mm1_Inform")->isChecked());
@@ -126,11 +126,11 @@ TEST_F(Information, ThePaletteRestsWhileTheTextIsShown) {
     pressF1();
     EXPECT_FALSE(paletteTakesCubes());
     placeCube(3);
-    EXPECT_EQ(w->model().state().placedCount, 0) << "no cube goes into the row";
+    EXPECT_EQ(w->model().state().placedCount(), 0) << "no cube goes into the row";
     pressF1();
     EXPECT_TRUE(paletteTakesCubes());
     placeCube(3);
-    EXPECT_EQ(w->model().state().placedCount, 1);
+    EXPECT_EQ(w->model().state().placedCount(), 1);
 }
 
 TEST_F(Information, TheBestScoresListAndTheTextTakeTurns) {
@@ -201,7 +201,7 @@ TEST_F(Printing, TheWindowIsPrintedAsThePlayerSeesIt) {
 }
 
 TEST_F(Printing, TheInformationTextIsPrintedWithItsName) {
-    probe->model().chooseLanguage(Language::Czech);
+    probe->model().preferences().chooseLanguage(Language::Czech);
     fakes.printers->printInto(pdf());
     item(*w, "mm2_Informacie")->trigger();
     EXPECT_TRUE(fakes.answerer->shown().isEmpty());
@@ -219,7 +219,7 @@ TEST_F(Printing, WithoutAPrinterTheLanguagesTextIsShownAndTheGameGoesOn) {
          {std::pair{Language::English, "There is no default printer currently selected."},
           std::pair{Language::Slovak, "Tlačiareň nie je k dispozícii."},
           std::pair{Language::Czech, "Tiskárna není k dispozici."}}) {
-        probe->model().chooseLanguage(language);
+        probe->model().preferences().chooseLanguage(language);
         fakes.answerer->clear();
         item(*w, "mm2_Prostredie")->trigger();
         item(*w, "mm2_Informacie")->trigger();
@@ -231,7 +231,7 @@ TEST_F(Printing, WithoutAPrinterTheLanguagesTextIsShownAndTheGameGoesOn) {
     fakes.answerer->queue(MessageButton::Yes);
     probe->run(Command::DeleteAllRecords);
     EXPECT_EQ(fakes.answerer->shown().size(), 1) << "only the question, no failure";
-    EXPECT_TRUE(QFileInfo(QDir(w->dataFolder()).filePath("Dorvanta.ldt")).isFile());
+    EXPECT_TRUE(QFileInfo(QDir(w->folders().data).filePath("Dorvanta.ldt")).isFile());
 }
 
 TEST_F(Printing, APrinterThatRefusesTheJobCountsAsNone) {
@@ -243,7 +243,7 @@ TEST_F(Printing, APrinterThatRefusesTheJobCountsAsNone) {
 }
 
 TEST_F(Printing, AMissingInformationTextPrintsNothing) {
-    QFile::remove(QDir(w->programFolder()).filePath("Dorvanta_SK.rtf"));
+    QFile::remove(QDir(w->folders().program).filePath("Dorvanta_SK.rtf"));
     fakes.printers->printInto(pdf());
     item(*w, "mm2_Informacie")->trigger();
     ASSERT_EQ(fakes.answerer->shown().size(), 1);

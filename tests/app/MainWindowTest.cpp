@@ -273,11 +273,11 @@ TEST_F(MainWindow, ProgramFolderIsTheOwnSubfolderWhenTheStartDirectoryLacksThePr
     ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
     exe.close();
     start();
-    EXPECT_EQ(QDir(w->programFolder()), QDir(own));
+    EXPECT_EQ(QDir(w->folders().program), QDir(own));
 
     QFile::remove(exe.fileName());
     start();
-    EXPECT_EQ(QDir(w->programFolder()), QDir(fakes.folders->executableFolder()));
+    EXPECT_EQ(QDir(w->folders().program), QDir(fakes.folders->executableFolder()));
 }
 
 TEST_F(MainWindow, ScreenCheck) {
@@ -440,8 +440,8 @@ TEST_F(MainWindow, HostileMessageTextsAreShownLiterally) {
 TEST_F(MainWindow, ActivationWithoutASharedFolderSwitchesSynchronisationOff) {
     fakes.folders->withoutSharedFolder();
     start();
-    WindowProbe(*w).model().setSetting(settings::Flag::SynchroNewRecords, true);
-    WindowProbe(*w).model().setSetting(settings::Flag::SynchroAtStart, true);
+    WindowProbe(*w).model().preferences().setSetting(settings::Flag::SynchroNewRecords, true);
+    WindowProbe(*w).model().preferences().setSetting(settings::Flag::SynchroAtStart, true);
     w->FormActivate();
     EXPECT_EQ(shownCount(), 0);
     EXPECT_FALSE(w->model().settings().synchroNewRecords);
@@ -461,15 +461,15 @@ TEST_F(MainWindow, DataFoldersAreSetUpAtStart) {
     lcf.close();
     start();
     const QString data = QDir(fakes.folders->userDataFolder()).filePath("Tolvex/Dorvanta.dat");
-    EXPECT_EQ(QDir(w->dataFolder()), QDir(data));
+    EXPECT_EQ(QDir(w->folders().data), QDir(data));
     EXPECT_TRUE(QFileInfo::exists(QDir(data).filePath("Dorvanta.lcf")));
     EXPECT_TRUE(QFileInfo(QDir(data).filePath("Data")).isDir());
-    EXPECT_TRUE(w->sharedFolderInUse());
+    EXPECT_TRUE(w->folders().sharedInUse);
 
     // Without a shared folder synchronisation stays unavailable.
     fakes.folders->withoutSharedFolder();
     start();
-    EXPECT_FALSE(w->sharedFolderInUse());
+    EXPECT_FALSE(w->folders().sharedInUse);
     EXPECT_FALSE(item(*w, "mm1_Synchro")->isEnabled());
 }
 

@@ -26,7 +26,7 @@ struct Openings : testing_support::GameDriver {
     // The cubes that fill the Chaos inputs as the hidden cells and positions hold them.
     std::vector<int> hiddenCubes() const {
         std::vector<int> cubes;
-        for (const ChaosSlot& slot : w->model().chaosSlots())
+        for (const ChaosSlot& slot : w->model().game().chaos().inputs)
             cubes.push_back(
                 slot.kind == ChaosSlot::Kind::RowCell
                     ? w->model().state().rowCubes[static_cast<size_t>(slot.row - 1)]
@@ -102,7 +102,7 @@ TEST_F(Openings, ChaosSecondPhaseShowsItsSlotsAndRedLabelsForABrokenFill) {
     newGame();
     const GameState& s = w->model().state();
     ASSERT_TRUE(s.chaosSecondPhase());
-    const std::vector<ChaosSlot>& inputs = w->model().chaosSlots();
+    const std::vector<ChaosSlot>& inputs = w->model().game().chaos().inputs;
     ASSERT_EQ(inputs.size(), 8u);
     for (size_t i = 0; i < inputs.size(); ++i) {
         SCOPED_TRACE(i);
@@ -126,7 +126,7 @@ TEST_F(Openings, ChaosSecondPhaseShowsItsSlotsAndRedLabelsForABrokenFill) {
     // The code shows all but its hidden positions.
     for (int p = 0; p < 8; ++p)
         EXPECT_EQ(w->board().hitCells[p]->isVisible(),
-                  !w->model().chaosPlaces().hiddenColumn[static_cast<size_t>(p)]);
+                  !w->model().game().chaos().places.hiddenColumn[static_cast<size_t>(p)]);
 
     // The code's hidden cubes, and in every hidden row cell a cube that
     // changes the row's hits: the code's cube there, or one not in the code.
@@ -192,7 +192,7 @@ TEST_F(Openings, GivingUpTheChaosFillRevealsTheWholeCode) {
     for (const Panel* frame : w->board().chaosFrames) EXPECT_FALSE(frame->isVisible());
     // No cell of a row to play is left over the computer's last row.
     for (size_t p = 0; p < 5; ++p)
-        if (w->model().chaosPlaces().hiddenCell[maxRows - 1] != static_cast<int>(p)) {
+        if (w->model().game().chaos().places.hiddenCell[maxRows - 1] != static_cast<int>(p)) {
             EXPECT_TRUE(testing_support::seenByPlayer(*w, w->board().rowCopies[maxRows][p])) << p;
         }
 }
@@ -203,7 +203,7 @@ TEST_F(Openings, ASlotThatRepeatsItsRowIsSeenRed) {
     start(5, 11);
     chooseType(3);
     newGame();
-    const ChaosSlot slot = w->model().chaosSlots().front();
+    const ChaosSlot slot = w->model().game().chaos().inputs.front();
     ASSERT_EQ(slot.kind, ChaosSlot::Kind::RowCell);
     const CodeCubes& row = w->model().state().rowCubes[static_cast<size_t>(slot.row - 1)];
     std::vector<int> fill = hiddenCubes();
@@ -220,10 +220,10 @@ TEST_F(Openings, ASlotThatRepeatsItsRowIsSeenRed) {
 // With "Značenie hry Chaos ... - C -" every empty slot says so.
 TEST_F(Openings, ChaosMarkingLabelsTheEmptySlots) {
     start(5, 11);
-    probe->model().setSetting(settings::Flag::ChaosMarking, true);
+    probe->model().preferences().setSetting(settings::Flag::ChaosMarking, true);
     chooseType(3);
     newGame();
-    const size_t count = w->model().chaosSlots().size();
+    const size_t count = w->model().game().chaos().inputs.size();
     ASSERT_EQ(count, 5u + 2u);
     for (size_t i = 0; i < count; ++i)
         EXPECT_EQ(w->board().rowCells[i]->caption(), QStringLiteral("- C -")) << i;
@@ -249,7 +249,7 @@ TEST_F(Openings, QuickStartPlaysRowsOfConsecutiveCubes) {
 
 TEST_F(Openings, RowNumbersAreMarkedAndClearedInTrening) {
     start(5, 11);
-    probe->model().setSetting(settings::Flag::RowMarking, true);
+    probe->model().preferences().setSetting(settings::Flag::RowMarking, true);
     chooseType(2);
     newGame();
     ASSERT_TRUE(w->ui().btnZnacRiad->isVisible());

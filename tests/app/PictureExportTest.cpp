@@ -77,7 +77,7 @@ struct PictureExport : testing_support::GameDriver {
 TEST_F(PictureExport, TheOfferedNameIsSavedAsAJpegOfTheWindow) {
     newGame({1, 2, 3, 4, 5, 6, 7});
     playRow({1, 2, 3, 4, 7, 6, 5});
-    const QString data = QDir(w->dataFolder()).filePath("Data");
+    const QString data = QDir(w->folders().data).filePath("Data");
     ASSERT_TRUE(QFileInfo(data).isDir());
 
     const Offer offer = save();
@@ -96,14 +96,14 @@ TEST_F(PictureExport, TheOfferedNameIsSavedAsAJpegOfTheWindow) {
 TEST_F(PictureExport, EachLanguageOffersItsName) {
     for (auto [language, name] : {std::pair{Language::English, "_Picture.jpg"},
                                   std::pair{Language::Czech, "_Obrazek.jpg"}}) {
-        probe->model().chooseLanguage(language);
+        probe->model().preferences().chooseLanguage(language);
         EXPECT_EQ(QFileInfo(save({}, true).name).fileName(), name);
     }
     // Without a "Data" folder the dialog opens in the data folder itself.
-    QDir(w->dataFolder()).rmdir("Data");
-    if (QFileInfo(QDir(w->dataFolder()).filePath("Data")).isDir())
-        QDir(QDir(w->dataFolder()).filePath("Data")).removeRecursively();
-    EXPECT_EQ(save({}, true).folder, QDir(w->dataFolder()).absolutePath());
+    QDir(w->folders().data).rmdir("Data");
+    if (QFileInfo(QDir(w->folders().data).filePath("Data")).isDir())
+        QDir(QDir(w->folders().data).filePath("Data")).removeRecursively();
+    EXPECT_EQ(save({}, true).folder, QDir(w->folders().data).absolutePath());
     EXPECT_EQ(texts(), QStringList()) << "a cancelled dialog writes nothing";
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull()) << "the clipboard keeps it";
 }

@@ -420,18 +420,18 @@ TEST_F(Records, ARecordThatCannotBeWrittenShowsMessage2) {
         FakeServices fresh;
         fakes = fresh;
         start();
-        c.spoil(w->dataFolder());
+        c.spoil(w->folders().data);
         chooseGame(7);
         winWithScore(9000, MessageButton::Yes);
         EXPECT_TRUE(texts().contains(message2));
         EXPECT_EQ(w->model().records()[6].bestScore, 0);
         EXPECT_FALSE(w->model().records()[6].archived);
         EXPECT_EQ(w->ui().stbrStavRiad->panelText(13), QStringLiteral("0")) << "no record shown";
-        EXPECT_FALSE(QFileInfo(QDir(w->dataFolder()).filePath("Dorvanta.lar")).isFile());
-        c.stays(w->dataFolder());
+        EXPECT_FALSE(QFileInfo(QDir(w->folders().data).filePath("Dorvanta.lar")).isFile());
+        c.stays(w->folders().data);
         start();
         EXPECT_EQ(w->model().records()[0].bestScore, 8779);
-        c.stays(w->dataFolder());
+        c.stays(w->folders().data);
     }
     EXPECT_FALSE(fifos.stop()) << "the game waited on a named pipe";
 }

@@ -87,7 +87,7 @@ TEST_F(ScoreAndStatus, AGameOverMidnightCountsOn) {
     startPlaying();
     for (int s = 0; s < 60; ++s) tickAfter(1.0);
     EXPECT_EQ(panel(9), QStringLiteral("0:01:00"));
-    EXPECT_EQ(w->model().elapsedText(), QStringLiteral("0:01:00"));
+    EXPECT_EQ(formatDuration(w->model().state().elapsedMs), QStringLiteral("0:01:00"));
 }
 
 // The cost of a cancelled row by row is a rule of its own (EvaluationTest);
@@ -129,7 +129,7 @@ TEST_F(ScoreAndStatus, FallingBelowTheRecordShowsTheLabels) {
 
 TEST_F(ScoreAndStatus, WithoutTimeTheScoreIsNeverShown) {
     start();
-    probe->model().setSetting(settings::Flag::TimeMeasured, false);
+    probe->model().preferences().setSetting(settings::Flag::TimeMeasured, false);
     w->ui().btnNovaP->click();
     EXPECT_EQ(panel(11), QStringLiteral("! Čas !"));
     placeCube(1);

@@ -85,7 +85,7 @@ TEST_F(SecondPlayer, TheCodeIsEnteredInTheResultAreaAndConfirmed) {
     // The cube itself stands in the result area: a double click takes it out
     // again, and taking cubes out of the code costs nothing.
     placeCube(4);
-    EXPECT_EQ(w->model().state().placedCount, 3);
+    EXPECT_EQ(w->model().state().placedCount(), 3);
     EXPECT_EQ(w->model().state().score, startScore);
     placeCube(4);
     placeCube(7);
@@ -176,7 +176,7 @@ TEST_F(SecondPlayer, ASavedGameOpensForAnotherPlayer) {
     });
     enterCode({4, 2, 9, 1, 7}, QStringLiteral("Tajne"), QStringLiteral("Bravo"));
     const CubeLabels labels = w->model().state().cubeLabels;
-    const QString dataFolder = w->dataFolder() + QStringLiteral("/Data");
+    const QString dataFolder = w->folders().data + QStringLiteral("/Data");
     const QString path = dataFolder + QStringLiteral("/Hra pre Evu.dvt");
     QString startFolder;
     chooseFile(path, &startFolder);
@@ -214,7 +214,7 @@ TEST_F(SecondPlayer, ASavedGameOpensForAnotherPlayer) {
 // The caption names the file being opened as soon as its name is accepted,
 // also when reading it then fails; a name that is refused changes nothing.
 TEST_F(SecondPlayer, TheCaptionNamesTheFileBeingOpened) {
-    const QString folder = w->dataFolder();
+    const QString folder = w->folders().data;
     ASSERT_TRUE(QFile::copy(QStringLiteral(DORVANTA_SOURCE_DIR "/programfolder/Data/First_game.dvt"),
                             folder + QStringLiteral("/First_game.dvt")));
     QFile bad(folder + QStringLiteral("/bad.dvt"));
@@ -238,7 +238,7 @@ TEST_F(SecondPlayer, TheCaptionNamesTheFileBeingOpened) {
 }
 
 TEST_F(SecondPlayer, AFileThatFailsAnyCheckIsRefusedAndChangesNothing) {
-    const QString folder = w->dataFolder();
+    const QString folder = w->folders().data;
     QFile bad(folder + QStringLiteral("/bad.dvt"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("no saved game");
@@ -266,7 +266,7 @@ TEST_F(SecondPlayer, AFileThatFailsAnyCheckIsRefusedAndChangesNothing) {
 // with nothing beside it.
 TEST_F(SecondPlayer, ASaveWithoutRoomShowsMessage16AndKeepsTheEarlierGame) {
     enterCode({4, 2, 9, 1, 7}, QString(), QString());
-    const QString folder = w->dataFolder() + QStringLiteral("/Data");
+    const QString folder = w->folders().data + QStringLiteral("/Data");
     const QString path = folder + QStringLiteral("/First_game.dvt");
     const QByteArray earlier(1095, 'g');
     testing_support::writeFile(path, earlier);

@@ -124,7 +124,7 @@ TEST_F(SettingsDialog, AChangedGameDuringAGameAsksQuestionZero) {
     ASSERT_EQ(shownCount(), 1);
     EXPECT_EQ(fakes.answerer->shown().last().text, question0);
     EXPECT_TRUE(w->model().state().gameRunning());
-    EXPECT_EQ(w->model().state().placedCount, 1);
+    EXPECT_EQ(w->model().state().placedCount(), 1);
     EXPECT_EQ(w->model().config().cubeCount, 19);
     EXPECT_TRUE(w->model().settings().exitWarning);
 
@@ -153,7 +153,7 @@ TEST_F(SettingsDialog, RowAndChaosMarkingCanBeSwitchedOnForTreningAndChaos) {
     for (GameType type : {GameType::Trening, GameType::Chaos}) {
         probe->run(type == GameType::Chaos ? Command::TypeChaos : Command::TypeTrening);
         ASSERT_EQ(w->model().config().gameType, type);
-        probe->model().setSetting(settings::Flag::RowMarking, false);
+        probe->model().preferences().setSetting(settings::Flag::RowMarking, false);
         whenShown([type](Tfrm_Setup* d) {
             d->pgctPlocha->setCurrentIndex(1);
             EXPECT_TRUE(d->cbxZnacRiad->isEnabled());
@@ -206,7 +206,7 @@ TEST_F(SettingsDialog, ChoosingPositionsOpensTheFirstPageOnTheirList) {
 }
 
 TEST_F(SettingsDialog, InfoOpensTheStructureDocumentAndWaitsForOk) {
-    testing_support::writeFile(QDir(w->programFolder()).filePath("Mastermind_struktura_SK.pdf"),
+    testing_support::writeFile(QDir(w->folders().program).filePath("Mastermind_struktura_SK.pdf"),
                                "%PDF-1.4\n");
     bool okFocused = false;
     whenShown(

@@ -148,7 +148,7 @@ TEST_F(Synchro, CommandsAreOfferedExactlyWhileTheSharedFolderIsInUse) {
         w->FormActivate();
         for (const char* name : {"mm1_Synchro", "mm1_SynchroStart", "pm1_Synchro"})
             EXPECT_EQ(item(*w, name)->isEnabled(), sharedFolder) << name;
-        EXPECT_EQ(w->sharedFolderInUse(), sharedFolder);
+        EXPECT_EQ(w->folders().sharedInUse, sharedFolder);
     }
 }
 

@@ -89,7 +89,8 @@ const OperationRow operations[] = {
     {"settings", "", 0,
      [](Probe& p, const QStringList&) -> Operation {
          // The window moved and a setting changed since the start.
-         p.model.toggleSetting(settings::Flag::HintsShown);
+         p.model.preferences().setSetting(settings::Flag::HintsShown,
+                                          !p.model.settings().hintsShown);
          return [&p] { return p.model.saveSettings(123, 45); };
      }},
     {"record", "GAME SCORE", 2,
@@ -123,14 +124,14 @@ const OperationRow operations[] = {
          GameConfig config = p.model.config();
          config.positionCount = 5;
          config.cubeCount = 11;
-         p.model.setConfig(config);
-         p.model.newComputerGame();
-         p.model.endGame();
+         p.model.game().setConfig(config);
+         p.model.game().newComputerGame();
+         p.model.game().endGame();
          return [&p] { return p.model.appendEndedGame() == FileWrite::Written; };
      }},
     {"clearhistory", "", 0,
      [](Probe& p, const QStringList&) -> Operation {
-         return [&p] { return p.model.clearHistory() == FileWrite::Written; };
+         return [&p] { return p.model.playerRecords().clearHistory() == FileWrite::Written; };
      }},
     {"picture", "PATH", 1,
      [](Probe&, const QStringList& args) -> Operation {

@@ -31,7 +31,6 @@ TEST(Panel, StartsAsRaisedOneLineButtonFacePanel) {
     EXPECT_EQ(panel.bevelOuter(), Panel::Bevel::Raised);
     EXPECT_EQ(panel.bevelInner(), Panel::Bevel::None);
     EXPECT_EQ(panel.bevelWidth(), 1);
-    EXPECT_EQ(panel.borderWidth(), 0);
     EXPECT_TRUE(panel.isButtonFace());
     EXPECT_EQ(panel.color(), Panel::buttonFace());
     EXPECT_EQ(panel.alignment(), Qt::AlignCenter);
@@ -90,19 +89,18 @@ TEST(Panel, RaisedBevelOfThreeLines) {
     EXPECT_EQ(panel.innerRect(), QRect(3, 3, 34, 16));
 }
 
-TEST(Panel, LoweredInnerBevelInsideTheBorder) {
+TEST(Panel, LoweredInnerBevelRightInsideTheOuter) {
     Panel panel;
     panel.resize(30, 20);
     panel.setColor(fill);
     panel.setBevelInner(Panel::Bevel::Lowered);
-    panel.setBorderWidth(2);
     const QImage image = paint(panel);
-    EXPECT_EQ(pixel(image, 0, 10), white); // outer, raised
-    EXPECT_EQ(pixel(image, 1, 10), fill);  // border
-    EXPECT_EQ(pixel(image, 2, 10), fill);
-    EXPECT_EQ(pixel(image, 3, 10), shadow); // inner, lowered: dark at the left
-    EXPECT_EQ(pixel(image, 26, 10), white); // and light at the right
+    EXPECT_EQ(pixel(image, 0, 10), white);  // outer, raised
+    EXPECT_EQ(pixel(image, 1, 10), shadow); // inner, lowered: dark at the left
+    EXPECT_EQ(pixel(image, 28, 10), white); // and light at the right
+    EXPECT_EQ(pixel(image, 29, 10), shadow);
     EXPECT_EQ(pixel(image, 15, 10), fill);
+    EXPECT_EQ(panel.innerRect(), QRect(2, 2, 26, 16));
 }
 
 TEST(Panel, NoBevelIsAllFillAndDisabledPaintsTheSame) {

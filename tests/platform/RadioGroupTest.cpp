@@ -45,18 +45,15 @@ TEST(RadioGroup, SelectionCanBeClearedAndOnlyTheUserSignals) {
     EXPECT_EQ(changed[0][0].toInt(), 2);
 }
 
-TEST(RadioGroup, ButtonsFillColumnsTopToBottomEvenlySpaced) {
+TEST(RadioGroup, ButtonsStandTopToBottomEvenlySpaced) {
     RadioGroup group;
     group.resize(210, 100);
-    group.setColumns(2);
     group.setItems({"a", "b", "c", "d", "e"});
     const auto top = [&](int i) { return group.button(i)->geometry().top(); };
     const auto left = [&](int i) { return group.button(i)->geometry().left(); };
-    // Three to a column: a b c in the first, d e in the second.
-    EXPECT_EQ(left(0), left(2));
-    EXPECT_GT(left(3), left(0) + 90);
-    EXPECT_EQ(top(3), top(0));
+    EXPECT_EQ(left(0), left(4));
     EXPECT_EQ(top(1) - top(0), top(2) - top(1));
+    EXPECT_EQ(top(4) - top(3), top(1) - top(0));
     EXPECT_GE(top(0), group.contentsRect().top());
-    EXPECT_LE(group.button(2)->geometry().bottom(), group.contentsRect().bottom());
+    EXPECT_LE(group.button(4)->geometry().bottom(), group.contentsRect().bottom());
 }

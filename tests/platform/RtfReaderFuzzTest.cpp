@@ -9,9 +9,9 @@
 // same input always reads the same.
 
 #include "platform/RtfReader.h"
-#include "system/SeededRandom.h"
 
 #include "support/Files.h"
+#include "support/FuzzInputs.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -21,6 +21,7 @@
 namespace {
 
 using testing_support::ExactBuffer;
+using testing_support::FuzzInputs;
 
 // clang-format off
 const char* const tokens[] = {
@@ -31,46 +32,6 @@ const char* const tokens[] = {
     "0", "1", "9", "e8", "9a", " ", "text", "\\", "\r\n", "\\zz", "99999999999999", "\xe8",
 };
 // clang-format on
-
-class Inputs {
-public:
-    explicit Inputs(unsigned seed) : random_(seed) {}
-
-    int below(int n) { return random_.below(n); }
-
-    QByteArray random(qsizetype size) {
-        QByteArray b(size, '\0');
-        for (char& c : b) c = static_cast<char>(random_.next());
-        return b;
-    }
-
-    QByteArray tokenRun(int count) {
-        QByteArray b;
-        for (int i = 0; i < count; ++i) b.append(tokens[below(std::size(tokens))]);
-        return b;
-    }
-
-    QByteArray mutated(const QByteArray& valid) {
-        QByteArray b = valid;
-        const int changes = 1 + below(8);
-        for (int i = 0; i < changes; ++i)
-            b[below(static_cast<int>(b.size()))] = static_cast<char>(random_.next());
-        switch (below(6)) {
-        case 0:
-            b.truncate(below(static_cast<int>(b.size())));
-            break;
-        case 1:
-            b.insert(below(static_cast<int>(b.size())), tokenRun(1 + below(20)));
-            break;
-        default:
-            break;
-        }
-        return b;
-    }
-
-private:
-    sys::SeededRandom random_;
-};
 
 // A document of the kind the program ships: tables, headings, letters.
 const QByteArray sample =
@@ -93,7 +54,7 @@ void expectSound(const QTextDocument& doc) {
 }
 
 TEST(RtfReaderFuzz, ArbitraryBytes) {
-    Inputs in(2026);
+    FuzzInputs in(2026);
     {
         QTextDocument doc;
         const auto reading = platform::readRtf(sample, doc);
@@ -103,13 +64,13 @@ TEST(RtfReaderFuzz, ArbitraryBytes) {
         QByteArray bytes;
         switch (round % 3) {
         case 0:
-            bytes = in.random(in.below(600));
+            bytes = in.bytes(in.below(600));
             break;
         case 1:
-            bytes = "{\\rtf1" + in.tokenRun(in.below(200));
+            bytes = "{\\rtf1" + in.pieces(tokens, in.below(200));
             break;
         default:
-            bytes = in.mutated(sample);
+            bytes = in.mutated(sample, [&in] { return in.pieces(tokens, 1 + in.below(20)); });
             break;
         }
         const ExactBuffer buffer(bytes);

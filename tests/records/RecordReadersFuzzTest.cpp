@@ -17,9 +17,10 @@
 #include "records/HistoryFile.h"
 #include "records/RecordFile.h"
 #include "records/RecordKeeping.h"
-#include "system/SeededRandom.h"
 
 #include "support/Files.h"
+#include "support/FuzzInputs.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -31,41 +32,7 @@
 namespace {
 
 using testing_support::ExactBuffer;
-
-class Inputs {
-public:
-    explicit Inputs(unsigned seed) : random_(seed) {}
-
-    int below(int n) { return random_.below(n); }
-
-    QByteArray random(qsizetype size) {
-        QByteArray b(size, '\0');
-        for (char& c : b) c = static_cast<char>(random_.next());
-        return b;
-    }
-
-    // A valid file with up to 8 bytes changed, then possibly cut or extended.
-    QByteArray mutated(const QByteArray& valid) {
-        QByteArray b = valid;
-        const int changes = 1 + below(8);
-        for (int i = 0; i < changes; ++i)
-            b[below(static_cast<int>(b.size()))] = static_cast<char>(random_.next());
-        switch (below(6)) {
-        case 0:
-            b.truncate(below(static_cast<int>(b.size())));
-            break;
-        case 1:
-            b.append(random(1 + below(700)));
-            break;
-        default:
-            break;
-        }
-        return b;
-    }
-
-private:
-    sys::SeededRandom random_;
-};
+using testing_support::FuzzInputs;
 
 const int recordGames[] = {1, 3, 6, 12, 18, 25, 49, 57, 87, 97, 98, 104, 109, 142, 169, 192};
 
@@ -93,17 +60,17 @@ void expectEntryInRange(const RecordEntry& e) {
 }
 
 TEST(RecordReadersFuzz, RecordFile) {
-    Inputs in(6528);
+    FuzzInputs in(6528);
     const QByteArray valid = encodeRecordFile(builtInRecords());
     int accepted = 0;
     for (int round = 0; round < 3000; ++round) {
         QByteArray bytes;
         switch (round % 3) {
         case 0:
-            bytes = in.random(in.below(7000));
+            bytes = in.bytes(in.below(7000));
             break;
         case 1:
-            bytes = in.random(6528);
+            bytes = in.bytes(6528);
             break;
         default:
             bytes = in.mutated(valid);
@@ -128,7 +95,7 @@ TEST(RecordReadersFuzz, RecordFile) {
 }
 
 TEST(RecordReadersFuzz, ConfigurationFile) {
-    Inputs in(324);
+    FuzzInputs in(324);
     StoredSettings sample;
     sample.settings.favourites[1].set = true;
     sample.settings.favourites[1].combinationNumber = 2688;
@@ -139,10 +106,10 @@ TEST(RecordReadersFuzz, ConfigurationFile) {
         QByteArray bytes;
         switch (round % 3) {
         case 0:
-            bytes = in.random(in.below(700));
+            bytes = in.bytes(in.below(700));
             break;
         case 1:
-            bytes = in.random(324);
+            bytes = in.bytes(324);
             break;
         default:
             bytes = in.mutated(valid);
@@ -172,17 +139,17 @@ TEST(RecordReadersFuzz, ConfigurationFile) {
 }
 
 TEST(RecordReadersFuzz, ArchiveRecordAndScan) {
-    Inputs in(113664);
+    FuzzInputs in(113664);
     const RecordTable table = builtInRecords();
     const QByteArray valid = validArchive(table);
     for (int round = 0; round < 1500; ++round) {
         QByteArray bytes;
         switch (round % 3) {
         case 0:
-            bytes = in.random(in.below(1300));
+            bytes = in.bytes(in.below(1300));
             break;
         case 1:
-            bytes = in.random(archiveFileBytes);
+            bytes = in.bytes(archiveFileBytes);
             break;
         default:
             bytes = in.mutated(valid);
@@ -214,7 +181,7 @@ TEST(RecordReadersFuzz, ArchiveRecordAndScan) {
 }
 
 TEST(RecordReadersFuzz, FilesOnDisk) {
-    Inputs in(592);
+    FuzzInputs in(592);
     QTemporaryDir dir;
     const QString ldt = dir.filePath(QStringLiteral("Dorvanta.ldt"));
     const QString lar = dir.filePath(QStringLiteral("Dorvanta.lar"));
@@ -224,9 +191,9 @@ TEST(RecordReadersFuzz, FilesOnDisk) {
     for (int round = 0; round < 150; ++round) {
         const bool randomBytes = round % 2 == 0;
         const QByteArray records =
-            randomBytes ? in.random(in.below(2) ? 6528 : in.below(7000)) : in.mutated(validRecords);
+            randomBytes ? in.bytes(in.below(2) ? 6528 : in.below(7000)) : in.mutated(validRecords);
         const QByteArray archive =
-            randomBytes ? in.random(in.below(2) ? archiveFileBytes : in.below(120000))
+            randomBytes ? in.bytes(in.below(2) ? archiveFileBytes : in.below(120000))
                         : in.mutated(validArchiveBytes);
         for (const auto& [path, bytes] : {std::pair{ldt, records}, std::pair{lar, archive}}) {
             QFile f(path);
@@ -302,7 +269,7 @@ bool isOneOf(const HistoryEntry& e, const std::vector<HistoryEntry>& games) {
 }
 
 TEST(RecordReadersFuzz, HistoryFile) {
-    Inputs in(32);
+    FuzzInputs in(32);
     const std::vector<HistoryEntry> games = sampleHistory();
     const QByteArray valid = encodeHistoryFile(games);
     ASSERT_EQ(decodeHistoryFile(valid).entries, games);
@@ -311,10 +278,10 @@ TEST(RecordReadersFuzz, HistoryFile) {
         QByteArray bytes;
         switch (round % 3) {
         case 0:
-            bytes = in.random(in.below(2000));
+            bytes = in.bytes(in.below(2000));
             break;
         case 1:
-            bytes = historyHeader() + in.random(in.below(2000));
+            bytes = historyHeader() + in.bytes(in.below(2000));
             break;
         default:
             bytes = in.mutated(valid);
@@ -337,7 +304,7 @@ TEST(RecordReadersFuzz, HistoryFile) {
 }
 
 TEST(RecordReadersFuzz, HistoryFileOnDisk) {
-    Inputs in(1000);
+    FuzzInputs in(1000);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Dorvanta.lhs"));
     const std::vector<HistoryEntry> games = sampleHistory();
@@ -345,7 +312,7 @@ TEST(RecordReadersFuzz, HistoryFileOnDisk) {
     HistoryEntry fresh = games[4];
     fresh.endedAt += 86400;
     for (int round = 0; round < 150; ++round) {
-        const QByteArray bytes = round % 2 ? in.mutated(valid) : in.random(in.below(1500));
+        const QByteArray bytes = round % 2 ? in.mutated(valid) : in.bytes(in.below(1500));
         {
             QFile f(path);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

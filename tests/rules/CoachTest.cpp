@@ -64,15 +64,15 @@ TEST(CoachClues, AreReadFromTheRowsOnTheBoard) {
         c.cubeOnce = true;
         c.revealHits = revealHits;
         c.cubeLook = CubeLook::Grey;
-        model.setConfig(c);
+        model.game().setConfig(c);
         for (int cube : {3, 7, 1, 9, 5}) random.queue({cube - 1});
-        model.newComputerGame();
+        model.game().newComputerGame();
         const CodeCubes code = model.state().secretCode;
         const CodeCubes rows[] = {{3, 1, 2, 4, 6}, {8, 7, 1, 5, 9}};
         for (const CodeCubes& row : rows) {
             for (int i = 0; i < c.positionCount; ++i)
-                ASSERT_TRUE(model.placeCube(row[size_t(i)], i).done);
-            ASSERT_TRUE(model.confirmRow().evaluated);
+                ASSERT_TRUE(model.game().placeCube(row[size_t(i)], i).done);
+            ASSERT_TRUE(model.game().confirmRow().evaluated);
         }
         const std::vector<Clue> clues = cluesOfGame(model.config(), model.state());
         ASSERT_EQ(clues.size(), 2u);

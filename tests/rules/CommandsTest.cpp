@@ -29,19 +29,19 @@ void startGame(GameModel& m) {
     GameConfig c = m.config();
     c.positionCount = 5;
     c.cubeCount = 11;
-    m.setConfig(c);
-    m.newComputerGame();
+    m.game().setConfig(c);
+    m.game().newComputerGame();
 }
 
 void fillRow(GameModel& m, int cubes) {
-    for (int k = 1; m.state().placedCount < cubes; ++k) m.placeInFirstFreeCell(k);
+    for (int k = 1; m.state().placedCount() < cubes; ++k) m.game().placeInFirstFreeCell(k);
 }
 
 // A row of cubes that are not in the code.
 void fillMisses(GameModel& m) {
     const CodeCubes& code = m.state().secretCode;
-    for (int k = 1; m.state().placedCount < m.state().rowLength; ++k)
-        if (std::find(code.begin(), code.end(), k) == code.end()) m.placeInFirstFreeCell(k);
+    for (int k = 1; m.state().placedCount() < m.state().rowLength; ++k)
+        if (std::find(code.begin(), code.end(), k) == code.end()) m.game().placeInFirstFreeCell(k);
 }
 
 void startType(GameModel& m, GameType type) {
@@ -49,25 +49,25 @@ void startType(GameModel& m, GameType type) {
     c.positionCount = 5;
     c.cubeCount = 11;
     c.gameType = type;
-    m.setConfig(c);
-    m.newComputerGame();
+    m.game().setConfig(c);
+    m.game().newComputerGame();
 }
 
 void playOpening(GameModel& m) {
-    while (m.openingRowPending()) m.playComputerRow();
-    m.finishOpening();
+    while (m.game().openingRowPending()) m.game().playComputerRow();
+    m.game().finishOpening();
 }
 
 // Tréning after the computer's opening, with row marking on.
 void playTreningOpening(GameModel& m) {
-    m.setSetting(settings::Flag::RowMarking, true);
+    m.preferences().setSetting(settings::Flag::RowMarking, true);
     GameConfig c = m.config();
     c.positionCount = 5;
     c.cubeCount = 11;
     c.gameType = GameType::Trening;
     c.cubeBlocking = false; // no row proves a cube absent: "Betón" is not offered
-    m.setConfig(c);
-    m.newComputerGame();
+    m.game().setConfig(c);
+    m.game().newComputerGame();
     playOpening(m);
 }
 
@@ -93,7 +93,7 @@ const Situation situations[] = {
      Stage::Playing,
      [](GameModel& m) {
          startGame(m);
-         m.toggleBlock(11);
+         m.aids().toggleBlock(11);
      },
      {}},
     {"ended",
@@ -101,7 +101,7 @@ const Situation situations[] = {
      [](GameModel& m) {
          startGame(m);
          fillRow(m, 1);
-         m.endGame();
+         m.game().endGame();
      },
      {}},
     {"archive shown",
@@ -112,13 +112,13 @@ const Situation situations[] = {
          m.openRecords({folder.path(), folder.path(), {}});
          GameConfig c = m.config();
          c.revealHits = true;
-         m.setConfig(c);
+         m.game().setConfig(c);
          startGame(m);
          // A cube taken back costs points: a record score is below 10000.
-         m.placeInFirstFreeCell(m.state().secretCode[0]);
-         m.takeBackCube(0);
-         for (int i = 0; i < 5; ++i) m.placeInFirstFreeCell(m.state().secretCode[size_t(i)]);
-         m.confirmRow();
+         m.game().placeInFirstFreeCell(m.state().secretCode[0]);
+         m.game().takeBackCube(0);
+         for (int i = 0; i < 5; ++i) m.game().placeInFirstFreeCell(m.state().secretCode[size_t(i)]);
+         m.game().confirmRow();
          m.storeRecord(QStringLiteral("Eva"));
          m.replayArchivedGame(0);
      },
@@ -126,7 +126,7 @@ const Situation situations[] = {
     {"code entry full",
      Stage::CodeEntry,
      [](GameModel& m) {
-         m.startCodeEntry();
+         m.game().startCodeEntry();
          fillRow(m, m.config().positionCount);
      },
      {}},
@@ -135,11 +135,11 @@ const Situation situations[] = {
      [](GameModel& m) {
          GameConfig c = m.config();
          c.revealHits = true;
-         m.setConfig(c);
+         m.game().setConfig(c);
          startGame(m);
-         m.placeInFirstFreeCell(m.state().secretCode[0]);
+         m.game().placeInFirstFreeCell(m.state().secretCode[0]);
          fillMisses(m);
-         m.confirmRow();
+         m.game().confirmRow();
      },
      {}},
     {"absent cubes proved, blocks cleared",
@@ -147,8 +147,8 @@ const Situation situations[] = {
      [](GameModel& m) {
          startGame(m);
          fillMisses(m);
-         m.confirmRow();
-         m.unblockAllCubes();
+         m.game().confirmRow();
+         m.aids().unblockAllCubes();
      },
      {}},
     {"Tréning during its opening",
@@ -167,15 +167,15 @@ const Situation situations[] = {
      Stage::Won,
      [](GameModel& m) {
          startGame(m);
-         for (int i = 0; i < 5; ++i) m.placeInFirstFreeCell(m.state().secretCode[size_t(i)]);
-         m.confirmRow();
+         for (int i = 0; i < 5; ++i) m.game().placeInFirstFreeCell(m.state().secretCode[size_t(i)]);
+         m.game().confirmRow();
      },
      {}},
     {"Tréning after its opening, a row marked",
      Stage::Playing,
      [](GameModel& m) {
          playTreningOpening(m);
-         m.toggleRowMark(1);
+         m.aids().toggleRowMark(1);
      },
      {}},
 };
@@ -235,10 +235,10 @@ TEST(Commands, ChecksAndButtonsFollowTheModel) {
     c.cubeCount = 25;
     c.gameType = GameType::Chaos;
     c.cubeBlocking = false;
-    m.setConfig(c);
-    m.setEnvironment(settings::Environment::Texture2);
-    m.setSetting(settings::Flag::ExitWarning, true);
-    m.setSetting(settings::Flag::TotalTimeShown, false);
+    m.game().setConfig(c);
+    m.preferences().setEnvironment(settings::Environment::Texture2);
+    m.preferences().setSetting(settings::Flag::ExitWarning, true);
+    m.preferences().setSetting(settings::Flag::TotalTimeShown, false);
     const CommandStates s = commandStates(m, {true, -1});
     EXPECT_TRUE(stateOf(s, Command::Positions6).checked);
     EXPECT_FALSE(stateOf(s, Command::Positions7).checked);

@@ -54,12 +54,12 @@ TEST(ScoreRow, AgreesWithCountingOverRandomRowsWithRepeats) {
 }
 
 TEST(RowMark, NeedsBlockingAndNoDisplacedCube) {
-    EXPECT_EQ(rowMark({0, 0}, true, false), 1);
-    EXPECT_EQ(rowMark({0, 0}, false, true), 0);
-    EXPECT_EQ(rowMark({2, 0}, true, true), 2);
-    EXPECT_EQ(rowMark({2, 0}, true, false), 0);
-    EXPECT_EQ(rowMark({2, 1}, true, true), 0);
-    EXPECT_EQ(rowMark({0, 1}, true, true), 0);
+    EXPECT_EQ(rowMark({0, 0}, true, false), RowMark::NoCubeInCode);
+    EXPECT_EQ(rowMark({0, 0}, false, true), RowMark::Evaluated);
+    EXPECT_EQ(rowMark({2, 0}, true, true), RowMark::HitsOnly);
+    EXPECT_EQ(rowMark({2, 0}, true, false), RowMark::Evaluated);
+    EXPECT_EQ(rowMark({2, 1}, true, true), RowMark::Evaluated);
+    EXPECT_EQ(rowMark({0, 1}, true, true), RowMark::Evaluated);
 }
 
 TEST(Penalties, ByRow) {

@@ -37,28 +37,28 @@ struct GameHistoryTest : ::testing::Test {
         c.revealHits = true;
         c.cubeLook = CubeLook::Grey;
         c.gameType = type;
-        model.setConfig(c);
+        model.game().setConfig(c);
         random.queue({0, 1, 2, 3, 4});
-        model.newComputerGame();
+        model.game().newComputerGame();
     }
     // The row played in `seconds` seconds of the game clock.
     void play(std::vector<int> row, int seconds) {
-        for (int cube : row) ASSERT_TRUE(model.placeInFirstFreeCell(cube).done);
+        for (int cube : row) ASSERT_TRUE(model.game().placeInFirstFreeCell(cube).done);
         for (int s = 0; s < seconds; ++s) {
             clock.advance(1000);
-            model.tick();
+            model.game().tick();
         }
-        model.confirmRow();
+        model.game().confirmRow();
     }
     const HistoryEntry& ended() {
-        EXPECT_TRUE(model.endedGame().has_value());
-        return *model.endedGame();
+        EXPECT_TRUE(model.game().endedGame().has_value());
+        return *model.game().endedGame();
     }
 };
 
 TEST_F(GameHistoryTest, AWonGameWithItsRecordIsAppendedOnce) {
     start();
-    EXPECT_FALSE(model.endedGame()) << "no game has ended yet";
+    EXPECT_FALSE(model.game().endedGame()) << "no game has ended yet";
     play({6, 7, 8, 9, 10}, 10);
     play({1, 2, 3, 4, 5}, 15);
     const HistoryEntry& e = ended();
@@ -81,20 +81,20 @@ TEST_F(GameHistoryTest, AWonGameWithItsRecordIsAppendedOnce) {
     EXPECT_TRUE(ended().recordSet);
 
     EXPECT_EQ(model.appendEndedGame(), FileWrite::Written);
-    EXPECT_FALSE(model.endedGame()) << "appended once";
+    EXPECT_FALSE(model.game().endedGame()) << "appended once";
     EXPECT_EQ(model.appendEndedGame(), FileWrite::Written);
-    const PlayerHistoryRead read = model.readHistory();
+    const PlayerHistoryRead read = model.playerRecords().readHistory();
     ASSERT_EQ(read.history.entries.size(), 1u);
     EXPECT_TRUE(read.history.entries[0].recordSet);
     EXPECT_EQ(read.history.entries[0].score, startScore - 25 - 300);
 
     // The next game follows it; clearing forgets both.
     start();
-    model.endGame();
+    model.game().endGame();
     EXPECT_EQ(model.appendEndedGame(), FileWrite::Written);
-    EXPECT_EQ(model.readHistory().history.entries.size(), 2u);
-    EXPECT_EQ(model.clearHistory(), FileWrite::Written);
-    EXPECT_TRUE(model.readHistory().history.entries.empty());
+    EXPECT_EQ(model.playerRecords().readHistory().history.entries.size(), 2u);
+    EXPECT_EQ(model.playerRecords().clearHistory(), FileWrite::Written);
+    EXPECT_TRUE(model.playerRecords().readHistory().history.entries.empty());
 }
 
 TEST_F(GameHistoryTest, HowAGameEndsIsKept) {
@@ -108,30 +108,30 @@ TEST_F(GameHistoryTest, HowAGameEndsIsKept) {
     start();
     play({6, 7, 8, 9, 10}, 3);
     play({6, 7, 8, 9, 11}, 3);
-    model.endGame();
+    model.game().endGame();
     EXPECT_EQ(ended().result, GameResult::GivenUp);
     EXPECT_EQ(ended().rows, 2);
     EXPECT_EQ(ended().seconds, 6);
     start();
-    model.endGame();
+    model.game().endGame();
     EXPECT_EQ(ended().rows, 0);
     EXPECT_EQ(ended().seconds, 0);
 
     // Lost by the clock: a gap of 10000 seconds leaves no score.
     start();
-    ASSERT_TRUE(model.placeInFirstFreeCell(6).done);
+    ASSERT_TRUE(model.game().placeInFirstFreeCell(6).done);
     clock.advance(10000 * 1000LL);
-    EXPECT_EQ(model.tick().end.end, GameEnd::Lost);
+    EXPECT_EQ(model.game().tick().end.end, GameEnd::Lost);
     EXPECT_EQ(ended().result, GameResult::OutOfTime);
     EXPECT_EQ(ended().score, 0);
     EXPECT_EQ(ended().seconds, 10000);
 
     // Tréning runs out of its two hours, and is never scored.
     start(GameType::Trening);
-    ASSERT_TRUE(model.placeInFirstFreeCell(6).done);
+    ASSERT_TRUE(model.game().placeInFirstFreeCell(6).done);
     for (int s = 0; s < 7200 && model.state().gameRunning(); ++s) {
         clock.advance(1000);
-        model.tick();
+        model.game().tick();
     }
     EXPECT_EQ(ended().result, GameResult::OutOfTime);
     EXPECT_EQ(ended().gameType, GameType::Trening);
@@ -146,11 +146,11 @@ TEST_F(GameHistoryTest, WhoSetTheCodeAndWhetherTheGameWasScored) {
     c.positionCount = 5;
     c.cubeCount = 11;
     c.cubeLook = CubeLook::Grey;
-    model.setConfig(c);
-    model.startCodeEntry();
-    for (int cube : {4, 2, 9, 1, 7}) ASSERT_TRUE(model.placeInFirstFreeCell(cube).done);
-    ASSERT_TRUE(model.confirmCode(QStringLiteral("Tajne"), {}));
-    model.abandonGame();
+    model.game().setConfig(c);
+    model.game().startCodeEntry();
+    for (int cube : {4, 2, 9, 1, 7}) ASSERT_TRUE(model.game().placeInFirstFreeCell(cube).done);
+    ASSERT_TRUE(model.game().confirmCode(QStringLiteral("Tajne"), {}));
+    model.game().abandonGame();
     EXPECT_EQ(ended().result, GameResult::GivenUp);
     EXPECT_EQ(ended().codeSetter, CodeSetter::SecondPlayer);
     EXPECT_TRUE(ended().scored) << "its score was shown";
@@ -161,32 +161,32 @@ TEST_F(GameHistoryTest, WhoSetTheCodeAndWhetherTheGameWasScored) {
     saved.positionCount = 5;
     saved.cubeCount = 11;
     saved.secretCode = {3, 1, 4, 5, 9, 0, 0, 0};
-    model.openSavedGame(saved);
-    for (int cube : {3, 1, 4, 5, 9}) ASSERT_TRUE(model.placeInFirstFreeCell(cube).done);
-    model.confirmRow();
+    model.game().openSavedGame(saved);
+    for (int cube : {3, 1, 4, 5, 9}) ASSERT_TRUE(model.game().placeInFirstFreeCell(cube).done);
+    model.game().confirmRow();
     EXPECT_EQ(ended().result, GameResult::Won);
     EXPECT_EQ(ended().codeSetter, CodeSetter::SavedGame);
     EXPECT_FALSE(ended().scored);
 
     // Without time measured (no clock runs), or in a configuration of no
     // standard game, nothing is scored; the latter has no game number.
-    model.setSetting(settings::Flag::TimeMeasured, false);
+    model.preferences().setSetting(settings::Flag::TimeMeasured, false);
     start();
     play({1, 2, 3, 4, 5}, 0);
     EXPECT_EQ(ended().result, GameResult::Won);
     EXPECT_FALSE(ended().scored);
-    model.setSetting(settings::Flag::TimeMeasured, true);
+    model.preferences().setSetting(settings::Flag::TimeMeasured, true);
     c = model.config();
     c.cubeCount = 12;
-    model.setConfig(c);
+    model.game().setConfig(c);
     random.queue({0, 1, 2, 3, 4});
-    model.newComputerGame();
-    model.endGame();
+    model.game().newComputerGame();
+    model.game().endGame();
     EXPECT_EQ(ended().gameNumber, 0);
     EXPECT_EQ(ended().combinationNumber, 83);
     EXPECT_FALSE(ended().scored);
     EXPECT_EQ(model.appendEndedGame(), FileWrite::Written) << "the entry reads back";
-    EXPECT_EQ(model.readHistory().history.entries.size(), 1u);
+    EXPECT_EQ(model.playerRecords().readHistory().history.entries.size(), 1u);
 }
 
 // An append that fails keeps the entry, so that it can be appended later.
@@ -194,12 +194,12 @@ TEST_F(GameHistoryTest, AnEntryThatCannotBeAppendedStays) {
     const QString path = folder.filePath(QStringLiteral("data/Dorvanta.lhs"));
     ASSERT_TRUE(QDir().mkdir(path));
     start();
-    model.endGame();
+    model.game().endGame();
     EXPECT_EQ(model.appendEndedGame(), FileWrite::NotCreated);
-    EXPECT_TRUE(model.endedGame());
+    EXPECT_TRUE(model.game().endedGame());
     ASSERT_TRUE(QDir().rmdir(path));
     EXPECT_EQ(model.appendEndedGame(), FileWrite::Written);
-    EXPECT_EQ(model.readHistory().history.entries.size(), 1u);
+    EXPECT_EQ(model.playerRecords().readHistory().history.entries.size(), 1u);
 }
 
 } // namespace

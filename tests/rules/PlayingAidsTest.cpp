@@ -28,7 +28,7 @@ TEST(Concrete, HitsOnlyRowBlocksItsCubesThatAreNotHitsAnywhere) {
     auto marks = GameState::unevaluatedRows();
     marks[0] =
         rowMark(scoreRow(std::span(code.data(), 5), std::span(rows[0].data(), 5)), true, true);
-    ASSERT_EQ(marks[0], 2);
+    ASSERT_EQ(marks[0], RowMark::HitsOnly);
     const ConcreteDeduction d = deduceAbsentCubes(5, code, rows, marks);
     EXPECT_EQ(absentCubes(d), std::vector<int>{9});
     EXPECT_TRUE(d.markedRow[0]);
@@ -37,16 +37,16 @@ TEST(Concrete, HitsOnlyRowBlocksItsCubesThatAreNotHitsAnywhere) {
 TEST(Concrete, ReadsRowsUpToTheFirstUnevaluatedOne) {
     const CodeCubes code{1, 2, 3, 4};
     RowGrid rows{};
-    rows[0] = {5, 6, 7, 8};     // mark 1: all absent
-    rows[1] = {1, 3, 9, 10};    // mark 0: proves nothing
-    rows[2] = {1, 11, 12, 4};   // mark 2: 11 and 12 absent
+    rows[0] = {5, 6, 7, 8};     // no cube in the code: all absent
+    rows[1] = {1, 3, 9, 10};    // proves nothing
+    rows[2] = {1, 11, 12, 4};   // hits only: 11 and 12 absent
     rows[3] = {13, 14, 15, 16}; // not evaluated: nothing after it counts
     rows[4] = {17, 18, 19, 20};
     auto marks = GameState::unevaluatedRows();
-    marks[0] = 1;
-    marks[1] = 0;
-    marks[2] = 2;
-    marks[4] = 1;
+    marks[0] = RowMark::NoCubeInCode;
+    marks[1] = RowMark::Evaluated;
+    marks[2] = RowMark::HitsOnly;
+    marks[4] = RowMark::NoCubeInCode;
     const ConcreteDeduction d = deduceAbsentCubes(4, code, rows, marks);
     EXPECT_EQ(absentCubes(d), (std::vector<int>{5, 6, 7, 8, 11, 12}));
     for (int r = 0; r < maxRows; ++r) EXPECT_EQ(d.markedRow[size_t(r)], r == 0 || r == 2) << r;

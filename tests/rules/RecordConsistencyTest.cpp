@@ -62,44 +62,44 @@ TEST_P(PlayedGames, PassTheTestAndKeepAtMostTheirHighestScore) {
     applyGameCode(p.gameNumber - 1, c);
     c.cubeLook = p.look;
     c.numbersFromZero = p.numbersFromZero;
-    model.setConfig(c);
+    model.game().setConfig(c);
     // With option N the cube numbers are drawn before the code.
     if (c.randomNumbers)
         for (int k = 1; k <= c.cubeCount; ++k) random.queue({(k * 53) % 999});
     for (int cube : p.code) random.queue({cube - 1});
-    model.newComputerGame();
+    model.game().newComputerGame();
     ASSERT_EQ(std::vector<int>(model.state().secretCode.begin(),
                                model.state().secretCode.begin() + c.positionCount),
               p.code);
 
     const auto fill = [&](const std::vector<int>& row) {
-        for (int cube : row) ASSERT_TRUE(model.placeInFirstFreeCell(cube).done) << cube;
+        for (int cube : row) ASSERT_TRUE(model.game().placeInFirstFreeCell(cube).done) << cube;
     };
     const auto wait = [&](int seconds) {
         for (int s = 0; s < seconds; ++s) {
             clock.advance(1000);
-            model.tick();
+            model.game().tick();
         }
     };
     if (p.aids) {
         fill({p.misses[0][0]});
-        ASSERT_TRUE(model.toggleBlock(c.cubeCount));
-        ASSERT_GT(model.takeBackCube(0).penalty, 0);
+        ASSERT_TRUE(model.aids().toggleBlock(c.cubeCount));
+        ASSERT_GT(model.game().takeBackCube(0).penalty, 0);
         fill({p.misses[0][0]});
-        ASSERT_GT(model.cancelRow(), 0);
+        ASSERT_GT(model.game().cancelRow(), 0);
     }
     for (const std::vector<int>& row : p.misses) {
         fill(row);
         wait(p.secondsPerRow);
-        ASSERT_EQ(model.confirmRow().end.end, GameEnd::Running);
+        ASSERT_EQ(model.game().confirmRow().end.end, GameEnd::Running);
     }
     fill(p.code);
     wait(p.secondsPerRow);
     if (p.lateTick) {
         clock.advance(1600);
-        model.tick();
+        model.game().tick();
     }
-    ASSERT_EQ(model.confirmRow().end.offer, RecordOffer::Offer);
+    ASSERT_EQ(model.game().confirmRow().end.offer, RecordOffer::Offer);
     ASSERT_EQ(model.storeRecord(QStringLiteral("Eva Nová")), RecordStore::Stored);
 
     const int index = p.gameNumber - 1;

@@ -1,87 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The saved-game reader and the copy decoder take arbitrary bytes: random,
-// cut, extended, spliced, and real files with a few bytes changed. None may
-// crash or read past its input; the sanitizer build (DORVANTA_SANITIZE)
-// turns any such read into a failure. Each input lies in a heap block of
-// exactly its own size, so that a read one byte too far is caught. Beyond
-// surviving, the reader keeps its promise: whatever it accepts is a game
-// the rules can play.
+// The saved-game reader takes arbitrary bytes: random, cut, extended,
+// spliced, and real files with a few bytes changed. None may crash or read
+// past its input; the sanitizer build (DORVANTA_SANITIZE) turns any such
+// read into a failure. Each input lies in a heap block of exactly its own
+// size, so that a read one byte too far is caught. Beyond surviving, the
+// reader keeps its promise: whatever it accepts is a game the rules can
+// play.
 
 #include "game/Identity.h"
 #include "rules/SavedGame.h"
 
 #include "support/Files.h"
+#include "support/FuzzInputs.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
 
 namespace {
 
 using testing_support::ExactBuffer;
+using testing_support::FuzzInputs;
 
-class Inputs final : public sys::RandomSource {
-public:
-    explicit Inputs(unsigned seed) : gen_(seed) {}
-    int below(int n) override { return n <= 1 ? 0 : static_cast<int>(gen_() % unsigned(n)); }
-
-    // Random bytes, with zero bytes as often as the given share in 256.
-    QByteArray random(qsizetype size, int zeroShare) {
-        QByteArray b(size, '\0');
-        for (char& c : b) c = below(256) < zeroShare ? '\0' : static_cast<char>(1 + below(255));
-        return b;
-    }
-
-    // A real file with up to 8 bytes changed, then perhaps cut, extended or
-    // with a stretch of itself copied elsewhere.
-    QByteArray mutated(const QByteArray& valid) {
-        QByteArray b = valid;
-        const int changes = 1 + below(8);
-        for (int i = 0; i < changes; ++i)
-            b[below(static_cast<int>(b.size()))] = static_cast<char>(below(256));
-        switch (below(5)) {
-        case 0:
-            b.truncate(below(static_cast<int>(b.size())));
-            break;
-        case 1:
-            b.append(random(1 + below(400), 8));
-            break;
-        case 2: {
-            const int from = below(static_cast<int>(b.size()));
-            const int length = below(static_cast<int>(b.size()) - from);
-            b.insert(below(static_cast<int>(b.size())), b.mid(from, length));
-            break;
+// Well-formed records of random small integers and texts: the reader gets
+// past the copy level and meets values of every kind.
+QByteArray randomRecords(FuzzInputs& in) {
+    QByteArray out;
+    const int records = in.below(80);
+    for (int i = 0; i < records; ++i) {
+        if (in.below(4) == 0) {
+            QString t;
+            // Now and then longer than a password or an authorisation
+            // text may be.
+            for (int n = in.below(4) ? in.below(12) : in.below(40); n > 0; --n)
+                t += QChar(32 + in.below(90));
+            writeTextRecord(out, i == 1 && in.below(2) ? QString(kSavedGameMarker) : t, in);
+        } else {
+            writeIntRecord(out, in.below(30) - 2, in);
         }
-        default:
-            break;
-        }
-        return b;
     }
-
-    // Well-formed records of random small integers and texts: the reader gets
-    // past the copy level and meets values of every kind.
-    QByteArray randomRecords() {
-        QByteArray out;
-        const int records = below(80);
-        for (int i = 0; i < records; ++i) {
-            if (below(4) == 0) {
-                QString t;
-                // Now and then longer than a password or an authorisation
-                // text may be.
-                for (int n = below(4) ? below(12) : below(40); n > 0; --n)
-                    t += QChar(32 + below(90));
-                writeTextRecord(out, i == 1 && below(2) ? QString(kSavedGameMarker) : t, *this);
-            } else {
-                writeIntRecord(out, below(30) - 2, *this);
-            }
-        }
-        return out;
-    }
-
-private:
-    std::mt19937 gen_;
-};
+    return out;
+}
 
 // What an accepted file must be: a game the rules can play.
 void expectPlayable(const SavedGame& g) {
@@ -118,7 +77,7 @@ void expectPlayable(const SavedGame& g) {
     ASSERT_LE(g.authText.size(), maxAuthTextLength);
 }
 
-std::vector<QByteArray> realFiles(Inputs& in) {
+std::vector<QByteArray> realFiles(FuzzInputs& in) {
     std::vector<QByteArray> files;
     const GameConfig configs[] = {[] {
                                       GameConfig c;
@@ -148,7 +107,7 @@ std::vector<QByteArray> realFiles(Inputs& in) {
 }
 
 TEST(SavedGameFuzz, ReaderSurvivesArbitraryBytesAndAcceptsOnlyPlayableGames) {
-    Inputs in(20240611);
+    FuzzInputs in(20240611);
     const std::vector<QByteArray> valid = realFiles(in);
     for (const QByteArray& file : valid) ASSERT_TRUE(decodeSavedGame(file).has_value());
 
@@ -157,13 +116,14 @@ TEST(SavedGameFuzz, ReaderSurvivesArbitraryBytesAndAcceptsOnlyPlayableGames) {
         QByteArray bytes;
         switch (round % 4) {
         case 0:
-            bytes = in.random(in.below(2000), in.below(40));
+            bytes = in.bytes(in.below(2000), in.below(40));
             break;
         case 1:
-            bytes = in.randomRecords();
+            bytes = randomRecords(in);
             break;
         default:
-            bytes = in.mutated(valid[static_cast<size_t>(in.below(2))]);
+            bytes = in.mutated(valid[static_cast<size_t>(in.below(2))],
+                               [&in] { return in.bytes(1 + in.below(400), 8); });
             break;
         }
         const ExactBuffer buffer(bytes);
@@ -177,33 +137,6 @@ TEST(SavedGameFuzz, ReaderSurvivesArbitraryBytesAndAcceptsOnlyPlayableGames) {
     // Changes in the trailing fillers keep a file readable; not every input
     // may be refused.
     EXPECT_GT(accepted, 0);
-}
-
-TEST(SavedGameFuzz, CopyDecoderSurvivesArbitraryBytes) {
-    Inputs in(7);
-    for (int round = 0; round < 20000; ++round) {
-        QByteArray copy;
-        if (round % 2) {
-            copy = in.random(in.below(200), 0);
-        } else {
-            QByteArray text = in.random(1 + in.below(60), 0);
-            for (char& c : text)
-                if (static_cast<std::uint8_t>(c) < 32) c = ' ';
-            copy = *scrambleText(text, in.below(7), in);
-            const int changes = in.below(3);
-            for (int i = 0; i < changes && !copy.isEmpty(); ++i)
-                copy[in.below(static_cast<int>(copy.size()))] =
-                    static_cast<char>(1 + in.below(255));
-            if (in.below(4) == 0) copy.truncate(in.below(static_cast<int>(copy.size()) + 1));
-        }
-        const ExactBuffer buffer(copy);
-        const auto text = decodeScrambledText(buffer.view());
-        if (text) {
-            EXPECT_LE(text->size(), kScrambledCopyLimit);
-        }
-        const QByteArray shown = unscrambleText(buffer.view());
-        EXPECT_TRUE(text ? shown == *text : shown == "0");
-    }
 }
 
 } // namespace

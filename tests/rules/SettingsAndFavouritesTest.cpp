@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The settings of the model between runs (reading and saving the
-// configuration file, the defaults, applySetting) and the four favourite
-// games, without any widget.
+// The settings between runs with the configuration they keep (reading and
+// saving the configuration file, the defaults, the settings the menus
+// switch) and the four favourite games as the setup changes, without any
+// widget.
 
 #include "rules/GameModel.h"
 
@@ -35,37 +36,32 @@ struct SettingsModel : ::testing::Test {
         c.positionCount = positions;
         c.cubeCount = cubes;
         c.cubeLook = look;
-        model.applyConfiguration(c);
+        model.game().applyConfiguration(c);
+    }
+    // Slot n stores the current setup, or is emptied (0: every slot).
+    void storeFavourite(int n, bool on) {
+        model.preferences().storeFavourite(n, on, model.config(), model.identity());
     }
 };
-
-TEST_F(SettingsModel, AMissingOrDamagedFileLeavesTheDefaultsToTheCaller) {
-    EXPECT_EQ(model.loadSettings(dir.path()), ConfigLoad::Missing);
-    EXPECT_FALSE(model.configDamaged());
-    testing_support::writeFile(file(), QByteArray(323, '\0'));
-    EXPECT_EQ(model.loadSettings(dir.path()), ConfigLoad::Damaged);
-    EXPECT_TRUE(model.configDamaged());
-    EXPECT_EQ(model.config().positionCount, 7);
-}
 
 TEST_F(SettingsModel, EverySettingAndFavouriteSurvivesASaveAndARestart) {
     ASSERT_EQ(model.loadSettings(dir.path()), ConfigLoad::Missing);
     model.applyDefaultSettings(100, 50);
     configure(4, 12);
-    model.setGameType(GameType::Chaos);
-    model.applySetting(3, -1);
-    model.applySetting(4, 0);
-    model.applySetting(5, 2);
-    model.applySetting(6, 1);
-    model.applySetting(7, 0);
-    model.setSetting(settings::Flag::ChaosMarking, true);
-    model.storeFavourite(2, true);
+    model.game().setGameType(GameType::Chaos);
+    model.preferences().setEnvironment(settings::Environment::None);
+    model.preferences().setSetting(settings::Flag::AutoSave, false);
+    model.preferences().applyLanguage(settings::Language::Czech);
+    model.preferences().setSetting(settings::Flag::TotalTimeShown, true);
+    model.preferences().setSetting(settings::Flag::ExitWarning, false);
+    model.preferences().setSetting(settings::Flag::ChaosMarking, true);
+    storeFavourite(2, true);
     configure(5, 11);
-    model.storeFavourite(4, true);
+    storeFavourite(4, true);
     ASSERT_TRUE(model.saveSettings(-20, 5000)); // kept within what the file holds
 
     const auto next = restart();
-    EXPECT_FALSE(next->configDamaged());
+    EXPECT_FALSE(next->preferences().configDamaged());
     EXPECT_EQ(next->config().positionCount, 5);
     EXPECT_EQ(next->config().cubeCount, 11);
     EXPECT_EQ(next->config().gameType, GameType::Chaos);
@@ -82,7 +78,7 @@ TEST_F(SettingsModel, EverySettingAndFavouriteSurvivesASaveAndARestart) {
     EXPECT_EQ(s.favourites, model.settings().favourites);
     EXPECT_EQ(s.favourite(2).gameNumberText, QStringLiteral("12 (4)"));
     EXPECT_EQ(s.currentFavourite, 4);
-    EXPECT_EQ(next->findFavourite(), 4);
+    EXPECT_EQ(next->preferences().findFavourite(next->config(), next->identity()), 4);
 }
 
 TEST_F(SettingsModel, TheGameFormFollowsTheGameNumber) {
@@ -107,72 +103,65 @@ TEST_F(SettingsModel, TheGameFormFollowsTheGameNumber) {
     EXPECT_EQ(gold->config().cubeLook, CubeLook::Grey);
 }
 
-TEST_F(SettingsModel, ApplySettingSwitchesEachSetting) {
-    model.applySetting(3, 3);
-    EXPECT_EQ(model.settings().environment, settings::Environment::Photo2);
-    model.applySetting(3, 9); // any other value: no background
-    EXPECT_EQ(model.settings().environment, settings::Environment::None);
-    model.applySetting(8, 5);
-    EXPECT_TRUE(model.settings().synchroAtStart);
-    model.applySetting(4, 0);
-    EXPECT_FALSE(model.settings().autoSave);
-    model.applySetting(5, 0);
-    EXPECT_EQ(model.settings().chosenLanguage, settings::Language::English);
-    EXPECT_EQ(model.settings().loadedLanguage, settings::Language::English);
-}
+// A setting its menu item switches takes its other value, and the game's
+// form then follows the game number: a configuration that reached game 192
+// by its sizes is GOLD, played with grey cubes.
+TEST_F(SettingsModel, AMenuSettingSwitchesAndTheFormFollowsTheGameNumber) {
+    GameConfig c = model.config();
+    c.positionCount = 8;
+    c.cubeCount = 25;
+    c.revealHits = false;
+    c.cubeOnce = false;
+    c.randomNumbers = true;
+    c.cubeBlocking = false;
+    c.cubeLook = CubeLook::Mix;
+    model.game().applyConfiguration(c);
+    ASSERT_EQ(model.identity().gameNumber, 192);
+    ASSERT_EQ(model.config().gameForm, GameForm::Standard);
 
-TEST_F(SettingsModel, ASaveWithoutAKnownFolderIsNoSave) {
-    EXPECT_FALSE(model.saveSettings(0, 0));
+    const bool autoSave = model.settings().autoSave;
+    EXPECT_EQ(model.switchSetting(settings::Flag::AutoSave), !autoSave);
+    EXPECT_EQ(model.settings().autoSave, !autoSave);
+    EXPECT_EQ(model.config().gameForm, GameForm::Gold);
+    EXPECT_EQ(model.config().cubeLook, CubeLook::Grey);
+    EXPECT_TRUE(model.switchSetting(settings::Flag::SynchroAtStart));
+    EXPECT_TRUE(model.settings().synchroAtStart);
 }
 
 // --- favourites ---------------------------------------------------------------------------
 
-TEST_F(SettingsModel, TheStoreGestureStoresThenEmpties) {
-    EXPECT_TRUE(model.toggleFavourite(1));
-    EXPECT_EQ(model.settings().currentFavourite, 1);
-    EXPECT_TRUE(model.anyFavourite());
-    const settings::FavouriteSlot& slot = model.settings().favourite(1);
-    EXPECT_EQ(slot.combinationNumber, model.identity().combinationNumber);
-    EXPECT_EQ(slot.gameType, 1);
-    EXPECT_EQ(slot.environment, 2);
-    EXPECT_FALSE(model.toggleFavourite(1));
-    EXPECT_EQ(model.settings().currentFavourite, 0);
-    EXPECT_FALSE(model.anyFavourite());
-    EXPECT_EQ(model.settings().favourite(1), settings::FavouriteSlot{});
-}
-
 TEST_F(SettingsModel, TwoEqualSlotsMarkTheLowerOne) {
-    model.storeFavourite(3, true);
-    model.storeFavourite(2, true);
+    storeFavourite(3, true);
+    storeFavourite(2, true);
     configure(6, 19, CubeLook::Coloured);
     EXPECT_EQ(model.settings().currentFavourite, 0);
     configure(7, 19, CubeLook::Coloured);
     EXPECT_EQ(model.settings().currentFavourite, 2);
     // Clearing another slot than the current one keeps the current one.
-    model.storeFavourite(3, false);
+    storeFavourite(3, false);
     EXPECT_EQ(model.settings().currentFavourite, 2);
-    model.storeFavourite(0, false);
+    storeFavourite(0, false);
     EXPECT_EQ(model.settings().currentFavourite, 0);
-    EXPECT_FALSE(model.anyFavourite());
+    EXPECT_FALSE(model.preferences().anyFavourite());
 }
 
 TEST_F(SettingsModel, RecallAppliesTypeLookBackgroundAndFlags) {
     configure(4, 12, CubeLook::Mix);
     GameConfig c = model.config();
     c.numbersFromZero = true;
-    model.applyConfiguration(c);
-    model.setGameType(GameType::Trening);
-    model.setEnvironment(settings::Environment::Texture2);
-    model.setSetting(settings::Flag::TimeMeasured, false);
-    model.setSetting(settings::Flag::ChaosMarking, true);
-    model.storeFavourite(1, true);
+    model.game().applyConfiguration(c);
+    model.game().setGameType(GameType::Trening);
+    model.preferences().setEnvironment(settings::Environment::Texture2);
+    model.preferences().setSetting(settings::Flag::TimeMeasured, false);
+    model.preferences().setSetting(settings::Flag::ChaosMarking, true);
+    storeFavourite(1, true);
     const settings::FavouriteSlot stored = model.settings().favourite(1);
 
-    model.setGameType(GameType::Klasika);
+    model.game().setGameType(GameType::Klasika);
     configure(8, 25, CubeLook::Coloured);
-    model.setEnvironment(settings::Environment::Photo1);
-    model.setSetting(settings::Flag::TimeMeasured, true);
-    model.setSetting(settings::Flag::ChaosMarking, false);
+    model.preferences().setEnvironment(settings::Environment::Photo1);
+    model.preferences().setSetting(settings::Flag::TimeMeasured, true);
+    model.preferences().setSetting(settings::Flag::ChaosMarking, false);
     EXPECT_EQ(model.settings().currentFavourite, 0);
 
     model.activateFavourite(1);
@@ -189,18 +178,18 @@ TEST_F(SettingsModel, RecallAppliesTypeLookBackgroundAndFlags) {
     EXPECT_FALSE(model.state().gameRunning());
 
     // Another background alone keeps the favourite pressed.
-    model.chooseEnvironment(settings::Environment::Photo2);
+    model.preferences().chooseEnvironment(settings::Environment::Photo2);
     EXPECT_EQ(model.settings().currentFavourite, 1);
 }
 
 TEST_F(SettingsModel, AFavouriteWithoutBackgroundSwitchesItOff) {
-    model.setEnvironment(settings::Environment::None);
-    model.storeFavourite(3, true);
-    model.setEnvironment(settings::Environment::Photo1);
+    model.preferences().setEnvironment(settings::Environment::None);
+    storeFavourite(3, true);
+    model.preferences().setEnvironment(settings::Environment::Photo1);
     model.activateFavourite(3);
     EXPECT_EQ(model.settings().environment, settings::Environment::None);
     // An empty slot recalls nothing.
-    model.setEnvironment(settings::Environment::Photo1);
+    model.preferences().setEnvironment(settings::Environment::Photo1);
     model.activateFavourite(2);
     EXPECT_EQ(model.settings().environment, settings::Environment::Photo1);
     EXPECT_EQ(model.settings().currentFavourite, 3);

@@ -194,7 +194,7 @@ struct ApplyingSetup : ::testing::Test {
 };
 
 TEST_F(ApplyingSetup, AChangedGameEndsTheRunningOneAndResetsTheBoard) {
-    model.newComputerGame();
+    model.game().newComputerGame();
     ASSERT_TRUE(model.state().gameRunning());
     const SetupChoices opening = model.prepareSetup();
     SetupChoices now = opening;
@@ -209,8 +209,8 @@ TEST_F(ApplyingSetup, AChangedGameEndsTheRunningOneAndResetsTheBoard) {
 TEST_F(ApplyingSetup, SettingsAloneLeaveTheRunningGame) {
     GameConfig config = model.config();
     config.gameType = GameType::Chaos;
-    model.setConfig(config);
-    model.newComputerGame();
+    model.game().setConfig(config);
+    model.game().newComputerGame();
     ASSERT_TRUE(model.state().gameRunning());
     const SetupChoices opening = model.prepareSetup();
     SetupChoices now = opening;
@@ -255,8 +255,8 @@ TEST_F(ApplyingSetup, GameGoldIsPlayedWithGreyCubesAndTheFormFollowsTheGame) {
 }
 
 TEST_F(ApplyingSetup, FillingTheDialogSwitchesUnusableMarkingsOff) {
-    model.setSetting(settings::Flag::RowMarking, true);
-    model.setSetting(settings::Flag::ChaosMarking, true);
+    model.preferences().setSetting(settings::Flag::RowMarking, true);
+    model.preferences().setSetting(settings::Flag::ChaosMarking, true);
     model.prepareSetup();
     EXPECT_FALSE(model.settings().rowMarking);
     EXPECT_FALSE(model.settings().chaosMarking);

@@ -11,65 +11,31 @@
 #include "settings/LanguageTargets.h"
 
 #include "support/Files.h"
+#include "support/FuzzInputs.h"
 #include "system/Cp1250.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <random>
-
 namespace {
 
 using testing_support::ExactBuffer;
+using testing_support::FuzzInputs;
 
-class Inputs {
-public:
-    explicit Inputs(unsigned seed) : gen_(seed) {}
-
-    int below(int n) { return n <= 1 ? 0 : static_cast<int>(gen_() % static_cast<unsigned>(n)); }
-
-    QByteArray random(qsizetype size) {
-        QByteArray b(size, '\0');
-        for (char& c : b) c = static_cast<char>(below(256));
-        return b;
+// Lines of the characters the format reads: "<", keys, quotes, "/",
+// "n", line ends, and now and then any byte.
+QByteArray formatLike(FuzzInputs& in, int lines) {
+    static const char alphabet[] = "<<<\"\"\"///nnnxxx0123456789ABCDEFGJKZ> ;\r\n";
+    QByteArray b;
+    for (int l = 0; l < lines; ++l) {
+        if (in.below(3) == 0) b.append('<');
+        for (int n = in.below(24); n > 0; --n)
+            b.append(in.below(20) == 0 ? static_cast<char>(in.below(256))
+                                    : alphabet[in.below(sizeof alphabet - 1)]);
+        b.append(in.below(4) == 0 ? "\n" : "\r\n");
     }
-
-    // Lines of the characters the format reads: "<", keys, quotes, "/",
-    // "n", line ends, and now and then any byte.
-    QByteArray formatLike(int lines) {
-        static const char alphabet[] = "<<<\"\"\"///nnnxxx0123456789ABCDEFGJKZ> ;\r\n";
-        QByteArray b;
-        for (int l = 0; l < lines; ++l) {
-            if (below(3) == 0) b.append('<');
-            for (int n = below(24); n > 0; --n)
-                b.append(below(20) == 0 ? static_cast<char>(below(256))
-                                        : alphabet[below(sizeof alphabet - 1)]);
-            b.append(below(4) == 0 ? "\n" : "\r\n");
-        }
-        return b;
-    }
-
-    QByteArray mutated(const QByteArray& valid) {
-        QByteArray b = valid;
-        const int changes = 1 + below(8);
-        for (int i = 0; i < changes; ++i)
-            b[below(static_cast<int>(b.size()))] = static_cast<char>(below(256));
-        switch (below(4)) {
-        case 0:
-            b.truncate(below(static_cast<int>(b.size())));
-            break;
-        case 1:
-            b.append(formatLike(1 + below(20)));
-            break;
-        default:
-            break;
-        }
-        return b;
-    }
-
-private:
-    std::mt19937 gen_;
-};
+    return b;
+}
 
 // A valid file: entries of many kinds between comment lines.
 QByteArray validFile() {
@@ -133,7 +99,7 @@ void checkEntries(const QList<LanguageEntry>& entries, qsizetype lineCount) {
 }
 
 TEST(LanguageFileFuzz, ArbitraryBytes) {
-    Inputs in(191);
+    FuzzInputs in(191);
     const QByteArray valid = validFile();
     ASSERT_TRUE(readLanguageFile(valid).has_value());
     int accepted = 0;
@@ -141,13 +107,13 @@ TEST(LanguageFileFuzz, ArbitraryBytes) {
         QByteArray bytes;
         switch (round % 3) {
         case 0:
-            bytes = in.random(in.below(4000));
+            bytes = in.bytes(in.below(4000));
             break;
         case 1:
-            bytes = in.formatLike(150 + in.below(100));
+            bytes = formatLike(in, 150 + in.below(100));
             break;
         default:
-            bytes = in.mutated(valid);
+            bytes = in.mutated(valid, [&in] { return formatLike(in, 1 + in.below(20)); });
             break;
         }
         const ExactBuffer buffer(bytes);
@@ -162,12 +128,12 @@ TEST(LanguageFileFuzz, ArbitraryBytes) {
 }
 
 TEST(LanguageFileFuzz, FilesOnDisk) {
-    Inputs in(1250);
+    FuzzInputs in(1250);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Dorvanta_SK.lng"));
     const QByteArray valid = validFile();
     for (int round = 0; round < 100; ++round) {
-        const QByteArray bytes = round % 2 ? in.mutated(valid) : in.formatLike(in.below(400));
+        const QByteArray bytes = round % 2 ? in.mutated(valid, [&in] { return formatLike(in, 1 + in.below(20)); }) : formatLike(in, in.below(400));
         testing_support::writeFile(path, bytes);
         const LanguageFileResult result = loadLanguageFile(path);
         const auto direct = readLanguageFile(bytes);

@@ -4,7 +4,9 @@
 // command path, to ask it for a command whatever the buttons show.
 #pragma once
 
+#include "app/GameCommands.h"
 #include "app/Hlavny.h"
+#include "app/RecordCommands.h"
 
 #include <QAction>
 #include <QString>
@@ -16,10 +18,10 @@ public:
     GameModel& model() { return *w_.model_; }
     BoardView& board() { return w_.board_; }
     // One second of the game clock and of the application's running time.
-    void tick() { w_.timeCasTimer(); }
-    void appTick() { w_.timeKCasTimer(); }
+    void tick() { w_.game_->timeCasTimer(); }
+    void appTick() { w_.game_->timeKCasTimer(); }
     // The shot of the timer that tries the lock again for a waiting exchange.
-    void synchroTick() { w_.timeSynchroTimer(); }
+    void synchroTick() { w_.records_->timeSynchroTimer(); }
     // The window shows the model again after a test changed it.
     void refresh() { w_.refreshView(); }
     // Asks for command c as a button, a menu item or a key would.
@@ -28,10 +30,10 @@ public:
     bool dragging() const { return w_.editor_->dragging(); }
     bool bestScoresShown() const { return w_.bestScores_->shown(); }
     void setEnvironment(settings::Environment e) {
-        w_.model_->setEnvironment(e);
+        w_.model_->preferences().setEnvironment(e);
         w_.refreshView();
     }
-    MessageTables& messageTables() { return w_.model_->texts().messageTables(); }
+    MessageTables& messageTables() { return w_.model_->preferences().texts().messageTables(); }
     const QString& timePlaceholder() const { return w_.model_->texts().timePlaceholder(); }
     const QString& archiveStatus() const { return w_.model_->texts().archiveStatus(); }
     void showMessage(Message m) { w_.prompts_.showMessage(m); }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rules/HelpFiles.h"
+#include "settings/HelpFiles.h"
 
-#include "rules/SavedGame.h"
+#include "system/ScrambledText.h"
 #include "system/Cp1250.h"
 
 #include <QByteArrayView>

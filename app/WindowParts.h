@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the command handlers of the main window share. The window owns every
+// part and hands each group of handlers (game, records, settings, help) the
+// same WindowParts; a handler calls the model, then shows what the player
+// must see meanwhile, and the window draws the model again after every
+// command. The window's own steps are reached through WindowSteps, so that
+// its members stay its own.
+#pragma once
+
+#include "app/StartUp.h"
+#include "board/MainWidgets.h"
+#include "platform/Services.h"
+#include "rules/Commands.h"
+
+#include <QString>
+
+class BestScoresList;
+class BoardView;
+class GameModel;
+class Prompts;
+class QMainWindow;
+class RowEditor;
+class Tfrm_About;
+class Tfrm_Heslo;
+class Tfrm_Rekord;
+class Tfrm_Setup;
+class Tfrm_Synchro;
+struct GameConfig;
+
+namespace settings {
+enum class Language;
+}
+
+// The other windows, made after the main window's start-up; none before.
+struct WindowDialogs {
+    Tfrm_Setup* setup = nullptr;
+    Tfrm_About* about = nullptr;
+    Tfrm_Rekord* rekord = nullptr;
+    Tfrm_Heslo* heslo = nullptr;
+    Tfrm_Synchro* synchro = nullptr;
+};
+
+// The steps of the main window a handler takes.
+class WindowSteps {
+public:
+    // The window shows the model again: the board, the status bar, the
+    // menus, the commands and the game clock.
+    virtual void refreshView() = 0;
+    // The commands' enabled, shown and checked state from the model.
+    virtual void applyCommands() = 0;
+    // The status bar and the record's words as the model holds them.
+    virtual void refreshStatusBar() = 0;
+    // The game clock ticks while the model's clock runs.
+    virtual void syncGameClock() = 0;
+    // Command c through the one command path, as its button would run it.
+    virtual void run(Command c) = 0;
+    // What the window shows around the board that decides some commands.
+    virtual WindowFacts windowFacts() const = 0;
+    // The palette takes cubes: the cells are edited and nothing lies over
+    // the board.
+    virtual bool paletteEnabled() const = 0;
+    // The window's side of a board reset the model has made.
+    virtual void showResetBoard() = 0;
+    // The model's board reset with the window's side of it, or a new
+    // configuration as the settings apply one.
+    virtual void resetBoard() = 0;
+    virtual void applyConfiguration(const GameConfig& config) = 0;
+    // The language the settings dialog confirmed.
+    virtual void confirmLanguage(settings::Language language) = 0;
+    // The program has begun to quit; loops that play rows stop.
+    virtual bool isClosing() const = 0;
+
+protected:
+    ~WindowSteps() = default;
+};
+
+struct WindowParts {
+    QMainWindow& window; // the parent of the dialogs, with its caption and its place
+    WindowSteps& steps;
+    const platform::Services& services;
+    GameModel& model;
+    const MainWidgets& ui;
+    BoardView& board;
+    RowEditor& editor;
+    Prompts& prompts;
+    BestScoresList& bestScores;
+    const WindowDialogs& dialogs;
+    const ProgramFolders& folders;
+    // The window's caption: the design's with the version.
+    const QString& baseCaption;
+};

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player's records apart from the game: the exchange with the other
+// users of the computer and its wait for the lock of the shared folder.
+
+#include "rules/PlayerRecords.h"
+
+#include "records/SharedFolderFiles.h"
+#include "support/Exchange.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// An exchange never waits for the lock: while another game holds it the
+// records keep the exchange waiting for the window to try again, takes later
+// requests into it, and gives it up after its 20 tries.
+TEST(PlayerRecords, AnExchangeWaitsForTheLockJoinsLaterOnesAndGivesUp) {
+    using namespace testing_support;
+    SharedFolder shared;
+    RecordTable sharedTable = installedRecords();
+    sharedTable[11] = recordOf(12, 8000, QStringLiteral("S"));
+    sharedTable[39] = recordOf(40, 8000, QStringLiteral("S"));
+    writeFile(shared.records(), encodeRecordFile(sharedTable));
+    writeFile(shared.archive(), archiveOf(sharedTable));
+    QTemporaryDir data;
+    PlayerRecords records;
+    records.open({data.path(), data.path(), shared.path});
+
+    auto held = ExchangeLock::tryTake(shared.path);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(records.synchronise(12), ExchangeResult::Busy);
+    EXPECT_EQ(records.exchangeRetryPause(), kLockPauseMs);
+    EXPECT_EQ(records.synchronise(40), ExchangeResult::Busy);
+    EXPECT_NE(records.table()[11].bestScore, 8000);
+    held.reset();
+    EXPECT_EQ(records.retryExchange(), ExchangeResult::Exchanged);
+    EXPECT_FALSE(records.exchangeRetryPause());
+    EXPECT_EQ(records.table()[11].bestScore, 8000) << "the first game asked for";
+    EXPECT_EQ(records.table()[39].bestScore, 8000) << "the game that joined it";
+
+    held = ExchangeLock::tryTake(shared.path);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(records.synchronise(0), ExchangeResult::Busy);
+    int tries = 1;
+    while (records.exchangeRetryPause()) {
+        EXPECT_EQ(records.retryExchange(), ExchangeResult::Busy);
+        ++tries;
+    }
+    EXPECT_EQ(tries, kLockAttempts);
+    EXPECT_EQ(records.retryExchange(), ExchangeResult::Invalid) << "nothing waits any more";
+}
+
+} // namespace
