@@ -4,6 +4,7 @@
 #include "app/MainDesign.h"
 #include "board/BestScores.h"
 #include "dialogs/LanguageView.h"
+#include "platform/DesignColour.h"
 #include "platform/DesignPicture.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
@@ -89,11 +90,7 @@ void buildLabels(MainWidgets& w, LanguageView& texts) {
         l->setFont((d.flags & design::Bold)
                        ? boldFont(d.pixelSize ? d.pixelSize : design::fontPixelSize)
                        : designFont());
-        if (!(d.flags & design::PlainText)) {
-            QPalette pal = l->palette();
-            pal.setColor(QPalette::WindowText, QColor(d.colour));
-            l->setPalette(pal);
-        }
+        if (!(d.flags & design::PlainText)) platform::setDesignTextColour(l, QColor(d.colour));
         l->setAlignment(d.alignment | Qt::AlignVCenter);
         l->setToolTip(QString::fromUtf8(d.hint));
         QRect r = d.rect;
@@ -155,6 +152,12 @@ void buildComponents(QMainWindow& window, MainWidgets& w, LanguageView& texts) {
     QTextEdit* text = place(w, design::informationText);
     text->setReadOnly(true);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The information text is a document with colours of its own, shown as
+    // it is printed: on a white page, whatever the desktop's colours.
+    QPalette page = text->palette();
+    page.setColor(QPalette::Base, Qt::white);
+    page.setColor(QPalette::Text, Qt::black);
+    text->setPalette(page);
 
     platform::StatusBar* bar = place(w, design::statusBar);
     bar->setPanels(design::statusPanels());
@@ -267,6 +270,7 @@ QFont boldFont(int pixelSize) {
 
 void buildMainWindow(QMainWindow& window, MainWidgets& w, CommandWidgets& commands,
                      LanguageView& texts) {
+    platform::followButtonFace(&window);
     w.client = new QWidget(&window);
     w.client->setObjectName("client");
     w.client->setFixedSize(design::clientWidth, design::clientHeight);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "dialogs/LanguageView.h"
+#include "platform/DesignColour.h"
 #include "platform/DesignPicture.h"
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
@@ -127,11 +128,7 @@ W* made(QWidget* parent, const Control<D>& row) {
             underlined.setUnderline(true);
             w->setFont(underlined);
         }
-        if (row.colour != 0) {
-            QPalette p = w->palette();
-            p.setColor(QPalette::WindowText, QColor(row.colour));
-            w->setPalette(p);
-        }
+        if (row.colour != 0) platform::setDesignTextColour(w, QColor(row.colour));
         if (row.flags & AlignRight) w->setAlignment(Qt::AlignRight | Qt::AlignTop);
         if (row.rect.width() == 0) {
             w->move(row.rect.topLeft());
