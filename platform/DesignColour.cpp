@@ -92,7 +92,8 @@ public:
     void apply() {
         const QPalette desktop = QApplication::palette();
         QPalette own;
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
             own.setColor(group, QPalette::Window, desktop.color(group, QPalette::Button));
             own.setColor(group, QPalette::WindowText, desktop.color(group, QPalette::ButtonText));
         }

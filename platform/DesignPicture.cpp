@@ -11,8 +11,8 @@ namespace platform {
 
 QString densePicturePath(const QString& path) {
     const qsizetype dot = path.lastIndexOf(u'.');
-    return dot < 0 ? path + QStringLiteral("@2x") : path.left(dot) + QStringLiteral("@2x") +
-                                                        path.mid(dot);
+    return dot < 0 ? path + QStringLiteral("@2x")
+                   : path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
 }
 
 QPixmap designPicture(const QString& path, qreal devicePixelRatio) {

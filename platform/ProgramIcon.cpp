@@ -41,8 +41,7 @@ const QPixmap& drawn(std::size_t index) {
     QPixmap& picture = decodedSizes()[index];
     if (picture.isNull()) {
         registerIcons();
-        QImage image(QStringLiteral(":/icons/dorvanta-%1.png").arg(programIconSizes[index]),
-                     "PNG");
+        QImage image(QStringLiteral(":/icons/dorvanta-%1.png").arg(programIconSizes[index]), "PNG");
         picture = QPixmap::fromImage(std::move(image));
     }
     return picture;
@@ -78,8 +77,8 @@ public:
         picture.setDevicePixelRatio(ratio);
         const QSizeF shown = picture.deviceIndependentSize();
         painter->drawPixmap(QRectF(rect.x() + (rect.width() - shown.width()) / 2,
-                                   rect.y() + (rect.height() - shown.height()) / 2,
-                                   shown.width(), shown.height()),
+                                   rect.y() + (rect.height() - shown.height()) / 2, shown.width(),
+                                   shown.height()),
                             picture, QRectF(picture.rect()));
     }
 

@@ -46,8 +46,8 @@ int spread(std::initializer_list<QRgb> pixels) {
 // How the picture at twice the density stands to the ordinary one over an
 // area of the window (in the window's coordinates).
 struct Comparison {
-    int edges = 0;      // pixels of the ordinary picture where its colour changes
-    int sharpEdges = 0; // those whose four dense pixels are not all alike
+    int edges = 0;              // pixels of the ordinary picture where its colour changes
+    int sharpEdges = 0;         // those whose four dense pixels are not all alike
     double placeDifference = 0; // mean channel difference of a pixel and its
                                 // four dense pixels' mean
     double sharpShare() const { return edges ? double(sharpEdges) / edges : 0; }
@@ -156,9 +156,9 @@ TEST_F(DenseWindow, EveryPictureIsItsDenseSourcePixelForPixel) {
     });
     item(*w, "mm1_Oprograme")->trigger();
     EXPECT_EQ(icon.devicePixelRatio(), 2.0);
-    EXPECT_EQ(icon.toImage().convertToFormat(QImage::Format_ARGB32),
-              QImage(QStringLiteral(":/icons/dorvanta-64.png"))
-                  .convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(
+        icon.toImage().convertToFormat(QImage::Format_ARGB32),
+        QImage(QStringLiteral(":/icons/dorvanta-64.png")).convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(DenseWindow, IsSharpWhereTheOrdinaryWindowScaledUpIsBlocky) {
