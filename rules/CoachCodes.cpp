@@ -7,6 +7,7 @@
 #include <bit>
 #include <cassert>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -196,6 +197,8 @@ struct Setup {
     // Rows: how often each holds each named cube, and its hits + displaced.
     int rows = 0;
     std::array<std::array<int, maxCubes>, maxClues> held{};
+    // Per row and free position: the named cube the row holds there.
+    std::array<std::array<int, maxPositions>, maxClues> heldAt{};
     Bytes totals;
     // Per named cube: the most copies any row holds (more copies change no
     // clue), and per count n up to it the cubes in common with each row.
@@ -205,6 +208,8 @@ struct Setup {
     // Followed rows: those whose hits are known only by their number.
     int followed = 0;
     Bytes hitsToFind;
+    // Per row: its number among the followed rows, or -1.
+    std::array<int, maxClues> followedAs{};
     // Per free position: the named cubes allowed there and the hits each
     // gives the followed rows there; per named cube and followed row the
     // free positions where the row holds it and a hit is possible (bit f of
@@ -310,6 +315,7 @@ Setup::Setup(const GameConfig& config, std::span<const Clue> clues, const CodeCu
         forced[size_t(i)] = cube;
     };
     std::vector<size_t> followedRow;
+    followedAs.fill(-1);
     for (size_t r = 0; r < clues.size(); ++r) {
         const Clue& clue = clues[r];
         const int hits = clue.score.hits;
@@ -330,6 +336,7 @@ Setup::Setup(const GameConfig& config, std::span<const Clue> clues, const CodeCu
             }
         }
         if (!revealed && hits > 0 && hits < positions) {
+            followedAs[r] = followed;
             hitsToFind.add(followed++, hits);
             followedRow.push_back(r);
         }
@@ -368,6 +375,8 @@ Setup::Setup(const GameConfig& config, std::span<const Clue> clues, const CodeCu
     from.resize(size_t(free) + 1);
     for (int f = 0; f < free; ++f) {
         const int i = freePositions[size_t(f)];
+        for (int r = 0; r < rows; ++r)
+            heldAt[size_t(r)][size_t(f)] = indexOf[size_t(clues[size_t(r)].cubes[size_t(i)])];
         for (int k = 0; k < named; ++k)
             if (!barred[size_t(i)][size_t(namedCube[size_t(k)])]) {
                 allowed[size_t(f)] |= 1u << k;
@@ -1078,6 +1087,837 @@ void ByPositions::forEach(const std::function<bool(const CodeCubes&)>& visit) co
     }
 }
 
+// The ways to give each of a set of positions one cube of a group of g
+// cubes, where each cube of the group has a home (the position where the
+// one row holding it holds it) and no cube may stand at its own home but
+// where a hit is counted: c cubes of the group used in all. The positions
+// are filled homes first: x homes left, q of them whose own cube is used
+// already, u cubes used so far; then b positions that are no cube's home.
+// With cubes once, every position takes a cube not used yet.
+class GroupWays {
+public:
+    GroupWays(int g, bool once, int c, int b) : g_(g), c_(c), b_(b), once_(once) {
+        memo_.fill(unknown);
+    }
+
+    std::uint64_t homes(int x, int q, int u) const {
+        if (u > c_) return 0;
+        if (x == 0) return others(b_, u);
+        std::uint64_t& v = memo_[size_t((x * 9 + q) * 9 + u)];
+        if (v != unknown) return v;
+        // The next home: one whose own cube is unused while there is one.
+        const int own = x - q > 0 ? 0 : 1;
+        const int x0 = x - 1, q0 = q - own;
+        std::uint64_t ways = 0;
+        if (!once_) ways += std::uint64_t(u - own) * homes(x0, q0, u); // a used cube
+        ways += std::uint64_t(x0 - q0) * homes(x0, q0 + 1, u + 1);      // another home's own cube
+        ways += std::uint64_t(g_ - u - (x - q)) * homes(x0, q0, u + 1); // a cube no home left owns
+        v = ways;
+        return v;
+    }
+
+    // m positions that are no cube's home left, u cubes used so far.
+    std::uint64_t others(int m, int u) const {
+        if (u > c_) return 0;
+        if (once_) return c_ == u + m ? falling(g_ - u, m) : 0;
+        // The c - u new cubes chosen, and every map onto the used and new
+        // cubes that leaves none of the new ones out.
+        const int fresh = c_ - u;
+        std::int64_t onto = 0;
+        for (int j = 0; j <= fresh; ++j) {
+            std::int64_t term = std::int64_t(choose(fresh, j));
+            for (int i = 0; i < m; ++i) term *= c_ - j;
+            onto += j % 2 ? -term : term;
+        }
+        return choose(g_ - u, fresh) * std::uint64_t(onto);
+    }
+
+    static std::uint64_t choose(int n, int k) {
+        if (k < 0 || k > n) return 0;
+        std::uint64_t r = 1;
+        for (int i = 1; i <= k; ++i) r = r * std::uint64_t(n - k + i) / std::uint64_t(i);
+        return r;
+    }
+
+private:
+    static std::uint64_t falling(int n, int m) {
+        std::uint64_t r = 1;
+        for (int i = 0; i < m; ++i) r *= std::uint64_t(std::max(0, n - i));
+        return r;
+    }
+    static constexpr std::uint64_t unknown = ~std::uint64_t(0);
+    int g_, c_, b_;
+    bool once_;
+    mutable std::array<std::uint64_t, 9 * 9 * 9> memo_{};
+};
+
+// Per group size and cubes once or not: the ways for a set of positions a
+// of which are homes and b not, with c cubes of the group used and h of
+// the homes given their own cube (the hits).
+struct GroupTable {
+    std::array<std::uint32_t, 9 * 9 * 9 * 9> ways{};
+    std::uint32_t get(int a, int b, int c, int h) const {
+        return ways[size_t(((a * 9 + b) * 9 + c) * 9 + h)];
+    }
+};
+
+const GroupTable& groupTable(int g, bool once) {
+    static std::array<GroupTable, 2 * (maxPositions + 1)> tables;
+    static std::array<std::once_flag, 2 * (maxPositions + 1)> made;
+    const size_t at = size_t(g) * 2 + (once ? 1 : 0);
+    std::call_once(made[at], [&] {
+        GroupTable& t = tables[at];
+        for (int b = 0; b <= maxPositions; ++b)
+            for (int c = 0; c <= g; ++c) {
+                const GroupWays ways(g, once, c, b);
+                for (int a = 0; a <= g && a + b <= maxPositions; ++a)
+                    for (int h = 0; h <= a && h <= c; ++h)
+                        t.ways[size_t(((a * 9 + b) * 9 + c) * 9 + h)] = std::uint32_t(
+                            GroupWays::choose(a, h) * ways.homes(a - h, 0, h));
+            }
+    });
+    return tables[at];
+}
+
+// Counting cube by cube: each named cube in turn takes a set of the free
+// positions (none, one, or with repeated cubes several), and the state is
+// the positions taken so far with what every row still needs: its cubes in
+// common and, for a followed row, its hits. A cube's copies are known when
+// its turn ends, so its cubes in common with each row are settled then and
+// no count of copies is carried on; which cube took a position is forgotten
+// too. The cubes go row by row, so that the rows are finished one after
+// another, and a finished row leaves the state (it needs nothing more). The
+// free positions left at the end hold cubes no clue names.
+//
+// The cubes that one row holds once each and no other row holds (as the
+// rows of cubes in turn at the start of a game leave many) take one turn
+// together when they are alike but for their homes (where the row holds
+// them): those barred at their home, those that hit there, those told
+// nothing of. Such a turn takes a set of positions at once, weighted by the
+// ways to give them cubes of the group, which depend only on how many of
+// them are the group's homes, how many cubes of the group are used and how
+// many hit at home (GroupTable).
+//
+// Before the positions, the same turns are searched without them: whether
+// the rows' totals can still be met exactly from a state's needs and the
+// number of positions taken. A state whose totals cannot be met is not
+// followed, which spares the positions of most dead ends.
+class ByCubes {
+public:
+    void count(const Setup& setup);
+    std::uint64_t total() const { return total_; }
+    std::size_t states() const { return memo_.size(); }
+    CodeCubes draw(sys::RandomSource& random) const;
+    void forEach(const std::function<bool(const CodeCubes&)>& visit) const;
+
+private:
+    struct State {
+        Bytes need;         // cubes in common each row still needs
+        Bytes hits;         // hits each followed row still needs
+        unsigned taken = 0; // free positions taken (bit f)
+    };
+    // One turn: a named cube, or a group of cubes of one row.
+    struct Turn {
+        int cube = -1;
+        std::vector<int> members;
+        int row = -1;
+        int followed = -1; // the row among the followed ones, when the group hits at home
+        unsigned homes = 0;
+        std::array<int, maxPositions> ownerAt{}; // the member at home there, or -1
+        const GroupTable* ways = nullptr;
+        // Per set of free positions: the hits the cube gives there.
+        std::vector<Bytes> hitsOf;
+    };
+    // How a turn fills a state's positions: the set taken, the ways to give
+    // it cubes, and for a group the cubes used and the hits at home.
+    struct Move {
+        unsigned positions = 0;
+        std::uint64_t ways = 1;
+        int used = 0, hits = 0;
+    };
+
+    void chooseTurns();
+    // Whether the turns j.. can still give every row exactly the cubes in
+    // common it needs, on free positions of which `used` are taken (which
+    // ones left aside): searched and kept without the positions, so far
+    // fewer than the states.
+    bool reachable(int j, const Bytes& need, int used) const;
+    // Bounds on what turns j.. can give, without the search.
+    bool needsBounded(int j, const Bytes& need, int used) const;
+    bool hitsBounded(int j, const Bytes& hits, unsigned taken) const;
+    // Calls visit(child, move) for every way turn j may fill s that leaves
+    // a state still able to end well.
+    template <typename Visit>
+    void expand(int j, const State& s, Visit&& visit) const;
+    std::uint64_t value(int j, const State& s);
+    std::uint64_t known(int j, const State& s) const;
+    Key keyOf(int j, const State& s) const {
+        const unsigned taken = alike_[size_t(j)][s.taken];
+        return {nibbles(s.need), nibbles(s.hits), std::uint64_t(taken) | std::uint64_t(j) << 8};
+    }
+    // Every way to give a group's move its cubes, each as the cubes at the
+    // free positions (0 elsewhere), until `visit` returns false.
+    bool forEachGroupFill(const Turn& turn, const Move& move,
+                          const std::function<bool(const std::array<int, maxPositions>&)>& visit) const;
+    std::array<int, maxPositions> drawGroupFill(const Turn& turn, const Move& move,
+                                                sys::RandomSource& random) const;
+    void visitAll(int j, const State& s, CodeCubes& code,
+                  const std::function<bool(const CodeCubes&)>& visit, bool& go) const;
+    void visitOthers(size_t at, const std::vector<int>& places, CodeCubes& code,
+                     const std::function<bool(const CodeCubes&)>& visit, bool& go) const;
+
+    const Setup* setup_ = nullptr;
+    std::vector<Turn> turns_;
+    unsigned all_ = 0;
+    // Per turn j: what the cubes of turns j.. give each row at least (their
+    // decided copies) and at most; the free positions where they may hit a
+    // followed row (bit f of the row's byte); the positions they may take.
+    std::vector<Bytes> least_, most_, hitPlaces_;
+    std::vector<unsigned> reach_;
+    // Per turn j and set of taken free positions: as many taken of each kind
+    // of position that the turns j.. cannot tell apart, the first ones of
+    // each kind (as many codes follow from either).
+    std::vector<std::array<std::uint8_t, 256>> alike_;
+    // The ways to fill m free positions with cubes no clue names.
+    std::array<std::uint64_t, maxPositions + 1> othersWays_{};
+    State root_;
+    Memo memo_;
+    mutable Memo reachable_;
+    std::uint64_t total_ = 0;
+};
+
+// The number of positions in a set of at most eight, and every subset of
+// such a set listed by size.
+struct SmallSets {
+    std::array<std::uint8_t, 256> size{};
+    std::array<std::uint8_t, 6561> subsets{};
+    // Subsets of m with n positions: subsets[first[m][n] .. first[m][n + 1]).
+    std::array<std::array<std::uint16_t, maxPositions + 2>, 256> first{};
+
+    SmallSets() {
+        for (unsigned m = 0; m < 256; ++m) size[m] = std::uint8_t(std::popcount(m));
+        std::uint16_t at = 0;
+        for (unsigned m = 0; m < 256; ++m) {
+            for (int n = 0; n <= maxPositions; ++n) {
+                first[m][size_t(n)] = at;
+                for (unsigned s = m;; s = (s - 1) & m) {
+                    if (size[s] == n) subsets[at++] = std::uint8_t(s);
+                    if (s == 0) break;
+                }
+            }
+            first[m][maxPositions + 1] = at;
+        }
+    }
+};
+
+const SmallSets& smallSets() {
+    static const SmallSets sets;
+    return sets;
+}
+
+void ByCubes::chooseTurns() {
+    const Setup& e = *setup_;
+    // Cubes that one row holds once and no other row, with nothing decided:
+    // grouped by the row and by what the row tells of their home.
+    enum Kind { Alone, Barred, Hitting, Untold };
+    std::vector<Kind> kind(size_t(e.named), Alone);
+    std::vector<int> rowOf(size_t(e.named), -1);
+    std::vector<int> homeOf(size_t(e.named), -1);
+    for (int k = 0; k < e.named; ++k) {
+        int rows = 0;
+        for (int r = 0; r < e.rows; ++r)
+            if (e.held[size_t(r)][size_t(k)] > 0) {
+                ++rows;
+                rowOf[size_t(k)] = r;
+            }
+        const int r = rowOf[size_t(k)];
+        if (rows != 1 || e.held[size_t(r)][size_t(k)] != 1 || e.decidedCopies[size_t(k)] != 0)
+            continue;
+        for (int f = 0; f < e.free; ++f)
+            if (e.heldAt[size_t(r)][size_t(f)] == k) homeOf[size_t(k)] = f;
+        const int home = homeOf[size_t(k)];
+        const unsigned places = e.placesOf[size_t(k)];
+        bool hitsNowhere = true, hitsAtHome = false;
+        for (int f = 0; f < e.free; ++f) {
+            const Bytes& h = e.hitsAt[size_t(f)][size_t(k)];
+            if (h == Bytes{}) continue;
+            Bytes one;
+            if (e.followedAs[size_t(r)] >= 0) one.add(e.followedAs[size_t(r)], 1);
+            if (f == home && h == one)
+                hitsAtHome = true;
+            else
+                hitsNowhere = false;
+        }
+        if (!hitsNowhere) continue;
+        if (home >= 0 && hitsAtHome && places == all_)
+            kind[size_t(k)] = Hitting;
+        else if (home >= 0 && !hitsAtHome && places == (all_ & ~(1u << home)))
+            kind[size_t(k)] = Barred;
+        else if (!hitsAtHome && places == all_)
+            kind[size_t(k)] = Untold;
+    }
+
+    // Row by row: the cubes of each row that no earlier row holds, those
+    // that matter on their own first, then the row's groups. The rows go
+    // from the last played back, each then the one with the fewest cubes
+    // not yet taken.
+    std::vector<bool> rowDone(size_t(e.rows), false), cubeDone(size_t(e.named), false);
+    auto add = [&](int r) {
+        for (int k = 0; k < e.named; ++k)
+            if (e.held[size_t(r)][size_t(k)] > 0 && !cubeDone[size_t(k)]) {
+                const Kind group = kind[size_t(k)];
+                int alike = 0;
+                for (int q = 0; q < e.named; ++q)
+                    alike += kind[size_t(q)] == group && rowOf[size_t(q)] == r;
+                if (group != Alone && alike >= 2) continue;
+                cubeDone[size_t(k)] = true;
+                Turn turn;
+                turn.cube = k;
+                turns_.push_back(std::move(turn));
+            }
+        for (const Kind group : {Barred, Hitting, Untold}) {
+            Turn turn;
+            turn.row = r;
+            turn.ownerAt.fill(-1);
+            for (int k = 0; k < e.named; ++k) {
+                if (cubeDone[size_t(k)] || kind[size_t(k)] != group || rowOf[size_t(k)] != r)
+                    continue;
+                cubeDone[size_t(k)] = true;
+                if (group != Untold) {
+                    turn.ownerAt[size_t(homeOf[size_t(k)])] = int(turn.members.size());
+                    turn.homes |= 1u << homeOf[size_t(k)];
+                }
+                turn.members.push_back(k);
+            }
+            if (turn.members.empty()) continue;
+            if (group == Hitting) turn.followed = e.followedAs[size_t(r)];
+            turn.ways = &groupTable(int(turn.members.size()), e.once);
+            turns_.push_back(std::move(turn));
+        }
+    };
+    for (int step = 0; step < e.rows; ++step) {
+        int best = -1, fewest = 0;
+        for (int r = e.rows - 1; r >= 0; --r) {
+            if (rowDone[size_t(r)]) continue;
+            int fresh = 0;
+            for (int k = 0; k < e.named; ++k)
+                fresh += e.held[size_t(r)][size_t(k)] > 0 && !cubeDone[size_t(k)];
+            if (best < 0 || fresh < fewest) {
+                best = r;
+                fewest = fresh;
+            }
+        }
+        rowDone[size_t(best)] = true;
+        add(best);
+    }
+    // Cubes no row holds (those of a partly entered row only).
+    for (int k = 0; k < e.named; ++k)
+        if (!cubeDone[size_t(k)]) {
+            Turn turn;
+            turn.cube = k;
+            turns_.push_back(std::move(turn));
+        }
+    for (Turn& turn : turns_) {
+        if (turn.cube < 0) continue;
+        turn.hitsOf.assign(size_t(all_) + 1, Bytes{});
+        for (unsigned m = 1; m <= all_; ++m)
+            turn.hitsOf[m] = turn.hitsOf[m & (m - 1)] +
+                             e.hitsAt[size_t(std::countr_zero(m))][size_t(turn.cube)];
+    }
+}
+
+bool ByCubes::needsBounded(int j, const Bytes& need, int used) const {
+    const Setup& e = *setup_;
+    const size_t t = size_t(j);
+    // The turns j.. give each row at least their decided copies' share and
+    // at most their cap's; beyond the decided copies, each free position
+    // left gives a row at most one, and a set of rows without a common cube
+    // at most one in all.
+    if (!least_[t].atMost(need) || !need.atMost(most_[t])) return false;
+    const int left = e.free - used;
+    const Bytes beyond = need - least_[t];
+    const std::uint64_t l = std::uint64_t(left) * 0x0101010101010101ull;
+    if (!beyond.atMost(Bytes{{l, l}})) return false;
+    for (const Bytes& set : e.apart)
+        if (Setup::sumOver(beyond, set) > left) return false;
+    return true;
+}
+
+bool ByCubes::hitsBounded(int j, const Bytes& hits, unsigned taken) const {
+    const Setup& e = *setup_;
+    const size_t t = size_t(j);
+    // Every free position left is taken by a later turn or by a cube no
+    // clue names, and every hit still needed has a place.
+    if (e.otherCubes.empty() && (all_ & ~taken & ~reach_[t]) != 0) return false;
+    if (e.followed == 0) return true;
+    const std::uint64_t open = std::uint64_t(~taken & 0xffu) * 0x0101010101010101ull;
+    return hits.atMost((hitPlaces_[t] & Bytes{{open, open}}).bitCounts());
+}
+
+bool ByCubes::reachable(int j, const Bytes& need, int used) const {
+    const Setup& e = *setup_;
+    if (j == int(turns_.size())) {
+        if (!(need == Bytes{})) return false;
+        const std::uint64_t others = e.otherCubes.size();
+        return e.free == used ||
+               (others > 0 && (!e.once || others >= std::uint64_t(e.free - used)));
+    }
+    if (!needsBounded(j, need, used)) return false;
+    const Key key = {nibbles(need), std::uint64_t(used) | std::uint64_t(j) << 8, 0};
+    if (const std::uint64_t* v = reachable_.find(key)) return *v != 0;
+    const Turn& turn = turns_[size_t(j)];
+    bool found = false;
+    if (turn.cube >= 0) {
+        const int k = turn.cube;
+        const int d = e.decidedCopies[size_t(k)];
+        const int cap = e.cap[size_t(k)];
+        const int room = e.once && d > 0 ? 0 : smallSets().size[e.placesOf[size_t(k)] & all_];
+        const int most = std::min(e.once ? std::min(1, room) : room, e.free - used);
+        for (int n = 0; n <= most && !found; ++n) {
+            const Bytes& c = e.common[size_t(k)][size_t(std::min(d + n, cap))];
+            if (!c.atMost(need)) break;
+            found = reachable(j + 1, need - c, used + n);
+        }
+    } else {
+        // n positions given c cubes of the group, each one in common.
+        const int most = std::min(need.get(turn.row), int(turn.members.size()));
+        found = reachable(j + 1, need, used);
+        for (int n = 1; n <= e.free - used && !found; ++n)
+            for (int c = e.once ? n : 1; c <= std::min(n, most) && !found; ++c) {
+                Bytes after = need;
+                after.add(turn.row, -c);
+                found = reachable(j + 1, after, used + n);
+            }
+    }
+    reachable_.insert(key, found ? 1 : 0);
+    return found;
+}
+
+void ByCubes::count(const Setup& setup) {
+    setup_ = &setup;
+    const Setup& e = setup;
+    all_ = (1u << e.free) - 1;
+    chooseTurns();
+
+    const size_t turns = turns_.size();
+    least_.assign(turns + 1, Bytes{});
+    most_.assign(turns + 1, Bytes{});
+    hitPlaces_.assign(turns + 1, Bytes{});
+    reach_.assign(turns + 1, 0);
+    for (size_t j = turns; j-- > 0;) {
+        least_[j] = least_[j + 1];
+        most_[j] = most_[j + 1];
+        hitPlaces_[j] = hitPlaces_[j + 1];
+        reach_[j] = reach_[j + 1];
+        const Turn& turn = turns_[j];
+        if (turn.cube < 0) {
+            for (int k : turn.members) {
+                most_[j] = most_[j] + e.common[size_t(k)][1];
+                hitPlaces_[j] = hitPlaces_[j] + e.homes[size_t(k)];
+            }
+            reach_[j] |= all_;
+            continue;
+        }
+        const int k = turn.cube;
+        const int d = e.decidedCopies[size_t(k)];
+        least_[j] = least_[j] + e.common[size_t(k)][size_t(std::min(d, e.cap[size_t(k)]))];
+        most_[j] = most_[j] + e.common[size_t(k)][size_t(e.cap[size_t(k)])];
+        if (!(e.once && d > 0)) {
+            hitPlaces_[j] = hitPlaces_[j] + e.homes[size_t(k)];
+            reach_[j] |= e.placesOf[size_t(k)];
+        }
+    }
+    alike_.resize(turns + 1);
+    for (size_t j = 0; j <= turns; ++j) {
+        // Positions alike for the turns j..: the same cubes allowed there and
+        // the same hits given, or for a group both homes or neither.
+        auto same = [&](int f, int g) {
+            for (size_t t = j; t < turns; ++t) {
+                const Turn& turn = turns_[t];
+                if (turn.cube < 0) {
+                    if ((turn.homes >> f & 1) != (turn.homes >> g & 1)) return false;
+                    continue;
+                }
+                const int k = turn.cube;
+                if ((e.placesOf[size_t(k)] >> f & 1) != (e.placesOf[size_t(k)] >> g & 1) ||
+                    !(e.hitsAt[size_t(f)][size_t(k)] == e.hitsAt[size_t(g)][size_t(k)]))
+                    return false;
+            }
+            return true;
+        };
+        std::array<int, maxPositions> kind{};
+        for (int f = 0; f < e.free; ++f) {
+            kind[size_t(f)] = f;
+            for (int g = 0; g < f; ++g)
+                if (same(f, g)) {
+                    kind[size_t(f)] = g;
+                    break;
+                }
+        }
+        for (unsigned m = 0; m <= all_; ++m) {
+            unsigned canonical = 0;
+            for (int f = 0; f < e.free; ++f) {
+                if (kind[size_t(f)] != f) continue;
+                int taken = 0;
+                for (int g = f; g < e.free; ++g) taken += kind[size_t(g)] == f && (m >> g & 1);
+                for (int g = f; g < e.free && taken > 0; ++g)
+                    if (kind[size_t(g)] == f) {
+                        canonical |= 1u << g;
+                        --taken;
+                    }
+            }
+            alike_[j][m] = std::uint8_t(canonical);
+        }
+    }
+    const std::uint64_t others = e.otherCubes.size();
+    othersWays_[0] = 1;
+    for (int m = 1; m <= e.free; ++m)
+        othersWays_[size_t(m)] =
+            othersWays_[size_t(m) - 1] *
+            (e.once ? (others >= std::uint64_t(m) ? others - std::uint64_t(m - 1) : 0) : others);
+
+    root_.need = e.totals;
+    root_.hits = e.hitsToFind;
+    if (!hitsBounded(0, root_.hits, 0) || !reachable(0, root_.need, 0)) return;
+    total_ = value(0, root_);
+}
+
+template <typename Visit>
+void ByCubes::expand(int j, const State& s, Visit&& visit) const {
+    const Setup& e = *setup_;
+    const SmallSets& sets = smallSets();
+    const Turn& turn = turns_[size_t(j)];
+    const int used = sets.size[s.taken];
+    State child;
+    Move move;
+    if (turn.cube < 0) {
+        // A group: n positions given c of its cubes, h of them at home.
+        const unsigned open = all_ & ~s.taken;
+        const int g = int(turn.members.size());
+        const int most = std::min(s.need.get(turn.row), g);
+        const int hitsLeft = turn.followed >= 0 ? s.hits.get(turn.followed) : 0;
+        child = s;
+        move = {};
+        if (hitsBounded(j + 1, child.hits, child.taken) && reachable(j + 1, child.need, used))
+            visit(child, move);
+        for (int n = 1; n <= sets.size[open]; ++n)
+            for (int c = e.once ? n : 1; c <= std::min(n, most); ++c) {
+                child.need = s.need;
+                child.need.add(turn.row, -c);
+                if (!reachable(j + 1, child.need, used + n)) continue;
+                for (int i = sets.first[open][size_t(n)]; i < sets.first[open][size_t(n) + 1];
+                     ++i) {
+                    const unsigned m = sets.subsets[size_t(i)];
+                    const int a = sets.size[m & turn.homes];
+                    child.taken = s.taken | m;
+                    for (int h = 0; h <= std::min({a, c, hitsLeft}); ++h) {
+                        const std::uint32_t ways = turn.ways->get(a, n - a, c, h);
+                        if (ways == 0) continue;
+                        child.hits = s.hits;
+                        if (h > 0) child.hits.add(turn.followed, -h);
+                        if (!hitsBounded(j + 1, child.hits, child.taken)) continue;
+                        move = {m, ways, c, h};
+                        visit(child, move);
+                    }
+                }
+            }
+        return;
+    }
+    const int k = turn.cube;
+    const int d = e.decidedCopies[size_t(k)];
+    const int cap = e.cap[size_t(k)];
+    const auto& common = e.common[size_t(k)];
+    const unsigned open = e.once && d > 0 ? 0 : e.placesOf[size_t(k)] & ~s.taken & all_;
+    const int most = e.once ? std::min(1, int(sets.size[open])) : int(sets.size[open]);
+    for (int n = 0; n <= most; ++n) {
+        // The copies settle the cubes in common, the positions the hits.
+        const Bytes& c = common[size_t(std::min(d + n, cap))];
+        if (!c.atMost(s.need)) break;
+        child.need = s.need - c;
+        if (!reachable(j + 1, child.need, used + n)) continue;
+        for (int i = sets.first[open][size_t(n)]; i < sets.first[open][size_t(n) + 1]; ++i) {
+            const unsigned m = sets.subsets[size_t(i)];
+            const Bytes& h = turn.hitsOf[m];
+            if (!h.atMost(s.hits)) continue;
+            child.hits = s.hits - h;
+            child.taken = s.taken | m;
+            move.positions = m;
+            if (hitsBounded(j + 1, child.hits, child.taken)) visit(child, move);
+        }
+    }
+}
+
+std::uint64_t ByCubes::value(int j, const State& s) {
+    const Setup& e = *setup_;
+    if (j == int(turns_.size())) return othersWays_[size_t(e.free - smallSets().size[s.taken])];
+    const Key key = keyOf(j, s);
+    if (const std::uint64_t* v = memo_.find(key)) return *v;
+    std::uint64_t sum = 0;
+    expand(j, s, [&](const State& child, const Move& move) {
+        sum += move.ways * value(j + 1, child);
+    });
+    memo_.insert(key, sum);
+    return sum;
+}
+
+std::uint64_t ByCubes::known(int j, const State& s) const {
+    const Setup& e = *setup_;
+    if (j == int(turns_.size())) return othersWays_[size_t(e.free - smallSets().size[s.taken])];
+    const std::uint64_t* v = memo_.find(keyOf(j, s));
+    return v ? *v : 0;
+}
+
+bool ByCubes::forEachGroupFill(
+    const Turn& turn, const Move& move,
+    const std::function<bool(const std::array<int, maxPositions>&)>& visit) const {
+    const Setup& e = *setup_;
+    const int g = int(turn.members.size());
+    const int b = smallSets().size[move.positions & ~turn.homes];
+    const GroupWays ways(g, e.once, move.used, b);
+    std::vector<int> homes, others;
+    for (int f = 0; f < e.free; ++f)
+        if (move.positions >> f & 1) (turn.homes >> f & 1 ? homes : others).push_back(f);
+    std::array<int, maxPositions> fill{};
+    fill.fill(-1);
+    // The homes that hit, then the other homes one by one, then the other
+    // positions; `used` holds the members used (bit per member).
+    std::function<bool(size_t, unsigned)> rest = [&](size_t at, unsigned used) -> bool {
+        const int u = std::popcount(used);
+        if (at < homes.size()) {
+            const int f = homes[at];
+            if (fill[size_t(f)] >= 0) return rest(at + 1, used);
+            for (int x = 0; x < g; ++x) {
+                if (x == turn.ownerAt[size_t(f)] || (e.once && (used >> x & 1))) continue;
+                const unsigned next = used | 1u << x;
+                int left = 0, ownUsed = 0;
+                for (size_t i = at + 1; i < homes.size(); ++i)
+                    if (fill[size_t(homes[i])] < 0) {
+                        ++left;
+                        ownUsed += next >> turn.ownerAt[size_t(homes[i])] & 1;
+                    }
+                if (ways.homes(left, ownUsed, std::popcount(next)) == 0) continue;
+                fill[size_t(f)] = x;
+                const bool go = rest(at + 1, next);
+                fill[size_t(f)] = -1;
+                if (!go) return false;
+            }
+            return true;
+        }
+        const size_t o = at - homes.size();
+        if (o == others.size()) {
+            if (u != move.used) return true;
+            std::array<int, maxPositions> cubes{};
+            for (int f = 0; f < e.free; ++f)
+                if (fill[size_t(f)] >= 0)
+                    cubes[size_t(f)] = e.namedCube[size_t(turn.members[size_t(fill[size_t(f)])])];
+            return visit(cubes);
+        }
+        const int f = others[o];
+        for (int x = 0; x < g; ++x) {
+            if (e.once && (used >> x & 1)) continue;
+            const unsigned next = used | 1u << x;
+            const int m = int(others.size() - o) - 1;
+            if (ways.others(m, std::popcount(next)) == 0) continue;
+            fill[size_t(f)] = x;
+            const bool go = rest(at + 1, next);
+            fill[size_t(f)] = -1;
+            if (!go) return false;
+        }
+        return true;
+    };
+    // Every choice of the homes that hit.
+    const int a = int(homes.size());
+    for (unsigned hit = 0; hit < (1u << a); ++hit) {
+        if (std::popcount(hit) != move.hits) continue;
+        unsigned used = 0;
+        for (int i = 0; i < a; ++i)
+            if (hit >> i & 1) {
+                const int x = turn.ownerAt[size_t(homes[size_t(i)])];
+                fill[size_t(homes[size_t(i)])] = x;
+                used |= 1u << x;
+            }
+        const bool go = rest(0, used);
+        for (int i = 0; i < a; ++i) fill[size_t(homes[size_t(i)])] = -1;
+        if (!go) return false;
+    }
+    return true;
+}
+
+std::array<int, maxPositions> ByCubes::drawGroupFill(const Turn& turn, const Move& move,
+                                                     sys::RandomSource& random) const {
+    const Setup& e = *setup_;
+    const int g = int(turn.members.size());
+    const int b = smallSets().size[move.positions & ~turn.homes];
+    const GroupWays ways(g, e.once, move.used, b);
+    std::vector<int> homes, others;
+    for (int f = 0; f < e.free; ++f)
+        if (move.positions >> f & 1) (turn.homes >> f & 1 ? homes : others).push_back(f);
+    std::array<int, maxPositions> fill{};
+    fill.fill(-1);
+    // The homes that hit: any `hits` of them, alike.
+    unsigned used = 0;
+    int toHit = move.hits;
+    for (size_t i = 0; i < homes.size(); ++i)
+        if (random.below(int(homes.size() - i)) < toHit) {
+            --toHit;
+            const int x = turn.ownerAt[size_t(homes[i])];
+            fill[size_t(homes[i])] = x;
+            used |= 1u << x;
+        }
+    // Then each position by the ways that follow from each cube.
+    auto pick = [&](const std::array<std::uint64_t, maxPositions>& worth) {
+        std::uint64_t sum = 0;
+        for (int x = 0; x < g; ++x) sum += worth[size_t(x)];
+        std::uint64_t at = drawBelow(random, sum);
+        for (int x = 0; x < g; ++x) {
+            if (at < worth[size_t(x)]) return x;
+            at -= worth[size_t(x)];
+        }
+        return g - 1;
+    };
+    for (size_t i = 0; i < homes.size(); ++i) {
+        const int f = homes[i];
+        if (fill[size_t(f)] >= 0) continue;
+        std::array<std::uint64_t, maxPositions> worth{};
+        for (int x = 0; x < g; ++x) {
+            if (x == turn.ownerAt[size_t(f)] || (e.once && (used >> x & 1))) continue;
+            const unsigned next = used | 1u << x;
+            int left = 0, ownUsed = 0;
+            for (size_t l = i + 1; l < homes.size(); ++l)
+                if (fill[size_t(homes[l])] < 0) {
+                    ++left;
+                    ownUsed += next >> turn.ownerAt[size_t(homes[l])] & 1;
+                }
+            worth[size_t(x)] = ways.homes(left, ownUsed, std::popcount(next));
+        }
+        const int x = pick(worth);
+        fill[size_t(f)] = x;
+        used |= 1u << x;
+    }
+    for (size_t o = 0; o < others.size(); ++o) {
+        std::array<std::uint64_t, maxPositions> worth{};
+        for (int x = 0; x < g; ++x) {
+            if (e.once && (used >> x & 1)) continue;
+            worth[size_t(x)] =
+                ways.others(int(others.size() - o) - 1, std::popcount(used | 1u << x));
+        }
+        const int x = pick(worth);
+        fill[size_t(others[o])] = x;
+        used |= 1u << x;
+    }
+    std::array<int, maxPositions> cubes{};
+    for (int f = 0; f < e.free; ++f)
+        if (fill[size_t(f)] >= 0)
+            cubes[size_t(f)] = e.namedCube[size_t(turn.members[size_t(fill[size_t(f)])])];
+    return cubes;
+}
+
+CodeCubes ByCubes::draw(sys::RandomSource& random) const {
+    const Setup& e = *setup_;
+    CodeCubes code = e.decided;
+    State s = root_;
+    std::uint64_t pick = drawBelow(random, total_);
+    for (int j = 0; j < int(turns_.size()); ++j) {
+        const Turn& turn = turns_[size_t(j)];
+        bool done = false;
+        State next;
+        Move chosen;
+        expand(j, s, [&](const State& child, const Move& move) {
+            if (done) return;
+            const std::uint64_t v = known(j + 1, child);
+            if (pick >= move.ways * v) {
+                pick -= move.ways * v;
+                return;
+            }
+            // Which of the move's ways is drawn afresh; the rest of the
+            // pick stays uniform among the codes that follow.
+            done = true;
+            next = child;
+            chosen = move;
+            pick %= v;
+        });
+        if (turn.cube >= 0) {
+            for (unsigned m = chosen.positions; m; m &= m - 1)
+                code[size_t(e.freePositions[size_t(std::countr_zero(m))])] =
+                    e.namedCube[size_t(turn.cube)];
+        } else if (chosen.positions != 0) {
+            const std::array<int, maxPositions> cubes = drawGroupFill(turn, chosen, random);
+            for (int f = 0; f < e.free; ++f)
+                if (cubes[size_t(f)] != 0) code[size_t(e.freePositions[size_t(f)])] = cubes[size_t(f)];
+        }
+        s = next;
+    }
+    // The positions left, each uniformly among the cubes no clue names that
+    // may still go there.
+    for (int f = 0; f < e.free; ++f) {
+        if (s.taken >> f & 1) continue;
+        int left = 0;
+        for (int cube : e.otherCubes)
+            left += !e.once || std::find(code.begin(), code.begin() + e.positions, cube) ==
+                                   code.begin() + e.positions;
+        code[size_t(e.freePositions[size_t(f)])] = e.otherCube(code, random.below(left));
+    }
+    return code;
+}
+
+void ByCubes::visitOthers(size_t at, const std::vector<int>& places, CodeCubes& code,
+                          const std::function<bool(const CodeCubes&)>& visit, bool& go) const {
+    if (!go) return;
+    if (at == places.size()) {
+        go = visit(code);
+        return;
+    }
+    const size_t i = size_t(places[at]);
+    for (int w = 0; go; ++w) {
+        code[i] = 0;
+        const int cube = setup_->otherCube(code, w);
+        if (cube == 0) break;
+        code[i] = cube;
+        visitOthers(at + 1, places, code, visit, go);
+    }
+    code[i] = 0;
+}
+
+void ByCubes::visitAll(int j, const State& s, CodeCubes& code,
+                       const std::function<bool(const CodeCubes&)>& visit, bool& go) const {
+    const Setup& e = *setup_;
+    if (!go) return;
+    if (j == int(turns_.size())) {
+        std::vector<int> places;
+        for (int f = 0; f < e.free; ++f)
+            if (!(s.taken >> f & 1)) places.push_back(e.freePositions[size_t(f)]);
+        visitOthers(0, places, code, visit, go);
+        return;
+    }
+    const Turn& turn = turns_[size_t(j)];
+    expand(j, s, [&](const State& child, const Move& move) {
+        if (!go || known(j + 1, child) == 0) return;
+        auto place = [&](const std::array<int, maxPositions>& cubes) {
+            for (int f = 0; f < e.free; ++f)
+                if (move.positions >> f & 1) code[size_t(e.freePositions[size_t(f)])] = cubes[size_t(f)];
+            visitAll(j + 1, child, code, visit, go);
+            for (int f = 0; f < e.free; ++f)
+                if (move.positions >> f & 1) code[size_t(e.freePositions[size_t(f)])] = 0;
+            return go;
+        };
+        if (turn.cube >= 0) {
+            std::array<int, maxPositions> cubes{};
+            cubes.fill(e.namedCube[size_t(turn.cube)]);
+            place(cubes);
+        } else if (move.positions == 0) {
+            visitAll(j + 1, child, code, visit, go);
+        } else {
+            forEachGroupFill(turn, move, place);
+        }
+    });
+}
+
+void ByCubes::forEach(const std::function<bool(const CodeCubes&)>& visit) const {
+    CodeCubes code = setup_->decided;
+    bool go = true;
+    visitAll(0, root_, code, visit, go);
+}
+
 } // namespace
 
 void setCountingThreads(int threads) {
@@ -1088,6 +1928,7 @@ struct PossibleCodes::Engine {
     Setup setup;
     std::optional<ByContents> byContents;
     std::optional<ByPositions> byPositions;
+    std::optional<ByCubes> byCubes;
     Engine(const GameConfig& config, std::span<const Clue> clues, const CodeCubes& fixed)
         : setup(config, clues, fixed) {}
 };
@@ -1097,6 +1938,12 @@ PossibleCodes::PossibleCodes(const GameConfig& config, std::span<const Clue> clu
     : engine_(std::make_unique<Engine>(config, clues, fixed)) {
     Engine& e = *engine_;
     if (e.setup.impossible) return;
+    if (method == CountingMethod::Automatic || method == CountingMethod::ByCubes) {
+        e.byCubes.emplace();
+        e.byCubes->count(e.setup);
+        count_ = e.byCubes->total();
+        return;
+    }
     if (method != CountingMethod::ByPositions) {
         e.byContents.emplace();
         const std::size_t limit = method == CountingMethod::ByContents
@@ -1118,6 +1965,7 @@ PossibleCodes::PossibleCodes(PossibleCodes&&) noexcept = default;
 PossibleCodes& PossibleCodes::operator=(PossibleCodes&&) noexcept = default;
 
 std::size_t PossibleCodes::states() const {
+    if (engine_->byCubes) return engine_->byCubes->states();
     if (engine_->byContents) return engine_->byContents->states();
     if (engine_->byPositions) return engine_->byPositions->states();
     return 0;
@@ -1125,13 +1973,16 @@ std::size_t PossibleCodes::states() const {
 
 CodeCubes PossibleCodes::draw(sys::RandomSource& random) const {
     assert(count_ > 0);
+    if (engine_->byCubes) return engine_->byCubes->draw(random);
     return engine_->byContents ? engine_->byContents->draw(random)
                                : engine_->byPositions->draw(random);
 }
 
 void PossibleCodes::forEach(const std::function<bool(const CodeCubes&)>& visit) const {
     if (count_ == 0) return;
-    if (engine_->byContents)
+    if (engine_->byCubes)
+        engine_->byCubes->forEach(visit);
+    else if (engine_->byContents)
         engine_->byContents->forEach(visit);
     else
         engine_->byPositions->forEach(visit);

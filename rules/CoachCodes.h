@@ -68,7 +68,7 @@ std::vector<Clue> cluesOfGame(const GameConfig& config, const GameState& state);
 // the code first and their arrangements second, or position by position.
 // The automatic choice takes the faster for the clues; tests and the
 // benchmark may ask for either.
-enum class CountingMethod { Automatic, ByContents, ByPositions };
+enum class CountingMethod { Automatic, ByContents, ByPositions, ByCubes };
 
 class PossibleCodes {
 public:

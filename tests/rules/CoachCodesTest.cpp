@@ -96,7 +96,7 @@ TEST(PossibleCodes, EqualTheBruteForceCountInEverySmallConfiguration) {
                             const std::string where = describe(c, clues);
                             for (const CountingMethod method :
                                  {CountingMethod::Automatic, CountingMethod::ByContents,
-                                  CountingMethod::ByPositions}) {
+                                  CountingMethod::ByPositions, CountingMethod::ByCubes}) {
                                 const PossibleCodes possible(c, clues, {}, method);
                                 ASSERT_EQ(possible.count(), left.size())
                                     << where << " method " << int(method);
@@ -120,7 +120,8 @@ TEST(PossibleCodes, EqualTheBruteForceCountInEverySmallConfiguration) {
                                 std::count_if(left.begin(), left.end(),
                                               [&](const CodeCubes& x) { return holds(fixed, x); }));
                             for (const CountingMethod method :
-                                 {CountingMethod::ByContents, CountingMethod::ByPositions})
+                                 {CountingMethod::ByContents, CountingMethod::ByPositions,
+                                  CountingMethod::ByCubes})
                                 ASSERT_EQ(PossibleCodes(c, clues, fixed, method).count(), withFixed)
                                     << where;
 
