@@ -1221,7 +1221,7 @@ private:
         int cube = -1;
         std::vector<int> members;
         int row = -1;
-        int followed = -1; // the row among the followed ones, when the group hits at home
+        bool hitting = false; // the group's cubes hit at home
         unsigned homes = 0;
         std::array<int, maxPositions> ownerAt{}; // the member at home there, or -1
         const GroupTable* ways = nullptr;
@@ -1244,7 +1244,14 @@ private:
     bool reachable(int j, const Bytes& need, int used) const;
     // Bounds on what turns j.. can give, without the search.
     bool needsBounded(int j, const Bytes& need, int used) const;
-    bool hitsBounded(int j, const Bytes& hits, unsigned taken) const;
+    bool hitsBounded(int j, const Bytes& need, const Bytes& hits, unsigned taken) const;
+    // Counts kept per followed row (Setup) kept per row instead, so that a
+    // row's hits and cubes in common share a byte.
+    Bytes byRow(const Bytes& followed) const {
+        Bytes b;
+        for (int t = 0; t < setup_->followed; ++t) b.add(rowOf_[size_t(t)], followed.get(t));
+        return b;
+    }
     // Calls visit(child, move) for every way turn j may fill s that leaves
     // a state still able to end well.
     template <typename Visit>
@@ -1274,6 +1281,10 @@ private:
     // followed row (bit f of the row's byte); the positions they may take.
     std::vector<Bytes> least_, most_, hitPlaces_;
     std::vector<unsigned> reach_;
+    // Per turn j and set of taken free positions: the most hits the
+    // positions left can give (each the most rows one cube there hits).
+    std::vector<std::array<std::uint8_t, 256>> hitRoom_;
+    std::array<int, maxClues> rowOf_{}; // per followed row, the row
     // Per turn j and set of taken free positions: as many taken of each kind
     // of position that the turns j.. cannot tell apart, the first ones of
     // each kind (as many codes follow from either).
@@ -1390,7 +1401,7 @@ void ByCubes::chooseTurns() {
                 turn.members.push_back(k);
             }
             if (turn.members.empty()) continue;
-            if (group == Hitting) turn.followed = e.followedAs[size_t(r)];
+            turn.hitting = group == Hitting;
             turn.ways = &groupTable(int(turn.members.size()), e.once);
             turns_.push_back(std::move(turn));
         }
@@ -1422,7 +1433,7 @@ void ByCubes::chooseTurns() {
         turn.hitsOf.assign(size_t(all_) + 1, Bytes{});
         for (unsigned m = 1; m <= all_; ++m)
             turn.hitsOf[m] = turn.hitsOf[m & (m - 1)] +
-                             e.hitsAt[size_t(std::countr_zero(m))][size_t(turn.cube)];
+                             byRow(e.hitsAt[size_t(std::countr_zero(m))][size_t(turn.cube)]);
     }
 }
 
@@ -1443,15 +1454,19 @@ bool ByCubes::needsBounded(int j, const Bytes& need, int used) const {
     return true;
 }
 
-bool ByCubes::hitsBounded(int j, const Bytes& hits, unsigned taken) const {
+bool ByCubes::hitsBounded(int j, const Bytes& need, const Bytes& hits, unsigned taken) const {
     const Setup& e = *setup_;
     const size_t t = size_t(j);
     // Every free position left is taken by a later turn or by a cube no
     // clue names, and every hit still needed has a place.
     if (e.otherCubes.empty() && (all_ & ~taken & ~reach_[t]) != 0) return false;
     if (e.followed == 0) return true;
+    // A hit is a cube in common too; the positions left give each row at
+    // most its places to hit, and all rows together at most their room.
+    if (!hits.atMost(need)) return false;
     const std::uint64_t open = std::uint64_t(~taken & 0xffu) * 0x0101010101010101ull;
-    return hits.atMost((hitPlaces_[t] & Bytes{{open, open}}).bitCounts());
+    if (!hits.atMost((hitPlaces_[t] & Bytes{{open, open}}).bitCounts())) return false;
+    return Setup::sumOver(hits, Bytes{{~0ull, ~0ull}}) <= hitRoom_[t][taken];
 }
 
 bool ByCubes::reachable(int j, const Bytes& need, int used) const {
@@ -1497,6 +1512,8 @@ void ByCubes::count(const Setup& setup) {
     setup_ = &setup;
     const Setup& e = setup;
     all_ = (1u << e.free) - 1;
+    for (int r = 0; r < e.rows; ++r)
+        if (e.followedAs[size_t(r)] >= 0) rowOf_[size_t(e.followedAs[size_t(r)])] = r;
     chooseTurns();
 
     const size_t turns = turns_.size();
@@ -1513,7 +1530,7 @@ void ByCubes::count(const Setup& setup) {
         if (turn.cube < 0) {
             for (int k : turn.members) {
                 most_[j] = most_[j] + e.common[size_t(k)][1];
-                hitPlaces_[j] = hitPlaces_[j] + e.homes[size_t(k)];
+                hitPlaces_[j] = hitPlaces_[j] + byRow(e.homes[size_t(k)]);
             }
             reach_[j] |= all_;
             continue;
@@ -1523,8 +1540,27 @@ void ByCubes::count(const Setup& setup) {
         least_[j] = least_[j] + e.common[size_t(k)][size_t(std::min(d, e.cap[size_t(k)]))];
         most_[j] = most_[j] + e.common[size_t(k)][size_t(e.cap[size_t(k)])];
         if (!(e.once && d > 0)) {
-            hitPlaces_[j] = hitPlaces_[j] + e.homes[size_t(k)];
+            hitPlaces_[j] = hitPlaces_[j] + byRow(e.homes[size_t(k)]);
             reach_[j] |= e.placesOf[size_t(k)];
+        }
+    }
+    hitRoom_.assign(turns + 1, {});
+    std::array<int, maxPositions> hitRows{};
+    for (size_t j = turns; j-- > 0;) {
+        const Turn& turn = turns_[j];
+        for (int f = 0; f < e.free; ++f) {
+            int rows = 0;
+            if (turn.cube < 0)
+                rows = turn.hitting && (turn.homes >> f & 1);
+            else if (!(e.once && e.decidedCopies[size_t(turn.cube)] > 0))
+                rows = Setup::sumOver(turn.hitsOf[1u << f], Bytes{{~0ull, ~0ull}});
+            hitRows[size_t(f)] = std::max(hitRows[size_t(f)], rows);
+        }
+        for (unsigned m = 0; m <= all_; ++m) {
+            int room = 0;
+            for (int f = 0; f < e.free; ++f)
+                if (!(m >> f & 1)) room += hitRows[size_t(f)];
+            hitRoom_[j][m] = std::uint8_t(room);
         }
     }
     alike_.resize(turns + 1);
@@ -1577,8 +1613,8 @@ void ByCubes::count(const Setup& setup) {
             (e.once ? (others >= std::uint64_t(m) ? others - std::uint64_t(m - 1) : 0) : others);
 
     root_.need = e.totals;
-    root_.hits = e.hitsToFind;
-    if (!hitsBounded(0, root_.hits, 0) || !reachable(0, root_.need, 0)) return;
+    root_.hits = byRow(e.hitsToFind);
+    if (!hitsBounded(0, root_.need, root_.hits, 0) || !reachable(0, root_.need, 0)) return;
     total_ = value(0, root_);
 }
 
@@ -1595,10 +1631,11 @@ void ByCubes::expand(int j, const State& s, Visit&& visit) const {
         const unsigned open = all_ & ~s.taken;
         const int g = int(turn.members.size());
         const int most = std::min(s.need.get(turn.row), g);
-        const int hitsLeft = turn.followed >= 0 ? s.hits.get(turn.followed) : 0;
+        const int hitsLeft = turn.hitting ? s.hits.get(turn.row) : 0;
         child = s;
         move = {};
-        if (hitsBounded(j + 1, child.hits, child.taken) && reachable(j + 1, child.need, used))
+        if (hitsBounded(j + 1, child.need, child.hits, child.taken) &&
+            reachable(j + 1, child.need, used))
             visit(child, move);
         for (int n = 1; n <= sets.size[open]; ++n)
             for (int c = e.once ? n : 1; c <= std::min(n, most); ++c) {
@@ -1614,8 +1651,8 @@ void ByCubes::expand(int j, const State& s, Visit&& visit) const {
                         const std::uint32_t ways = turn.ways->get(a, n - a, c, h);
                         if (ways == 0) continue;
                         child.hits = s.hits;
-                        if (h > 0) child.hits.add(turn.followed, -h);
-                        if (!hitsBounded(j + 1, child.hits, child.taken)) continue;
+                        if (h > 0) child.hits.add(turn.row, -h);
+                        if (!hitsBounded(j + 1, child.need, child.hits, child.taken)) continue;
                         move = {m, ways, c, h};
                         visit(child, move);
                     }
@@ -1642,7 +1679,7 @@ void ByCubes::expand(int j, const State& s, Visit&& visit) const {
             child.hits = s.hits - h;
             child.taken = s.taken | m;
             move.positions = m;
-            if (hitsBounded(j + 1, child.hits, child.taken)) visit(child, move);
+            if (hitsBounded(j + 1, child.need, child.hits, child.taken)) visit(child, move);
         }
     }
 }
