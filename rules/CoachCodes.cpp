@@ -6,7 +6,6 @@
 #include <atomic>
 #include <bit>
 #include <cassert>
-#include <limits>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -424,25 +423,6 @@ Setup::Setup(const GameConfig& config, std::span<const Clue> clues, const CodeCu
 // share them), so their states are not kept.
 constexpr int unsharedDepths = 2;
 
-// Beyond this many contents the positions count faster. Few rows leave
-// many contents, and the positions of few rows lead to few dead ends; many
-// rows the other way round. (Measured at 8 positions and 25 cubes.)
-std::size_t contentsLimit(int rows) {
-    switch (rows) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-        return 1000;
-    case 4:
-        return 5000;
-    case 5:
-        return 30000;
-    default:
-        return std::numeric_limits<std::size_t>::max();
-    }
-}
-
 // From this many contents on, their arrangements are counted on several
 // threads.
 constexpr std::size_t parallelFrom = 1000;
@@ -461,8 +441,7 @@ int countingThreads() {
 // contents, which is where the positions alone would follow many dead ends.
 class ByContents {
 public:
-    // Gives up (returns false) when more than `limit` contents fit the totals.
-    bool count(const Setup& setup, std::size_t limit);
+    void count(const Setup& setup);
     std::uint64_t total() const { return total_; }
     std::size_t states() const {
         std::size_t n = contents_.size();
@@ -491,7 +470,7 @@ private:
         int memo = 0;             // the table its arrangements were counted in
     };
 
-    bool search(int k, Rest& rest, Bytes sum, std::size_t limit);
+    void search(int k, Rest& rest, Bytes sum);
     bool place(int f, const Rest& s, int k, Rest& child) const;
     template <typename Visit>
     void expand(int f, const Rest& s, Visit&& visit) const;
@@ -514,7 +493,7 @@ private:
     std::uint64_t total_ = 0;
 };
 
-bool ByContents::count(const Setup& setup, std::size_t limit) {
+void ByContents::count(const Setup& setup) {
     setup_ = &setup;
     const Setup& e = setup;
     for (int k = e.named - 1; k >= 0; --k) {
@@ -523,7 +502,7 @@ bool ByContents::count(const Setup& setup, std::size_t limit) {
     }
     Rest rest;
     rest.hits = e.hitsToFind;
-    if (!search(0, rest, Bytes{}, limit)) return false;
+    search(0, rest, Bytes{});
     // The contents share few arrangements, so they are counted on several
     // threads, each with a table of its own, when there are many.
     const std::size_t n = found_.size();
@@ -557,22 +536,20 @@ bool ByContents::count(const Setup& setup, std::size_t limit) {
         total_ += codes;
         contents_.push_back({found_[i], weights[i], total_, table[i]});
     }
-    return true;
 }
 
 // The counts of named cubes k.., each within what the rows allow.
-bool ByContents::search(int k, Rest& rest, Bytes sum, std::size_t limit) {
+void ByContents::search(int k, Rest& rest, Bytes sum) {
     const Setup& e = *setup_;
     if (k == e.named) {
-        if (!(sum == e.totals)) return true;
+        if (!(sum == e.totals)) return;
         rest.hitPlaces = Bytes{};
         for (int j = 0; j < e.named; ++j)
             if (rest.get(j) > 0) rest.hitPlaces = rest.hitPlaces + e.homes[size_t(j)];
-        if (!e.hitsPossible(rest.hits, rest.hitPlaces, 0)) return true;
-        if (e.free - rest.namedLeft > 0 && e.otherCubes.empty()) return true;
-        if (found_.size() >= limit) return false;
+        if (!e.hitsPossible(rest.hits, rest.hitPlaces, 0)) return;
+        if (e.free - rest.namedLeft > 0 && e.otherCubes.empty()) return;
         found_.push_back(rest);
-        return true;
+        return;
     }
     const int d = e.decidedCopies[size_t(k)];
     const int room = std::popcount(e.placesOf[size_t(k)]);
@@ -584,12 +561,10 @@ bool ByContents::search(int k, Rest& rest, Bytes sum, std::size_t limit) {
         if (!(e.totals - next).atMost(supply_[size_t(k) + 1])) continue;
         rest.copies[size_t(k >> 4)] += std::uint64_t(n) << ((k & 15) * 4);
         rest.namedLeft += n;
-        const bool go = search(k + 1, rest, next, limit);
+        search(k + 1, rest, next);
         rest.copies[size_t(k >> 4)] -= std::uint64_t(n) << ((k & 15) * 4);
         rest.namedLeft -= n;
-        if (!go) return false;
     }
-    return true;
 }
 
 bool ByContents::place(int f, const Rest& s, int k, Rest& child) const {
@@ -723,367 +698,6 @@ void ByContents::forEach(const std::function<bool(const CodeCubes&)>& visit) con
         CodeCubes code = setup_->decided;
         visitAll(0, c.rest, memos_[size_t(c.memo)], code, visit, go);
         if (!go) break;
-    }
-}
-
-// Counting by positions: position by position, the copies of each named
-// cube placed so far (up to what the clues can see), the hits each followed
-// row has received and the cubes in common with each row so far. Named
-// cubes that no clue tells apart from some position on (no bar and no hit
-// to follow there, the same counts in every row) are counted as one group.
-// Strong where many contents fit the totals: few rows, few named cubes.
-class ByPositions {
-public:
-    void count(const Setup& setup);
-    std::uint64_t total() const { return total_; }
-    std::size_t states() const {
-        std::size_t n = 0;
-        for (const Memo& m : memos_) n += m.size();
-        return n;
-    }
-    CodeCubes draw(sys::RandomSource& random) const;
-    void forEach(const std::function<bool(const CodeCubes&)>& visit) const;
-
-private:
-    struct Placed {
-        std::array<std::uint64_t, 2> copies{}; // 4 bits per named cube, up to its cap
-        Bytes hits;                            // still needed per followed row
-        int others = 0;                        // cubes no clue names placed (cubes once)
-        Bytes common;                          // derived: in common per row so far
-        Bytes hitPlaces;                       // derived, as in ByContents
-        int get(int k) const { return int(copies[size_t(k >> 4)] >> ((k & 15) * 4)) & 15; }
-        void set(int k, int n) {
-            std::uint64_t& w = copies[size_t(k >> 4)];
-            const int shift = (k & 15) * 4;
-            w = (w & ~(std::uint64_t(15) << shift)) | (std::uint64_t(n) << shift);
-        }
-    };
-
-    bool feasible(const Placed& s, int next) const;
-    bool place(int f, const Placed& s, int k, Placed& child) const;
-    template <typename Visit>
-    void expand(int f, const Placed& s, Visit&& visit) const;
-    Key keyOf(int f, Placed s) const;
-    std::uint64_t value(int f, const Placed& s, Memo& memo) const;
-    std::uint64_t known(int f, const Placed& s, const Memo& memo) const;
-    void visitAll(int f, const Placed& s, const Memo& memo, CodeCubes& code,
-                  const std::function<bool(const CodeCubes&)>& visit, bool& go) const;
-    // Chooses the cube at free position f of s among its ways, each worth
-    // weight * (codes of its child), in proportion; sets `next` and returns
-    // the cube.
-    template <typename Worth>
-    int choose(int f, const Placed& s, std::uint64_t pick, const CodeCubes& code, Placed& next,
-               Worth&& worth) const;
-
-    const Setup* setup_ = nullptr;
-    // Per depth f: the allowed named cubes that matter on their own at f,
-    // and the groups of alike ones (alike from f on).
-    std::vector<std::uint32_t> distinct_;
-    std::vector<std::vector<std::vector<int>>> alike_;
-    Placed root_;
-    // The ways to fill the first free position, each counted on a thread
-    // with a table of its own.
-    struct First {
-        std::uint64_t weight = 0;
-        Placed child;
-        int k = -1, group = -1;
-        std::uint64_t value = 0;
-        int memo = 0;
-    };
-    std::vector<First> first_;
-    std::vector<Memo> memos_;
-    std::uint64_t total_ = 0;
-};
-
-void ByPositions::count(const Setup& setup) {
-    setup_ = &setup;
-    const Setup& e = setup;
-    // Where each named cube stops mattering position by position.
-    std::vector<int> last(size_t(e.named), -1);
-    for (int f = 0; f < e.free; ++f)
-        for (int k = 0; k < e.named; ++k)
-            if (!(e.allowed[size_t(f)] & (1u << k)) || !(e.hitsAt[size_t(f)][size_t(k)] == Bytes{}))
-                last[size_t(k)] = f;
-    distinct_.assign(size_t(e.free) + 1, 0);
-    alike_.resize(size_t(e.free) + 1);
-    for (int f = 0; f <= e.free; ++f) {
-        std::vector<std::vector<int>> profiles;
-        for (int k = 0; k < e.named; ++k) {
-            if (last[size_t(k)] >= f) {
-                distinct_[size_t(f)] |= 1u << k;
-                continue;
-            }
-            std::vector<int> profile{e.cap[size_t(k)]};
-            for (int r = 0; r < e.rows; ++r) profile.push_back(e.held[size_t(r)][size_t(k)]);
-            const auto at = std::find(profiles.begin(), profiles.end(), profile);
-            if (at == profiles.end()) {
-                profiles.push_back(profile);
-                alike_[size_t(f)].push_back({k});
-            } else {
-                alike_[size_t(f)][size_t(at - profiles.begin())].push_back(k);
-            }
-        }
-    }
-    root_.hits = e.hitsToFind;
-    for (int k = 0; k < e.named; ++k) {
-        const int n = std::min(e.decidedCopies[size_t(k)], e.cap[size_t(k)]);
-        root_.set(k, n);
-        root_.common = root_.common + e.common[size_t(k)][size_t(n)];
-        if (!e.once || e.decidedCopies[size_t(k)] == 0)
-            root_.hitPlaces = root_.hitPlaces + e.homes[size_t(k)];
-    }
-    if (!feasible(root_, 0)) return;
-    if (e.free == 0) {
-        total_ = 1;
-        return;
-    }
-    expand(0, root_, [&](std::uint64_t weight, const Placed& child, int k, int group) {
-        first_.push_back({weight, child, k, group, 0, 0});
-    });
-    // Large games are counted on several threads, the ways to fill the
-    // first position shared out as the threads come free.
-    const int threads =
-        e.free >= 6 && e.named >= 10 ? std::min(countingThreads(), int(first_.size())) : 1;
-    memos_.resize(size_t(std::max(threads, 1)));
-    std::atomic<size_t> next = 0;
-    auto work = [&](int t) {
-        for (size_t i; (i = next++) < first_.size();) {
-            first_[i].value = value(1, first_[i].child, memos_[size_t(t)]);
-            first_[i].memo = t;
-        }
-    };
-    std::vector<std::thread> helpers;
-    for (int t = 1; t < threads; ++t) helpers.emplace_back(work, t);
-    work(0);
-    for (std::thread& h : helpers) h.join();
-    for (const First& w : first_) total_ += w.weight * w.value;
-}
-
-bool ByPositions::feasible(const Placed& s, int next) const {
-    const Setup& e = *setup_;
-    if (!s.common.atMost(e.totals)) return false;
-    const std::uint64_t left = std::uint64_t(e.free - next) * 0x0101010101010101ull;
-    const Bytes needed = e.totals - s.common;
-    if (!needed.atMost(Bytes{{left, left}})) return false;
-    for (const Bytes& set : e.apart)
-        if (Setup::sumOver(needed, set) > e.free - next) return false;
-    return e.hitsPossible(s.hits, s.hitPlaces, next);
-}
-
-bool ByPositions::place(int f, const Placed& s, int k, Placed& child) const {
-    const Setup& e = *setup_;
-    const int n = s.get(k);
-    if (e.once && n >= 1) return false;
-    const Bytes& h = e.hitsAt[size_t(f)][size_t(k)];
-    if (!h.atMost(s.hits)) return false;
-    child = s;
-    child.hits = child.hits - h;
-    if (n < e.cap[size_t(k)]) {
-        child.set(k, n + 1);
-        child.common =
-            child.common + e.common[size_t(k)][size_t(n) + 1] - e.common[size_t(k)][size_t(n)];
-    }
-    if (e.once) {
-        child.hitPlaces.w[0] &= ~e.homes[size_t(k)].w[0];
-        child.hitPlaces.w[1] &= ~e.homes[size_t(k)].w[1];
-    }
-    return feasible(child, f + 1);
-}
-
-// Calls visit(weight, child, k, group) for every way to fill free position
-// f: a named cube k that matters on its own (group -1), one of `weight`
-// alike cubes of group `group` placed as often as k, or, with k = -1, one
-// of `weight` cubes no clue names.
-template <typename Visit>
-void ByPositions::expand(int f, const Placed& s, Visit&& visit) const {
-    const Setup& e = *setup_;
-    Placed child;
-    for (std::uint32_t m = distinct_[size_t(f)] & e.allowed[size_t(f)]; m; m &= m - 1) {
-        const int k = std::countr_zero(m);
-        if (place(f, s, k, child)) visit(std::uint64_t(1), child, k, -1);
-    }
-    const auto& groups = alike_[size_t(f)];
-    for (int g = 0; g < int(groups.size()); ++g) {
-        std::array<int, maxPositions + 1> members{};
-        std::array<int, maxPositions + 1> firstOf{};
-        for (int k : groups[size_t(g)]) {
-            const int n = s.get(k);
-            if (members[size_t(n)]++ == 0) firstOf[size_t(n)] = k;
-        }
-        for (int n = 0; n <= maxPositions; ++n)
-            if (members[size_t(n)] > 0 && place(f, s, firstOf[size_t(n)], child))
-                visit(std::uint64_t(members[size_t(n)]), child, firstOf[size_t(n)], g);
-    }
-    const int available = int(e.otherCubes.size()) - (e.once ? s.others : 0);
-    if (available > 0) {
-        child = s;
-        if (e.once) ++child.others;
-        if (feasible(child, f + 1)) visit(std::uint64_t(available), child, -1, -1);
-    }
-}
-
-Key ByPositions::keyOf(int f, Placed s) const {
-    for (const std::vector<int>& group : alike_[size_t(f)]) {
-        if (group.size() < 2) continue;
-        std::array<int, maxCubes> n{};
-        for (size_t j = 0; j < group.size(); ++j) n[j] = s.get(group[j]);
-        std::sort(n.begin(), n.begin() + std::ptrdiff_t(group.size()), std::greater<>());
-        for (size_t j = 0; j < group.size(); ++j) s.set(group[j], n[j]);
-    }
-    return {s.copies[0], s.copies[1] | std::uint64_t(f) << 40 | std::uint64_t(s.others) << 48,
-            nibbles(s.hits)};
-}
-
-std::uint64_t ByPositions::value(int f, const Placed& s, Memo& memo) const {
-    if (f == setup_->free) return 1;
-    const Key key = keyOf(f, s);
-    if (const std::uint64_t* known = memo.find(key)) return *known;
-    std::uint64_t sum = 0;
-    expand(f, s, [&](std::uint64_t weight, const Placed& child, int, int) {
-        sum += weight * value(f + 1, child, memo);
-    });
-    memo.insert(key, sum);
-    return sum;
-}
-
-std::uint64_t ByPositions::known(int f, const Placed& s, const Memo& memo) const {
-    if (f == setup_->free) return 1;
-    const std::uint64_t* v = memo.find(keyOf(f, s));
-    return v ? *v : 0;
-}
-
-template <typename Worth>
-int ByPositions::choose(int f, const Placed& s, std::uint64_t pick, const CodeCubes& code,
-                        Placed& next, Worth&& worth) const {
-    const Setup& e = *setup_;
-    int cube = 0;
-    bool done = false;
-    expand(f, s, [&](std::uint64_t weight, const Placed& child, int k, int group) {
-        if (done) return;
-        const std::uint64_t each = worth(child);
-        if (pick >= weight * each) {
-            pick -= weight * each;
-            return;
-        }
-        done = true;
-        const int which = int(pick / each);
-        if (group >= 0) {
-            const int n = s.get(k);
-            int seen = 0;
-            for (int j : alike_[size_t(f)][size_t(group)]) {
-                if (s.get(j) != n || seen++ != which) continue;
-                place(f, s, j, next);
-                cube = e.namedCube[size_t(j)];
-                break;
-            }
-        } else {
-            next = child;
-            cube = k >= 0 ? e.namedCube[size_t(k)] : e.otherCube(code, which);
-        }
-    });
-    return cube;
-}
-
-CodeCubes ByPositions::draw(sys::RandomSource& random) const {
-    const Setup& e = *setup_;
-    CodeCubes code = e.decided;
-    if (e.free == 0) return code;
-    // The first position by the counts of its ways; the walk then stays in
-    // the table that counted the way taken.
-    auto counted = [&](const Placed& child) {
-        const Key key = keyOf(1, child);
-        return size_t(std::find_if(first_.begin(), first_.end(),
-                                   [&](const First& w) { return keyOf(1, w.child) == key; }) -
-                      first_.begin());
-    };
-    Placed s;
-    code[size_t(e.freePositions[0])] =
-        choose(0, root_, drawBelow(random, total_), code, s,
-               [&](const Placed& child) { return first_[counted(child)].value; });
-    const size_t way = counted(s);
-    const Memo& memo = memos_[size_t(first_[way].memo)];
-    for (int f = 1; f < e.free; ++f) {
-        Placed next = s;
-        code[size_t(e.freePositions[size_t(f)])] =
-            choose(f, s, drawBelow(random, known(f, s, memo)), code, next,
-                   [&](const Placed& child) { return known(f + 1, child, memo); });
-        s = next;
-    }
-    return code;
-}
-
-void ByPositions::visitAll(int f, const Placed& s, const Memo& memo, CodeCubes& code,
-                           const std::function<bool(const CodeCubes&)>& visit, bool& go) const {
-    const Setup& e = *setup_;
-    if (!go) return;
-    if (f == e.free) {
-        go = visit(code);
-        return;
-    }
-    const int i = e.freePositions[size_t(f)];
-    expand(f, s, [&](std::uint64_t, const Placed& child, int k, int group) {
-        if (!go || known(f + 1, child, memo) == 0) return;
-        if (group >= 0) {
-            const int n = s.get(k);
-            Placed own;
-            for (int j : alike_[size_t(f)][size_t(group)]) {
-                if (!go) break;
-                if (s.get(j) != n || !place(f, s, j, own)) continue;
-                code[size_t(i)] = e.namedCube[size_t(j)];
-                visitAll(f + 1, own, memo, code, visit, go);
-            }
-        } else if (k >= 0) {
-            code[size_t(i)] = e.namedCube[size_t(k)];
-            visitAll(f + 1, child, memo, code, visit, go);
-        } else {
-            for (int w = 0; go; ++w) {
-                code[size_t(i)] = 0;
-                const int cube = e.otherCube(code, w);
-                if (cube == 0) break;
-                code[size_t(i)] = cube;
-                visitAll(f + 1, child, memo, code, visit, go);
-            }
-        }
-        code[size_t(i)] = 0;
-    });
-}
-
-void ByPositions::forEach(const std::function<bool(const CodeCubes&)>& visit) const {
-    const Setup& e = *setup_;
-    CodeCubes code = e.decided;
-    if (e.free == 0) {
-        visit(code);
-        return;
-    }
-    // The first position way by way, each in the table that counted it.
-    bool go = true;
-    const int i = e.freePositions[0];
-    for (const First& w : first_) {
-        if (!go) break;
-        if (w.value == 0) continue;
-        const Memo& memo = memos_[size_t(w.memo)];
-        if (w.group >= 0) {
-            const int n = root_.get(w.k);
-            Placed own;
-            for (int j : alike_[0][size_t(w.group)]) {
-                if (!go) break;
-                if (root_.get(j) != n || !place(0, root_, j, own)) continue;
-                code[size_t(i)] = e.namedCube[size_t(j)];
-                visitAll(1, own, memo, code, visit, go);
-            }
-        } else if (w.k >= 0) {
-            code[size_t(i)] = e.namedCube[size_t(w.k)];
-            visitAll(1, w.child, memo, code, visit, go);
-        } else {
-            for (int x = 0; go; ++x) {
-                code[size_t(i)] = 0;
-                const int cube = e.otherCube(code, x);
-                if (cube == 0) break;
-                code[size_t(i)] = cube;
-                visitAll(1, w.child, memo, code, visit, go);
-            }
-        }
-        code[size_t(i)] = 0;
     }
 }
 
@@ -1963,9 +1577,8 @@ void setCountingThreads(int threads) {
 
 struct PossibleCodes::Engine {
     Setup setup;
-    std::optional<ByContents> byContents;
-    std::optional<ByPositions> byPositions;
     std::optional<ByCubes> byCubes;
+    std::optional<ByContents> byContents;
     Engine(const GameConfig& config, std::span<const Clue> clues, const CodeCubes& fixed)
         : setup(config, clues, fixed) {}
 };
@@ -1975,26 +1588,15 @@ PossibleCodes::PossibleCodes(const GameConfig& config, std::span<const Clue> clu
     : engine_(std::make_unique<Engine>(config, clues, fixed)) {
     Engine& e = *engine_;
     if (e.setup.impossible) return;
-    if (method == CountingMethod::Automatic || method == CountingMethod::ByCubes) {
-        e.byCubes.emplace();
-        e.byCubes->count(e.setup);
-        count_ = e.byCubes->total();
+    if (method == CountingMethod::ByContents) {
+        e.byContents.emplace();
+        e.byContents->count(e.setup);
+        count_ = e.byContents->total();
         return;
     }
-    if (method != CountingMethod::ByPositions) {
-        e.byContents.emplace();
-        const std::size_t limit = method == CountingMethod::ByContents
-                                      ? std::numeric_limits<std::size_t>::max()
-                                      : contentsLimit(e.setup.rows);
-        if (e.byContents->count(e.setup, limit)) {
-            count_ = e.byContents->total();
-            return;
-        }
-        e.byContents.reset();
-    }
-    e.byPositions.emplace();
-    e.byPositions->count(e.setup);
-    count_ = e.byPositions->total();
+    e.byCubes.emplace();
+    e.byCubes->count(e.setup);
+    count_ = e.byCubes->total();
 }
 
 PossibleCodes::~PossibleCodes() = default;
@@ -2004,25 +1606,20 @@ PossibleCodes& PossibleCodes::operator=(PossibleCodes&&) noexcept = default;
 std::size_t PossibleCodes::states() const {
     if (engine_->byCubes) return engine_->byCubes->states();
     if (engine_->byContents) return engine_->byContents->states();
-    if (engine_->byPositions) return engine_->byPositions->states();
     return 0;
 }
 
 CodeCubes PossibleCodes::draw(sys::RandomSource& random) const {
     assert(count_ > 0);
-    if (engine_->byCubes) return engine_->byCubes->draw(random);
-    return engine_->byContents ? engine_->byContents->draw(random)
-                               : engine_->byPositions->draw(random);
+    return engine_->byCubes ? engine_->byCubes->draw(random) : engine_->byContents->draw(random);
 }
 
 void PossibleCodes::forEach(const std::function<bool(const CodeCubes&)>& visit) const {
     if (count_ == 0) return;
     if (engine_->byCubes)
         engine_->byCubes->forEach(visit);
-    else if (engine_->byContents)
-        engine_->byContents->forEach(visit);
     else
-        engine_->byPositions->forEach(visit);
+        engine_->byContents->forEach(visit);
 }
 
 } // namespace coach
