@@ -6,6 +6,7 @@
 #include <atomic>
 #include <bit>
 #include <cassert>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -872,8 +873,12 @@ private:
     void expand(int j, const State& s, Visit&& visit) const;
     std::uint64_t value(int j, const State& s);
     std::uint64_t known(int j, const State& s) const;
+    // The codes a state after the last turn leaves: the cubes no clue
+    // names on the positions left, once every row has what it needs.
+    std::uint64_t ending(const State& s) const;
     Key keyOf(int j, const State& s) const {
-        const unsigned taken = alike_[size_t(j)][s.taken];
+        const int alike = alikeOf_[size_t(j)];
+        const unsigned taken = alike < 0 ? s.taken : alikeTables_[size_t(alike)][s.taken];
         return {nibbles(s.need), nibbles(s.hits), std::uint64_t(taken) | std::uint64_t(j) << 8};
     }
     // Every way to give a group's move its cubes, each as the cubes at the
@@ -902,7 +907,8 @@ private:
     // Per turn j and set of taken free positions: as many taken of each kind
     // of position that the turns j.. cannot tell apart, the first ones of
     // each kind (as many codes follow from either).
-    std::vector<std::array<std::uint8_t, 256>> alike_;
+    std::vector<int> alikeOf_; // -1 where all positions differ
+    std::deque<std::array<std::uint8_t, 256>> alikeTables_;
     // The ways to fill m free positions with cubes no clue names.
     std::array<std::uint64_t, maxPositions + 1> othersWays_{};
     State root_;
@@ -1044,10 +1050,11 @@ void ByCubes::chooseTurns() {
         }
     for (Turn& turn : turns_) {
         if (turn.cube < 0) continue;
+        std::array<Bytes, maxPositions> at{};
+        for (int f = 0; f < e.free; ++f) at[size_t(f)] = byRow(e.hitsAt[size_t(f)][size_t(turn.cube)]);
         turn.hitsOf.assign(size_t(all_) + 1, Bytes{});
         for (unsigned m = 1; m <= all_; ++m)
-            turn.hitsOf[m] = turn.hitsOf[m & (m - 1)] +
-                             byRow(e.hitsAt[size_t(std::countr_zero(m))][size_t(turn.cube)]);
+            turn.hitsOf[m] = turn.hitsOf[m & (m - 1)] + at[size_t(std::countr_zero(m))];
     }
 }
 
@@ -1170,54 +1177,62 @@ void ByCubes::count(const Setup& setup) {
                 rows = Setup::sumOver(turn.hitsOf[1u << f], Bytes{{~0ull, ~0ull}});
             hitRows[size_t(f)] = std::max(hitRows[size_t(f)], rows);
         }
-        for (unsigned m = 0; m <= all_; ++m) {
-            int room = 0;
-            for (int f = 0; f < e.free; ++f)
-                if (!(m >> f & 1)) room += hitRows[size_t(f)];
-            hitRoom_[j][m] = std::uint8_t(room);
+        for (unsigned m = all_; m-- > 0;) {
+            const int f = std::countr_one(m);
+            hitRoom_[j][m] = std::uint8_t(hitRoom_[j][m | 1u << f] + hitRows[size_t(f)]);
         }
     }
-    alike_.resize(turns + 1);
-    for (size_t j = 0; j <= turns; ++j) {
-        // Positions alike for the turns j..: the same cubes allowed there and
-        // the same hits given, or for a group both homes or neither.
-        auto same = [&](int f, int g) {
-            for (size_t t = j; t < turns; ++t) {
-                const Turn& turn = turns_[t];
-                if (turn.cube < 0) {
-                    if ((turn.homes >> f & 1) != (turn.homes >> g & 1)) return false;
-                    continue;
-                }
+    // Positions alike for the turns j..: the same cubes allowed there and
+    // the same hits given, or for a group both homes or neither. Going back
+    // from the last turn, each turn can only part positions alike so far.
+    alikeOf_.assign(turns + 1, -1);
+    std::array<int, maxPositions> kind{}; // the first position of each one's kind
+    for (int f = 0; f < e.free; ++f) kind[size_t(f)] = 0;
+    for (size_t j = turns + 1; j-- > 0;) {
+        if (j < turns) {
+            const Turn& turn = turns_[j];
+            auto same = [&](int f, int g) {
+                if (turn.cube < 0) return (turn.homes >> f & 1) == (turn.homes >> g & 1);
                 const int k = turn.cube;
-                if ((e.placesOf[size_t(k)] >> f & 1) != (e.placesOf[size_t(k)] >> g & 1) ||
-                    !(e.hitsAt[size_t(f)][size_t(k)] == e.hitsAt[size_t(g)][size_t(k)]))
-                    return false;
+                return (e.placesOf[size_t(k)] >> f & 1) == (e.placesOf[size_t(k)] >> g & 1) &&
+                       e.hitsAt[size_t(f)][size_t(k)] == e.hitsAt[size_t(g)][size_t(k)];
+            };
+            std::array<int, maxPositions> parted{};
+            for (int f = 0; f < e.free; ++f) {
+                parted[size_t(f)] = f;
+                for (int g = 0; g < f; ++g)
+                    if (kind[size_t(g)] == kind[size_t(f)] && parted[size_t(g)] == g &&
+                        same(f, g)) {
+                        parted[size_t(f)] = g;
+                        break;
+                    }
             }
-            return true;
-        };
-        std::array<int, maxPositions> kind{};
-        for (int f = 0; f < e.free; ++f) {
-            kind[size_t(f)] = f;
-            for (int g = 0; g < f; ++g)
-                if (same(f, g)) {
-                    kind[size_t(f)] = g;
-                    break;
-                }
+            if (parted == kind) {
+                alikeOf_[j] = alikeOf_[j + 1];
+                continue;
+            }
+            kind = parted;
         }
+        bool alone = true;
+        for (int f = 0; f < e.free; ++f) alone &= kind[size_t(f)] == f;
+        if (alone) continue;
+        // The same number taken of each kind, the first ones of the kind.
+        std::array<unsigned, maxPositions> ofKind{};
+        for (int f = 0; f < e.free; ++f) ofKind[size_t(kind[size_t(f)])] |= 1u << f;
+        std::array<std::uint8_t, 256>& table = alikeTables_.emplace_back();
         for (unsigned m = 0; m <= all_; ++m) {
             unsigned canonical = 0;
             for (int f = 0; f < e.free; ++f) {
                 if (kind[size_t(f)] != f) continue;
-                int taken = 0;
-                for (int g = f; g < e.free; ++g) taken += kind[size_t(g)] == f && (m >> g & 1);
-                for (int g = f; g < e.free && taken > 0; ++g)
-                    if (kind[size_t(g)] == f) {
-                        canonical |= 1u << g;
-                        --taken;
-                    }
+                unsigned members = ofKind[size_t(f)];
+                for (int taken = std::popcount(m & members); taken > 0; --taken) {
+                    canonical |= members & (~members + 1);
+                    members &= members - 1;
+                }
             }
-            alike_[j][m] = std::uint8_t(canonical);
+            table[m] = std::uint8_t(canonical);
         }
+        alikeOf_[j] = int(alikeTables_.size()) - 1;
     }
     const std::uint64_t others = e.otherCubes.size();
     othersWays_[0] = 1;
@@ -1298,9 +1313,13 @@ void ByCubes::expand(int j, const State& s, Visit&& visit) const {
     }
 }
 
+std::uint64_t ByCubes::ending(const State& s) const {
+    if (!(s.need == Bytes{}) || !(s.hits == Bytes{})) return 0;
+    return othersWays_[size_t(setup_->free - smallSets().size[s.taken])];
+}
+
 std::uint64_t ByCubes::value(int j, const State& s) {
-    const Setup& e = *setup_;
-    if (j == int(turns_.size())) return othersWays_[size_t(e.free - smallSets().size[s.taken])];
+    if (j == int(turns_.size())) return ending(s);
     const Key key = keyOf(j, s);
     if (const std::uint64_t* v = memo_.find(key)) return *v;
     std::uint64_t sum = 0;
@@ -1312,8 +1331,7 @@ std::uint64_t ByCubes::value(int j, const State& s) {
 }
 
 std::uint64_t ByCubes::known(int j, const State& s) const {
-    const Setup& e = *setup_;
-    if (j == int(turns_.size())) return othersWays_[size_t(e.free - smallSets().size[s.taken])];
+    if (j == int(turns_.size())) return ending(s);
     const std::uint64_t* v = memo_.find(keyOf(j, s));
     return v ? *v : 0;
 }
