@@ -724,7 +724,7 @@ public:
         const int own = x - q > 0 ? 0 : 1;
         const int x0 = x - 1, q0 = q - own;
         std::uint64_t ways = 0;
-        if (!once_) ways += std::uint64_t(u - own) * homes(x0, q0, u); // a used cube
+        if (!once_) ways += std::uint64_t(u - own) * homes(x0, q0, u);  // a used cube
         ways += std::uint64_t(x0 - q0) * homes(x0, q0 + 1, u + 1);      // another home's own cube
         ways += std::uint64_t(g_ - u - (x - q)) * homes(x0, q0, u + 1); // a cube no home left owns
         v = ways;
@@ -787,8 +787,8 @@ const GroupTable& groupTable(int g, bool once) {
                 const GroupWays ways(g, once, c, b);
                 for (int a = 0; a <= g && a + b <= maxPositions; ++a)
                     for (int h = 0; h <= a && h <= c; ++h)
-                        t.ways[size_t(((a * 9 + b) * 9 + c) * 9 + h)] = std::uint32_t(
-                            GroupWays::choose(a, h) * ways.homes(a - h, 0, h));
+                        t.ways[size_t(((a * 9 + b) * 9 + c) * 9 + h)] =
+                            std::uint32_t(GroupWays::choose(a, h) * ways.homes(a - h, 0, h));
             }
     });
     return tables[at];
@@ -883,8 +883,9 @@ private:
     }
     // Every way to give a group's move its cubes, each as the cubes at the
     // free positions (0 elsewhere), until `visit` returns false.
-    bool forEachGroupFill(const Turn& turn, const Move& move,
-                          const std::function<bool(const std::array<int, maxPositions>&)>& visit) const;
+    bool
+    forEachGroupFill(const Turn& turn, const Move& move,
+                     const std::function<bool(const std::array<int, maxPositions>&)>& visit) const;
     std::array<int, maxPositions> drawGroupFill(const Turn& turn, const Move& move,
                                                 sys::RandomSource& random) const;
     void visitAll(int j, const State& s, CodeCubes& code,
@@ -1051,7 +1052,8 @@ void ByCubes::chooseTurns() {
     for (Turn& turn : turns_) {
         if (turn.cube < 0) continue;
         std::array<Bytes, maxPositions> at{};
-        for (int f = 0; f < e.free; ++f) at[size_t(f)] = byRow(e.hitsAt[size_t(f)][size_t(turn.cube)]);
+        for (int f = 0; f < e.free; ++f)
+            at[size_t(f)] = byRow(e.hitsAt[size_t(f)][size_t(turn.cube)]);
         turn.hitsOf.assign(size_t(all_) + 1, Bytes{});
         for (unsigned m = 1; m <= all_; ++m)
             turn.hitsOf[m] = turn.hitsOf[m & (m - 1)] + at[size_t(std::countr_zero(m))];
@@ -1323,9 +1325,8 @@ std::uint64_t ByCubes::value(int j, const State& s) {
     const Key key = keyOf(j, s);
     if (const std::uint64_t* v = memo_.find(key)) return *v;
     std::uint64_t sum = 0;
-    expand(j, s, [&](const State& child, const Move& move) {
-        sum += move.ways * value(j + 1, child);
-    });
+    expand(j, s,
+           [&](const State& child, const Move& move) { sum += move.ways * value(j + 1, child); });
     memo_.insert(key, sum);
     return sum;
 }
@@ -1512,7 +1513,8 @@ CodeCubes ByCubes::draw(sys::RandomSource& random) const {
         } else if (chosen.positions != 0) {
             const std::array<int, maxPositions> cubes = drawGroupFill(turn, chosen, random);
             for (int f = 0; f < e.free; ++f)
-                if (cubes[size_t(f)] != 0) code[size_t(e.freePositions[size_t(f)])] = cubes[size_t(f)];
+                if (cubes[size_t(f)] != 0)
+                    code[size_t(e.freePositions[size_t(f)])] = cubes[size_t(f)];
         }
         s = next;
     }
@@ -1563,7 +1565,8 @@ void ByCubes::visitAll(int j, const State& s, CodeCubes& code,
         if (!go || known(j + 1, child) == 0) return;
         auto place = [&](const std::array<int, maxPositions>& cubes) {
             for (int f = 0; f < e.free; ++f)
-                if (move.positions >> f & 1) code[size_t(e.freePositions[size_t(f)])] = cubes[size_t(f)];
+                if (move.positions >> f & 1)
+                    code[size_t(e.freePositions[size_t(f)])] = cubes[size_t(f)];
             visitAll(j + 1, child, code, visit, go);
             for (int f = 0; f < e.free; ++f)
                 if (move.positions >> f & 1) code[size_t(e.freePositions[size_t(f)])] = 0;

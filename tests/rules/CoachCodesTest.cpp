@@ -214,8 +214,7 @@ TEST(PossibleCodes, CountTheCubesOfOneRowAsAGroup) {
         const std::string where = describe(c, clues);
         const PossibleCodes possible(c, clues, k.fixed);
         ASSERT_EQ(possible.count(), left.size()) << where;
-        EXPECT_EQ(PossibleCodes(c, clues, k.fixed, CountingMethod::ByContents).count(),
-                  left.size())
+        EXPECT_EQ(PossibleCodes(c, clues, k.fixed, CountingMethod::ByContents).count(), left.size())
             << where;
         std::set<CodeCubes> listed;
         possible.forEach([&](const CodeCubes& code) { return listed.insert(code).second; });
