@@ -3,10 +3,8 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <bit>
 #include <cassert>
-#include <deque>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -428,10 +426,9 @@ constexpr int unsharedDepths = 2;
 // threads.
 constexpr std::size_t parallelFrom = 1000;
 
-std::atomic<int> threadsForCounting = 4;
-
+// Up to four threads for one count.
 int countingThreads() {
-    return std::clamp(int(std::thread::hardware_concurrency()), 1, threadsForCounting.load());
+    return std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
 }
 
 // Counting by contents: first the counts of the named cubes in the free
@@ -828,7 +825,7 @@ public:
 private:
     struct State {
         Bytes need;         // cubes in common each row still needs
-        Bytes hits;         // hits each followed row still needs
+        Bytes hits;         // hits each row still needs (0 but in followed rows)
         unsigned taken = 0; // free positions taken (bit f)
     };
     // One turn: a named cube, or a group of cubes of one row.
@@ -909,11 +906,13 @@ private:
     // of position that the turns j.. cannot tell apart, the first ones of
     // each kind (as many codes follow from either).
     std::vector<int> alikeOf_; // -1 where all positions differ
-    std::deque<std::array<std::uint8_t, 256>> alikeTables_;
+    std::vector<std::array<std::uint8_t, 256>> alikeTables_;
     // The ways to fill m free positions with cubes no clue names.
     std::array<std::uint64_t, maxPositions + 1> othersWays_{};
     State root_;
     Memo memo_;
+    // Filled while counting; drawing and listing ask it only what counting
+    // asked.
     mutable Memo reachable_;
     std::uint64_t total_ = 0;
 };
@@ -990,9 +989,9 @@ void ByCubes::chooseTurns() {
     }
 
     // Row by row: the cubes of each row that no earlier row holds, those
-    // that matter on their own first, then the row's groups. The rows go
-    // from the last played back, each then the one with the fewest cubes
-    // not yet taken.
+    // that matter on their own first, then the row's groups. Each next row
+    // is the one with the fewest cubes not yet taken, the later played on a
+    // tie (so the last played goes first).
     std::vector<bool> rowDone(size_t(e.rows), false), cubeDone(size_t(e.named), false);
     auto add = [&](int r) {
         for (int k = 0; k < e.named; ++k)
@@ -1591,10 +1590,6 @@ void ByCubes::forEach(const std::function<bool(const CodeCubes&)>& visit) const 
 }
 
 } // namespace
-
-void setCountingThreads(int threads) {
-    threadsForCounting = std::clamp(threads, 1, 4);
-}
 
 struct PossibleCodes::Engine {
     Setup setup;

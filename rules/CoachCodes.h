@@ -96,10 +96,6 @@ private:
     std::uint64_t count_ = 0;
 };
 
-// How many threads a large count by contents may use, 1..4 (4 unless set):
-// a caller that counts on several threads of its own gives each one.
-void setCountingThreads(int threads);
-
 // A uniform integer in 0..n-1 for n up to 2^62, made of the source's draws.
 std::uint64_t drawBelow(sys::RandomSource& random, std::uint64_t n);
 
