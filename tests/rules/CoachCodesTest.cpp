@@ -181,7 +181,7 @@ TEST(PossibleCodes, CountTheLargestGamesWithoutListingThem) {
 
 // The cubes that one row holds once each and no other row are counted as
 // groups: rows of cubes in turn (barred at home after no hit, hitting at
-// home after some), with a mixed row, and with part of a row fixed on
+// home after some), with a mixed row, and with part of a row fixed, also on
 // their homes; each against every code of the game.
 TEST(PossibleCodes, CountTheCubesOfOneRowAsAGroup) {
     struct Case {
@@ -193,12 +193,14 @@ TEST(PossibleCodes, CountTheCubesOfOneRowAsAGroup) {
     const std::vector<Case> cases = {
         {false, false, {1, 6, 6, 2, 8}, {{1, 2, 3, 4, 5}, {6, 7, 8, 1, 2}}, {}},
         {false, false, {3, 3, 7, 7, 1}, {{1, 2, 3, 4, 5}, {6, 7, 8, 1, 2}}, {0, 0, 0, 6, 0}},
-        {false, false, {8, 7, 6, 8, 7}, {{1, 2, 3, 4, 5}, {2, 6, 7, 8, 8}}, {1, 0, 0, 0, 0}},
         {false, false, {2, 1, 4, 3, 5}, {{1, 2, 3, 4, 5}}, {0, 0, 3, 0, 0}},
         {false, true, {1, 6, 6, 2, 8}, {{1, 2, 3, 4, 5}, {6, 7, 8, 1, 2}}, {0, 4, 0, 0, 0}},
         {true, false, {5, 1, 7, 2, 8}, {{1, 2, 3, 4, 5}, {6, 7, 8, 1, 2}}, {}},
         {true, false, {2, 4, 6, 8, 1}, {{1, 2, 3, 4, 5}, {3, 6, 7, 8, 4}}, {0, 0, 5, 0, 0}},
         {true, true, {4, 3, 6, 1, 7}, {{1, 2, 3, 4, 5}, {6, 7, 8, 1, 2}}, {0, 0, 0, 0, 7}},
+        // Homes fixed: cubes of a row of their own that nothing is known of.
+        {false, true, {2, 1, 6, 2, 8}, {{1, 2, 3, 4, 5}, {1, 3, 7, 6, 3}}, {0, 0, 1, 8, 1}},
+        {true, false, {4, 7, 2, 3, 6}, {{1, 2, 3, 4, 5}, {7, 4, 1, 6, 8}}, {0, 0, 0, 5, 7}},
     };
     sys::SeededRandom random(5);
     for (const Case& k : cases) {
@@ -213,6 +215,7 @@ TEST(PossibleCodes, CountTheCubesOfOneRowAsAGroup) {
                 left.insert(code);
         const std::string where = describe(c, clues);
         const PossibleCodes possible(c, clues, k.fixed);
+        ASSERT_FALSE(left.empty()) << where;
         ASSERT_EQ(possible.count(), left.size()) << where;
         EXPECT_EQ(PossibleCodes(c, clues, k.fixed, CountingMethod::ByContents).count(), left.size())
             << where;
