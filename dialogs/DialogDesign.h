@@ -12,7 +12,8 @@
 #pragma once
 
 #include "dialogs/LanguageView.h"
-#include "platform/Jpeg.h"
+#include "platform/DesignColour.h"
+#include "platform/DesignPicture.h"
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
 #include "settings/LanguageTargets.h"
@@ -73,7 +74,9 @@ struct Control {
     int maxLength = 0; // an edit field's, 0 for Qt's default
     platform::Panel::Bevel outer = platform::Panel::Bevel::Raised;
     platform::Panel::Bevel inner = platform::Panel::Bevel::None;
-    const char* picture = nullptr; // a label's JPEG resource, scaled to its place
+    // A picture label's design-size JPEG resource (platform/DesignPicture.h),
+    // as large as its place.
+    const char* picture = nullptr;
 };
 
 namespace detail {
@@ -102,6 +105,9 @@ W* made(QWidget* parent, const Control<D>& row) {
     } else if constexpr (std::is_same_v<W, QLabel>) {
         w = new QLabel(utf8(row.text), parent);
         w->setTextFormat(Qt::PlainText);
+    } else if constexpr (std::is_same_v<W, platform::PictureLabel>) {
+        w = new W(parent);
+        w->setPicture(utf8(row.picture));
     } else {
         // A dialog's own kind of panel, which draws what it shows itself, is
         // made as a panel is.
@@ -125,20 +131,11 @@ W* made(QWidget* parent, const Control<D>& row) {
             underlined.setUnderline(true);
             w->setFont(underlined);
         }
-        if (row.colour != 0) {
-            QPalette p = w->palette();
-            p.setColor(QPalette::WindowText, QColor(row.colour));
-            w->setPalette(p);
-        }
+        if (row.colour != 0) platform::setDesignTextColour(w, QColor(row.colour));
         if (row.flags & AlignRight) w->setAlignment(Qt::AlignRight | Qt::AlignTop);
         if (row.flags & WordWrap) {
             w->setWordWrap(true);
             w->setAlignment((w->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
-        }
-        if (row.picture) {
-            w->setPixmap(
-                QPixmap::fromImage(platform::loadJpegResource(QString::fromLatin1(row.picture))));
-            w->setScaledContents(true);
         }
         if (row.rect.width() == 0) {
             w->move(row.rect.topLeft());

@@ -2,6 +2,7 @@
 #include "dialogs/Poradca.h"
 
 #include "dialogs/DialogDesign.h"
+#include "platform/DesignColour.h"
 #include "settings/LanguageTexts.h"
 
 #include <QCheckBox>
@@ -243,9 +244,7 @@ QString expectedCodes(double codes, const QString& separator) {
 }
 
 void setColour(QLabel* label, QRgb colour) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, QColor(colour));
-    label->setPalette(p);
+    platform::setDesignTextColour(label, QColor(colour));
 }
 
 QString superscript(int n) {
@@ -353,7 +352,7 @@ void CoachCubes::drawCubes(QPainter& painter, QPoint topLeft, const CodeCubes& c
             face.setPixelSize(--pixels);
         }
         painter.setFont(face);
-        painter.setPen(Qt::black);
+        painter.setPen(platform::designTextOn(QColor(Qt::black), buttonFace()));
         painter.drawText(r, Qt::AlignCenter, number);
     }
 }
@@ -513,6 +512,7 @@ Tfrm_Poradca::Tfrm_Poradca(QWidget* parent)
     setObjectName(QStringLiteral("frm_Poradca"));
     setWindowTitle(QStringLiteral("  Poradca"));
     setFixedSize(clientSize);
+    platform::followButtonFace(this);
     languageView_.addWindow(LanguageComponent::frm_Poradca, this);
     form::buildDialog<Tfrm_Poradca>(*this, design, languageView_);
 
