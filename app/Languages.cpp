@@ -4,6 +4,7 @@
 
 #include "app/Hlavny.h"
 
+#include "app/CoachCommands.h"
 #include "app/HelpCommands.h"
 #include "dialogs/About.h"
 #include "dialogs/Heslo.h"
@@ -52,6 +53,7 @@ void Tfrm_Dorvanta::showLanguageTexts() {
     if (auto* d = dialogs_.rekord.made()) d->showTexts(texts);
     if (auto* d = dialogs_.heslo.made()) d->showTexts(texts);
     if (auto* d = dialogs_.synchro.made()) d->showTexts(texts);
+    coach_->showTexts(texts);
 }
 
 void Tfrm_Dorvanta::chooseLanguageFromMenu(settings::Language language) {

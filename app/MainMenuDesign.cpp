@@ -46,6 +46,9 @@ const MenuDesign mainMenuTable[] = {
     {1, "mm1_OK", "OK", "Space", Disabled, Command::ConfirmRow},
     {1, "mm1N06", "-", "", Separator},
     {1, "mm1_Vzdat", "Vzdať hru", "F10", Disabled, Command::GiveUp},
+    // The coach's window, the program's own.
+    {1, "mm1N15", "-", "", Separator},
+    {1, "mm1_Poradca", "Poradca", "Ctrl+H", Checkable, Command::Coach},
     {0, "mm0_Zobrazenie", "Zobrazenie", "", 0},
     {1, "mm1_Kocky", "Počet kociek", "", 0},
     {2, "mm2_Kocky11", "11 kociek", "", Checkable, Command::Cubes11},

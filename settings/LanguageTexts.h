@@ -14,6 +14,7 @@
 // the other texts start as the built-in Slovak ones.
 #pragma once
 
+#include "settings/CoachTexts.h"
 #include "settings/LanguageFile.h"
 #include "settings/LanguageTargets.h"
 #include "settings/Messages.h"
@@ -24,6 +25,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 // What the loads gave one component. Each part is present only when a line
@@ -90,6 +92,10 @@ public:
     const QString& recordAnnouncement() const { return recordAnnouncement_; }
     // What the record panel shows while an archived game is shown.
     const QString& archiveStatus() const { return archiveStatus_; }
+    // A text of the coach (settings/CoachTexts.h).
+    const QString& coachText(CoachText text) const {
+        return coachTexts_[static_cast<std::size_t>(text)];
+    }
 
 private:
     bool apply(const LanguageEntry& entry, ItemListCollector& items, const TextPlaces& places);
@@ -106,4 +112,5 @@ private:
     QString timePlaceholder_;
     QString recordAnnouncement_;
     QString archiveStatus_;
+    std::array<QString, coachTextCount> coachTexts_;
 };

@@ -10,6 +10,7 @@
 #include "app/MainDesign.h"
 #include "dialogs/About.h"
 #include "dialogs/Heslo.h"
+#include "dialogs/Poradca.h"
 #include "dialogs/Rekord.h"
 #include "dialogs/Setup.h"
 #include "dialogs/Synchro.h"
@@ -77,9 +78,11 @@ QMap<QList<int>, design::MenuDesign> byPath(const Items& items) {
 struct LanguageFiles : testing_support::GameDriver {
     void SetUp() override {
         startProgram();
-        // The best-scores list makes its columns when it is first shown.
+        // The best-scores list makes its columns when it is first shown, the
+        // coach its window when it is first opened.
         testing_support::item(*w, "mm1_NajSkore")->trigger();
         ASSERT_EQ(w->ui().liveHSkore->columnCount(), 7);
+        testing_support::item(*w, "mm1_Poradca")->trigger();
         const auto dialog = [this](auto* d) {
             EXPECT_NE(d, nullptr);
             return Window{d, d ? &d->languageView() : nullptr};
@@ -87,7 +90,8 @@ struct LanguageFiles : testing_support::GameDriver {
         // Every dialog, made as its first showing makes it.
         windows = {{w.get(), &w->languageView()}, dialog(probe->setup()),
                    dialog(probe->about()),        dialog(probe->rekord()),
-                   dialog(probe->heslo()),        dialog(probe->synchro())};
+                   dialog(probe->heslo()),        dialog(probe->synchro()),
+                   dialog(w->findChild<Tfrm_Poradca*>())};
         for (const Window& window : windows) ASSERT_NE(window.texts, nullptr);
     }
 
@@ -116,7 +120,7 @@ struct LanguageFiles : testing_support::GameDriver {
         QWidget* window;
         const LanguageView* texts;
     };
-    // The main window and the five dialogs.
+    // The main window, the five dialogs and the coach's window.
     QList<Window> windows;
 };
 
@@ -310,6 +314,9 @@ TEST_F(LanguageFiles, SlovakFileGivesBackTheBuiltInTexts) {
             // in Slovak.
             EXPECT_EQ(utf8(stored), "Dátový súbor Dorvanta");
             break;
+        case TargetKind::CoachText:
+            EXPECT_EQ(utf8(stored), utf8(builtInCoachText(static_cast<CoachText>(t.index)))) << key;
+            break;
         default:
             break;
         }
@@ -381,6 +388,15 @@ std::optional<Place> specialPlace(C c) {
     case C::lblHSkore:
     case C::lblInform:
         return Place{360 - kPanelMargins, true, 13};
+    // The coach's headings over the columns of its lists.
+    case C::Poradca_lblRiadok:
+        return Place{36};
+    case C::Poradca_lblKody:
+    case C::Poradca_lblBity:
+        return Place{52};
+    case C::Poradca_lblHrany:
+    case C::Poradca_lblNajlepsi:
+        return Place{130};
     default:
         return std::nullopt;
     }

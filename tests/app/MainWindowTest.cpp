@@ -162,7 +162,8 @@ TEST_F(MainWindow, MenuHoldsEveryItemInDesignOrder) {
     start();
     const QList<QAction*>& items = w->menuItems();
     const auto table = design::mainMenu();
-    ASSERT_EQ(items.size(), 99);
+    // The 99 items of the game's design and the coach's separator and item.
+    ASSERT_EQ(items.size(), 99 + 2);
     ASSERT_EQ(static_cast<size_t>(items.size()), table.size());
     const CommandStates states = commandStates(w->model(), {});
     for (size_t i = 0; i < table.size(); ++i) {
