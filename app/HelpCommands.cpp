@@ -33,7 +33,8 @@ constexpr double kScreenDotsPerInch = 96.0;
 
 } // namespace
 
-HelpCommands::HelpCommands(const WindowParts& parts) : parts_(parts) {}
+HelpCommands::HelpCommands(const WindowParts& parts, std::function<QTextEdit*()> makeText)
+    : parts_(parts), makeText_(std::move(makeText)) {}
 
 void HelpCommands::bindCommands(CommandPath& path) {
     using B = CommandPath::Before;
@@ -83,7 +84,7 @@ void HelpCommands::reloadInformation() {
 bool HelpCommands::loadInfoText() {
     infoFileName_ = informationFile(parts_.model.settings().chosenLanguage);
     const QString path = QDir(parts_.folders.program).filePath(infoFileName_);
-    if (QFileInfo(path).isFile() && platform::readRtfFile(path, *parts_.ui.reInform->document()))
+    if (QFileInfo(path).isFile() && platform::readRtfFile(path, *makeText_()->document()))
         return true;
     informationShown_ = false;
     parts_.ui.pnlInform->hide();

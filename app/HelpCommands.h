@@ -11,12 +11,17 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 class CommandPath;
 class QPrinter;
+class QTextEdit;
 
 class HelpCommands {
 public:
-    explicit HelpCommands(const WindowParts& parts);
+    // `makeText` makes the information panel's text (ui.reInform) when it
+    // is first needed.
+    HelpCommands(const WindowParts& parts, std::function<QTextEdit*()> makeText);
 
     // Binds the commands below to their handlers.
     void bindCommands(CommandPath& path);
@@ -56,6 +61,7 @@ private:
     QImage windowPicture();
 
     WindowParts parts_;
+    std::function<QTextEdit*()> makeText_;
     bool informationShown_ = false;
     QString infoFileName_; // the information text loaded last
 };

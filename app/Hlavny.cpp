@@ -69,15 +69,22 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
     view_ = std::make_unique<MainView>(*model_, ui_, commands_);
     editor_ = std::make_unique<RowEditor>(*model_, board_, ui_,
                                           [this](const EditResult& r) { game_->afterEdit(r); });
+    // The best-scores list and the information text are made when they are
+    // first shown; the list's columns take the texts in force then.
     bestScores_ = std::make_unique<BestScoresList>(
-        *model_, ui_, board_, prompts_, [this](Command c) { run(c); }, [this] { applyCommands(); });
+        *model_, ui_, board_, prompts_, [this](Command c) { run(c); }, [this] { applyCommands(); },
+        [this] {
+            QTableWidget* list = buildBestScoresList(ui_);
+            languageView_.showListColumns(model_->texts());
+            return list;
+        });
     const WindowParts parts{*this,     *this,        services_, *model_,  ui_,
                             board_,    *editor_,     prompts_,  *bestScores_, dialogs_,
                             folders_,  baseCaption_};
     records_ = std::make_unique<RecordCommands>(parts);
     game_ = std::make_unique<GameCommands>(parts, *records_);
     settings_ = std::make_unique<SettingsCommands>(parts);
-    help_ = std::make_unique<HelpCommands>(parts);
+    help_ = std::make_unique<HelpCommands>(parts, [this] { return buildInformationText(ui_); });
     coach_ = std::make_unique<CoachCommands>(parts, action(Command::Coach));
     // Hints follow their setting wherever it changes; a window that is gone
     // no longer decides.

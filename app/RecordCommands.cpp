@@ -91,7 +91,7 @@ void RecordCommands::liveHSkoreDblClick() {
 void RecordCommands::btnArchivClick() {
     switch (archive_.show(parts_.bestScores.selected())) {
     case ArchiveReplay::Kept:
-        parts_.ui.liveHSkore->setFocus();
+        if (parts_.bestScores.shown()) parts_.ui.liveHSkore->setFocus();
         return;
     case ArchiveReplay::Failed:
         return;

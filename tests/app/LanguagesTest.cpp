@@ -117,6 +117,7 @@ QMap<QString, QString> everyText(const Tfrm_Dorvanta& w, WindowProbe& probe) {
     probe.rekord();
     probe.heslo();
     probe.synchro();
+    probe.bestScoresList();
     QMap<QString, QString> texts;
     const auto path = [](const QObject* o) {
         QString p = o->objectName();
@@ -412,7 +413,7 @@ TEST_F(Languages, EntriesReachTheirTargets) {
     EXPECT_TRUE(item(*w, "mm1_Otvorit")->shortcut().isEmpty());
     EXPECT_EQ(item(*w, "mm2_KockyAll")->text(), QStringLiteral("Choose cubes...     ( 19 )"));
     EXPECT_EQ(panel(0), QStringLiteral(" Game:"));
-    EXPECT_EQ(w->ui().liveHSkore->horizontalHeaderItem(1)->text(), QStringLiteral("Rows"));
+    EXPECT_EQ(probe->bestScoresList()->horizontalHeaderItem(1)->text(), QStringLiteral("Rows"));
     Tfrm_Heslo* heslo = probe->heslo();
     EXPECT_EQ(heslo->lblATX->text(), QStringLiteral("Code:"));
     EXPECT_EQ(heslo->edtATX->toolTip(), QStringLiteral("The text the winner sees"));

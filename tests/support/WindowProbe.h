@@ -50,6 +50,8 @@ public:
     Tfrm_Rekord* rekord() { return w_.dialogs_.rekord.get(); }
     Tfrm_Heslo* heslo() { return w_.dialogs_.heslo.get(); }
     Tfrm_Synchro* synchro() { return w_.dialogs_.synchro.get(); }
+    // The best-scores list, made as its first showing makes it.
+    QTableWidget* bestScoresList() { return w_.bestScores_->list(); }
     void showMessage(Message m) { w_.prompts_.showMessage(m); }
     bool askQuestion(Question q) { return w_.prompts_.askQuestion(q); }
 
