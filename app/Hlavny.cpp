@@ -7,6 +7,7 @@
 #include "app/MainView.h"
 #include "app/RecordCommands.h"
 #include "app/SettingsCommands.h"
+#include "app/StatisticsCommands.h"
 #include "dialogs/About.h"
 #include "dialogs/Heslo.h"
 #include "dialogs/Rekord.h"
@@ -77,6 +78,7 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
     game_ = std::make_unique<GameCommands>(parts, *records_);
     settings_ = std::make_unique<SettingsCommands>(parts);
     help_ = std::make_unique<HelpCommands>(parts);
+    statistics_ = std::make_unique<StatisticsCommands>(parts);
     // Hints follow their setting wherever it changes; a window that is gone
     // no longer decides.
     platform::HintStyle::setHintsSetting([window = QPointer<Tfrm_Dorvanta>(this)] {
@@ -123,6 +125,7 @@ void Tfrm_Dorvanta::bindCommands() {
     records_->bindCommands(path_);
     settings_->bindCommands(path_);
     help_->bindCommands(path_);
+    statistics_->bindCommands(path_);
     path_.bind(Command::OpenGame, B::Nothing, [this] {
         if (savedGames_->open()) showResetBoard();
     });
@@ -143,7 +146,13 @@ void Tfrm_Dorvanta::run(Command c) {
     if (before & CommandPath::ClosePanels) closeSidePanels();
     if (before & CommandPath::AbortDrag) editor_->abortDrag();
     path_.call(c);
+    // A game the command reset the board under is in the history now.
+    keepEndedGame();
     refreshView();
+}
+
+void Tfrm_Dorvanta::keepEndedGame() {
+    statistics_->keepEndedGame();
 }
 
 WindowFacts Tfrm_Dorvanta::windowFacts() const {
@@ -312,6 +321,9 @@ void Tfrm_Dorvanta::mm1_KoniecClick() {
     if (model_->settings().exitWarning && !exitConfirmed_ && !prompts_.askQuestion(Question::Quit))
         return;
     if (closing_) return;
+    // A game left running ends as the player leaves it.
+    model_->game().leaveRunningGame();
+    keepEndedGame();
     hide();
     closing_ = true;
     if (model_->settings().autoSave) settings_->saveSettings();

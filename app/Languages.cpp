@@ -5,6 +5,7 @@
 #include "app/Hlavny.h"
 
 #include "app/HelpCommands.h"
+#include "app/StatisticsCommands.h"
 #include "dialogs/About.h"
 #include "dialogs/Heslo.h"
 #include "dialogs/Rekord.h"
@@ -51,6 +52,7 @@ void Tfrm_Dorvanta::showLanguageTexts() {
     if (dialogs_.rekord) dialogs_.rekord->showTexts(texts);
     if (dialogs_.heslo) dialogs_.heslo->showTexts(texts);
     if (dialogs_.synchro) dialogs_.synchro->showTexts(texts);
+    statistics_->showTexts();
 }
 
 void Tfrm_Dorvanta::chooseLanguageFromMenu(settings::Language language) {

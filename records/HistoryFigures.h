@@ -10,6 +10,7 @@
 #include "game/GameConfig.h"
 #include "game/GameState.h"
 #include "records/HistoryFile.h"
+#include "records/RecordTable.h"
 
 #include <QDateTime>
 
@@ -102,6 +103,5 @@ struct WinsAndLosses {
     int losses = 0;
     bool operator==(const WinsAndLosses&) const = default;
 };
-inline constexpr int maxDifficulty = 13;
 using DifficultyResults = std::array<WinsAndLosses, maxDifficulty + 1>;
 DifficultyResults resultsByDifficulty(std::span<const HistoryEntry> games);

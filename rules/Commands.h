@@ -16,7 +16,8 @@
 class GameModel;
 
 // In the order of the main menu, then the commands of the best-scores list's
-// pop-up menu, then those that have a button only.
+// pop-up menu, then those that have a button only, then the program's own
+// commands.
 enum class Command {
     TypeKlasika,
     TypeTrening,
@@ -92,9 +93,11 @@ enum class Command {
     ConfirmCode,
     Unblock,
     ClearRowMarks,
+    // The statistics window (a menu item of its own).
+    Statistics,
 };
 
-inline constexpr std::size_t commandCount = static_cast<std::size_t>(Command::ClearRowMarks) + 1;
+inline constexpr std::size_t commandCount = static_cast<std::size_t>(Command::Statistics) + 1;
 
 struct CommandState {
     bool enabled = false;

@@ -17,6 +17,7 @@
 #include "settings/LanguageFile.h"
 #include "settings/LanguageTargets.h"
 #include "settings/Messages.h"
+#include "settings/StatisticsTexts.h"
 
 #include <QList>
 #include <QMap>
@@ -24,6 +25,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 // What the loads gave one component. Each part is present only when a line
@@ -90,6 +92,10 @@ public:
     const QString& recordAnnouncement() const { return recordAnnouncement_; }
     // What the record panel shows while an archived game is shown.
     const QString& archiveStatus() const { return archiveStatus_; }
+    // A text of the statistics window (settings/StatisticsTexts.h).
+    const QString& statisticsText(StatisticsText text) const {
+        return statisticsTexts_[static_cast<std::size_t>(text)];
+    }
 
 private:
     bool apply(const LanguageEntry& entry, ItemListCollector& items, const TextPlaces& places);
@@ -106,4 +112,5 @@ private:
     QString timePlaceholder_;
     QString recordAnnouncement_;
     QString archiveStatus_;
+    std::array<QString, statisticsTextCount> statisticsTexts_;
 };

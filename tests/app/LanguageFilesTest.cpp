@@ -12,6 +12,7 @@
 #include "dialogs/Heslo.h"
 #include "dialogs/Rekord.h"
 #include "dialogs/Setup.h"
+#include "dialogs/Statistika.h"
 #include "dialogs/Synchro.h"
 #include "platform/RadioGroup.h"
 #include "settings/LanguageFile.h"
@@ -86,7 +87,9 @@ struct LanguageFiles : testing_support::GameDriver {
         };
         windows = {{w.get(), &w->languageView()},       dialog(w->findChild<Tfrm_Setup*>()),
                    dialog(w->findChild<Tfrm_About*>()), dialog(w->findChild<Tfrm_Rekord*>()),
-                   dialog(w->findChild<Tfrm_Heslo*>()), dialog(w->findChild<Tfrm_Synchro*>())};
+                   dialog(w->findChild<Tfrm_Heslo*>()), dialog(w->findChild<Tfrm_Synchro*>()),
+                   // The statistics window is made when it is first asked for.
+                   dialog(probe->statisticsWindow())};
         for (const Window& window : windows) ASSERT_NE(window.texts, nullptr);
     }
 
@@ -115,7 +118,7 @@ struct LanguageFiles : testing_support::GameDriver {
         QWidget* window;
         const LanguageView* texts;
     };
-    // The main window and the five dialogs.
+    // The main window and the six dialogs.
     QList<Window> windows;
 };
 
@@ -309,6 +312,11 @@ TEST_F(LanguageFiles, SlovakFileGivesBackTheBuiltInTexts) {
             // in Slovak.
             EXPECT_EQ(utf8(stored), "Dátový súbor Dorvanta");
             break;
+        case TargetKind::StatisticsText:
+            EXPECT_EQ(utf8(stored),
+                      utf8(builtInStatisticsText(static_cast<StatisticsText>(t.index))))
+                << key;
+            break;
         default:
             break;
         }
@@ -380,6 +388,18 @@ std::optional<Place> specialPlace(C c) {
     case C::lblHSkore:
     case C::lblInform:
         return Place{360 - kPanelMargins, true, 13};
+    // The statistics window: each label of the summary ends before its value.
+    case C::Statistika_lblHry:
+    case C::Statistika_lblVyhry:
+    case C::Statistika_lblUspesnost:
+    case C::Statistika_lblSeria:
+    case C::Statistika_lblNajSeria:
+    case C::Statistika_lblRiadky:
+    case C::Statistika_lblNajRiadky:
+    case C::Statistika_lblSkore:
+    case C::Statistika_lblNajSkore:
+    case C::Statistika_lblCas:
+        return Place{140};
     default:
         return std::nullopt;
     }
@@ -414,6 +434,7 @@ TEST_F(LanguageFiles, EveryTextFitsThePlaceOfItsSlovakText) {
         {"512", 127 - kMarkWidth},       {"513", 147 - 4 - kMarkWidth}, // before cbxSpravPoz
         {"514", 352 - 212 - kMarkWidth},                                // before cbxOdNuly
         {"520", 133 - kMarkWidth},       {"522", 113 - kMarkWidth},
+        {"S20", 226 - kFrameMargins - kMarkWidth}, // the statistics window's period
     };
 
     // The place of a target in the built windows, or by its design.

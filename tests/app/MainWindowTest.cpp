@@ -160,7 +160,7 @@ TEST_F(MainWindow, MenuHoldsEveryItemInDesignOrder) {
     start();
     const QList<QAction*>& items = w->menuItems();
     const auto table = design::mainMenu();
-    ASSERT_EQ(items.size(), 99);
+    ASSERT_EQ(items.size(), 101);
     ASSERT_EQ(static_cast<size_t>(items.size()), table.size());
     const CommandStates states = commandStates(w->model(), {});
     for (size_t i = 0; i < table.size(); ++i) {
