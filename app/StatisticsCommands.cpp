@@ -77,14 +77,13 @@ Tfrm_Statistika* StatisticsCommands::statisticsWindow() {
 }
 
 void StatisticsCommands::showTexts() {
-    if (!window_) return;
-    window_->showTexts(parts_.model.texts(), parts_.model.settings().markedLanguage);
-    // The choices name the game types in the language shown.
-    if (!history_.empty() || window_->isVisible()) showChoices(window_->scopeIndex());
+    if (window_) window_->showTexts(parts_.model.texts(), parts_.model.settings().markedLanguage);
 }
 
 void StatisticsCommands::mm1_StatistikaClick() {
     Tfrm_Statistika* window = statisticsWindow();
+    // In the language the windows show now.
+    window->showTexts(parts_.model.texts(), parts_.model.settings().markedLanguage);
     readHistory();
     showChoices(0);
     window->exec();
