@@ -15,9 +15,11 @@
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
+#include <QImage>
+#include <QPainter>
 #include <QPen>
-#include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
@@ -164,12 +166,15 @@ private:
     void drawScores(const std::vector<ScorePoint>& points, qint64 now,
                     const HistoryChartTexts& texts, const QLocale& locale) {
         QChart* chart = begin(HistoryChart::Scores, texts.scoresTitle);
-        auto* scores = new QScatterSeries;
+        // The points of a line that is not drawn, each a picture of a dot:
+        // a scatter series would make an item of every point, and a history
+        // of many thousand games would take seconds.
+        auto* scores = new QLineSeries;
         scores->setName(texts.scoreSeries);
-        scores->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+        scores->setPen(Qt::NoPen);
         scores->setMarkerSize(6);
-        scores->setColor(colours_.main);
-        scores->setBorderColor(colours_.main);
+        scores->setLightMarker(dot(colours_.main, 6));
+        scores->setPointsVisible(true);
         auto* average = new QLineSeries;
         average->setName(texts.averageSeries);
         average->setPen(QPen(colours_.average, 2));
@@ -227,6 +232,25 @@ private:
         attach(chart, scores, time, score);
         attach(chart, average, time, score);
         chart->legend()->setVisible(true);
+        // The legend shows the scores as a dot.
+        for (QLegendMarker* marker : chart->legend()->markers(scores)) {
+            marker->setShape(QLegend::MarkerShapeCircle);
+            marker->setBrush(colours_.main);
+            marker->setPen(QPen(colours_.main));
+        }
+    }
+
+    // A round dot of `size` pixels, for the points of the scores.
+    static QImage dot(const QColor& colour, int size) {
+        QImage image(size * 2, size * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawEllipse(QRectF(0, 0, size, size));
+        return image;
     }
 
     QBarCategoryAxis* categories(int count, const QString& title) const {

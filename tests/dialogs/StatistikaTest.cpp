@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QTemporaryDir>
 #include <QValueAxis>
@@ -58,9 +57,10 @@ TEST_F(StatisticsWindow, TheChartsShowTheFiguresHandedToThem) {
     ASSERT_NE(scores, nullptr);
     EXPECT_EQ(scores->title(), builtInStatisticsText(StatisticsText::ScoresTitle));
     ASSERT_EQ(scores->series().size(), 2);
-    auto* dots = qobject_cast<QScatterSeries*>(scores->series()[0]);
+    auto* dots = qobject_cast<QLineSeries*>(scores->series()[0]);
     auto* average = qobject_cast<QLineSeries*>(scores->series()[1]);
     ASSERT_TRUE(dots && average);
+    EXPECT_TRUE(dots->pointsVisible() && dots->pen().style() == Qt::NoPen) << "points alone";
     EXPECT_EQ(average->name(), QStringLiteral("Priemer posledných 10 hier"));
     ASSERT_EQ(dots->count(), 3);
     EXPECT_EQ(dots->at(1), QPointF(1773410000 * 1000.0, 9000));
@@ -97,7 +97,7 @@ TEST_F(StatisticsWindow, TheChartsShowTheFiguresHandedToThem) {
 
     // Nothing to show: the charts stand empty, with their axes.
     w->showFigures({}, HistoryChartData{});
-    EXPECT_EQ(qobject_cast<QScatterSeries*>(chart(*w, "chtSkore")->series()[0])->count(), 0);
+    EXPECT_EQ(qobject_cast<QLineSeries*>(chart(*w, "chtSkore")->series()[0])->count(), 0);
     EXPECT_EQ(chart(*w, "chtSkore")->axes().size(), 2);
     EXPECT_FALSE(w->chartPicture().isNull());
 }
