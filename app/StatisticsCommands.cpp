@@ -53,9 +53,10 @@ void StatisticsCommands::keepEndedGame() {
         return;
     }
     appendFailing_ = false;
+    // A game the clock ended while the window is open.
     if (window_ && window_->isVisible()) {
         readHistory();
-        showChoices(window_->scopeIndex());
+        showChoices();
     }
 }
 
@@ -85,14 +86,13 @@ void StatisticsCommands::mm1_StatistikaClick() {
     // In the language the windows show now.
     window->showTexts(parts_.model.texts(), parts_.model.settings().markedLanguage);
     readHistory();
-    showChoices(0);
+    showChoices();
     window->exec();
 }
 
 void StatisticsCommands::readHistory() {
     const PlayerHistoryRead read = parts_.model.playerRecords().readHistory();
     history_ = read.history.entries;
-    configurations_ = configurationsPlayed(history_);
     switch (read.history.status) {
     case HistoryStatus::Read:
     case HistoryStatus::Missing:
@@ -108,8 +108,11 @@ void StatisticsCommands::readHistory() {
     if (read.reportDamage) parts_.prompts.showText(text(StatisticsText::HistoryDamaged));
 }
 
-void StatisticsCommands::showChoices(int scope) {
+void StatisticsCommands::showChoices() {
     if (!window_) return;
+    // The view chosen, before the configurations are counted anew.
+    const HistoryFilter chosen = filterOf(window_->scopeIndex());
+    configurations_ = configurationsPlayed(history_);
     QStringList items = {text(StatisticsText::AllGames)};
     for (LanguageComponent tab : typeTabs) items.append(captionOf(parts_.model, tab).trimmed());
     for (const PlayedConfiguration& c : configurations_) {
@@ -122,7 +125,7 @@ void StatisticsCommands::showChoices(int scope) {
                                            identity.gameNumberText) +
                                QStringLiteral("  ") + identity.gameCode);
     }
-    window_->setScopes(items, scope);
+    window_->setScopes(items, choiceOf(chosen));
     window_->btnVymazat->setEnabled(!history_.empty());
     showView();
 }
@@ -140,6 +143,21 @@ HistoryFilter StatisticsCommands::filterOf(int scope) const {
             configurations_[static_cast<size_t>(scope - firstConfiguration)].combinationNumber;
     }
     return f;
+}
+
+int StatisticsCommands::choiceOf(const HistoryFilter& view) const {
+    switch (view.scope) {
+    case HistoryFilter::Scope::All:
+        break;
+    case HistoryFilter::Scope::GameType:
+        return static_cast<int>(view.gameType);
+    case HistoryFilter::Scope::Configuration:
+        for (size_t i = 0; i < configurations_.size(); ++i)
+            if (configurations_[i].combinationNumber == view.combinationNumber)
+                return firstConfiguration + static_cast<int>(i);
+        break;
+    }
+    return 0;
 }
 
 void StatisticsCommands::showView() {
@@ -202,5 +220,5 @@ void StatisticsCommands::clearHistory() {
     if (parts_.model.playerRecords().clearHistory() != FileWrite::Written)
         parts_.prompts.showText(text(StatisticsText::ClearFailed));
     readHistory();
-    showChoices(0);
+    showChoices();
 }

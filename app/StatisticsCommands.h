@@ -45,11 +45,13 @@ private:
     // The history as its file holds it now: damage reported once (the
     // model's), a file that cannot be read at all once a run.
     void readHistory();
-    // The window shows the choices of games and the figures of the view
-    // chosen; `scope` is the choice to keep.
-    void showChoices(int scope);
+    // The window shows the choices of games, the one the player made kept
+    // while the history still offers it, and the figures of the view.
+    void showChoices();
     void showView();
+    // The view of choice `scope`, and the choice of a view.
     HistoryFilter filterOf(int scope) const;
+    int choiceOf(const HistoryFilter& view) const;
 
     // The window's buttons.
     void saveChart();

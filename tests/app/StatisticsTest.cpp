@@ -166,6 +166,34 @@ TEST_F(Statistics, AWonAndALostGameShowWithTheirFigures) {
     });
 }
 
+// The clock may end a game while the window is open: the window shows it at
+// once, on the view the player chose, though the configurations are now
+// counted otherwise.
+TEST_F(Statistics, AGameTheClockEndsShowsInTheOpenWindow) {
+    winOnRow2();
+    winOnRow2();
+    configure([](GameConfig& c) { c.positionCount = 6; });
+    newGame();
+    placeCube(1);
+    w->ui().btnVzdat->click();
+    newGame();
+    placeCube(1);
+    withStatistics([&](Tfrm_Statistika& s) {
+        // The game of 7 positions has two games, the one of 6 one.
+        ASSERT_EQ(scopes(s).size(), 6);
+        chooseScope(s, 5);
+        EXPECT_EQ(values(s)[0], "1");
+        tickAfter(startScore);
+        EXPECT_FALSE(w->model().state().gameRunning()) << "no score is left";
+        // Two games each: the lower combination, of 6 positions, comes first.
+        EXPECT_EQ(s.cobxHry->currentIndex(), 4) << "the configuration stays chosen";
+        EXPECT_EQ(values(s)[0], "2");
+        EXPECT_EQ(values(s)[1], "0");
+    });
+    ASSERT_EQ(history().size(), 4u);
+    EXPECT_EQ(history()[3].result, GameResult::OutOfTime);
+}
+
 // A game the player leaves running is kept as given up: another size over
 // it, or quitting, ends it as it stood.
 TEST_F(Statistics, AGameLeftRunningIsKeptAsGivenUp) {
