@@ -2,6 +2,7 @@
 #include "board/BoardView.h"
 
 #include "board/BoardLayout.h"
+#include "platform/DesignColour.h"
 #include "platform/Panel.h"
 #include "rules/GameModel.h"
 
@@ -116,12 +117,6 @@ Panel* makeRowLabel(QWidget* parent, const QFont& windowFont, int k) {
     return p;
 }
 
-void setLabelColour(QLabel* label, const QColor& colour) {
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-}
-
 void destroy(Panel*& p) {
     delete p;
     p = nullptr;
@@ -159,8 +154,8 @@ void BoardView::build() {
         hitCells[i] = makeCubeLike(ui_.pnlK[1], client);
         chaosFrames[i] = makeChaosFrame(client);
     }
-    setLabelColour(ui_.lblZasah, reachedRowColour);
-    setLabelColour(ui_.lblMimo, reachedRowColour);
+    platform::setDesignTextColour(ui_.lblZasah, reachedRowColour);
+    platform::setDesignTextColour(ui_.lblMimo, reachedRowColour);
     keepOverlaysInFront();
 }
 

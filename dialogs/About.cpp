@@ -3,7 +3,7 @@
 
 #include "dialogs/DialogDesign.h"
 #include "platform/Centring.h"
-#include "platform/Jpeg.h"
+#include "platform/DesignPicture.h"
 #include "platform/Panel.h"
 #include "platform/ProgramIcon.h"
 #include "settings/LanguageTexts.h"
@@ -135,7 +135,8 @@ Tfrm_About::Tfrm_About(QWidget* parent)
     : platform::FixedDialog(QStringLiteral("frm_About"), QStringLiteral("  O programe Dorvanta"),
                             kClientSize, parent) {
     form::buildDialog<Tfrm_About>(*this, design, languageView_);
-    Image1->setPixmap(platform::programIcon().pixmap(32, 32));
+    // The icon's own picture of this size, shared with the window's icon.
+    Image1->setPixmap(platform::programIconPicture(32, Image1->devicePixelRatioF()));
     lblHttp->installEventFilter(this);
     imgDonate->installEventFilter(this);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);

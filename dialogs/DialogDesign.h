@@ -12,7 +12,8 @@
 #pragma once
 
 #include "dialogs/LanguageView.h"
-#include "platform/Jpeg.h"
+#include "platform/DesignColour.h"
+#include "platform/DesignPicture.h"
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
 #include "settings/LanguageTargets.h"
@@ -72,7 +73,9 @@ struct Control {
     int maxLength = 0; // an edit field's, 0 for Qt's default
     platform::Panel::Bevel outer = platform::Panel::Bevel::Raised;
     platform::Panel::Bevel inner = platform::Panel::Bevel::None;
-    const char* picture = nullptr; // a label's JPEG resource, scaled to its place
+    // A picture label's design-size JPEG resource (platform/DesignPicture.h),
+    // as large as its place.
+    const char* picture = nullptr;
 };
 
 namespace detail {
@@ -101,6 +104,9 @@ W* made(QWidget* parent, const Control<D>& row) {
     } else if constexpr (std::is_same_v<W, QLabel>) {
         w = new QLabel(utf8(row.text), parent);
         w->setTextFormat(Qt::PlainText);
+    } else if constexpr (std::is_same_v<W, platform::PictureLabel>) {
+        w = new W(parent);
+        w->setPicture(utf8(row.picture));
     } else {
         static_assert(std::is_same_v<W, QLineEdit> || std::is_same_v<W, QComboBox> ||
                           std::is_same_v<W, QTabWidget> || std::is_same_v<W, QProgressBar> ||
@@ -122,17 +128,8 @@ W* made(QWidget* parent, const Control<D>& row) {
             underlined.setUnderline(true);
             w->setFont(underlined);
         }
-        if (row.colour != 0) {
-            QPalette p = w->palette();
-            p.setColor(QPalette::WindowText, QColor(row.colour));
-            w->setPalette(p);
-        }
+        if (row.colour != 0) platform::setDesignTextColour(w, QColor(row.colour));
         if (row.flags & AlignRight) w->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        if (row.picture) {
-            w->setPixmap(
-                QPixmap::fromImage(platform::loadJpegResource(QString::fromLatin1(row.picture))));
-            w->setScaledContents(true);
-        }
         if (row.rect.width() == 0) {
             w->move(row.rect.topLeft());
             w->adjustSize();
