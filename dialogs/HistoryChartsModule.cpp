@@ -68,6 +68,9 @@ int countStep(int maximum) {
     return step;
 }
 
+// The charts with their series and axes, made once; each show() gives them
+// new data, words and colours. (Axes taken off a chart that is shown and
+// made anew leave their labels behind in Qt Charts 6.4.)
 class ChartsOfHistory final : public HistoryCharts {
 public:
     explicit ChartsOfHistory(QWidget* parent) {
@@ -78,12 +81,16 @@ public:
             chart->setAnimationOptions(QChart::NoAnimation);
             chart->setBackgroundRoundness(0);
             chart->setMargins(QMargins(2, 2, 2, 2));
+            chart->legend()->setAlignment(Qt::AlignBottom);
             auto* view = new QChartView(chart, parent);
             view->setObjectName(QString::fromLatin1(names[static_cast<size_t>(i)]));
             view->setRenderHint(QPainter::Antialiasing);
             view->setFrameShape(QFrame::NoFrame);
             views_[static_cast<size_t>(i)] = view;
         }
+        makeScores();
+        makeRows();
+        makeDifficulties();
     }
 
     QWidget* widget(HistoryChart c) const override { return views_[index(c)]; }
@@ -92,9 +99,9 @@ public:
               const QPalette& palette) override {
         colours_ = coloursOf(palette);
         font_ = views_[0]->font();
-        drawScores(data.scores, data.now, texts, locale);
-        drawRows(data.rows, texts);
-        drawDifficulties(data.difficulties, texts);
+        showScores(data.scores, data.now, texts, locale);
+        showRows(data.rows, texts);
+        showDifficulties(data.difficulties, texts);
         for (QChartView* view : views_) {
             QPalette p = view->palette();
             p.setColor(QPalette::Base, colours_.background);
@@ -106,6 +113,7 @@ public:
 
 private:
     static size_t index(HistoryChart c) { return static_cast<size_t>(c); }
+    QChart* chart(HistoryChart c) const { return views_[index(c)]->chart(); }
 
     QFont font(int pixelSize, bool bold = false) const {
         QFont f = font_;
@@ -114,23 +122,94 @@ private:
         return f;
     }
 
-    // An empty chart with its title in the palette's colours.
-    QChart* begin(HistoryChart c, const QString& title) {
-        QChart* chart = views_[index(c)]->chart();
-        chart->removeAllSeries();
-        for (QAbstractAxis* axis : chart->axes()) {
-            chart->removeAxis(axis);
-            delete axis;
-        }
-        chart->setBackgroundBrush(colours_.background);
-        chart->setTitle(title);
-        chart->setTitleFont(font(13, true));
-        chart->setTitleBrush(colours_.text);
-        QLegend* legend = chart->legend();
-        legend->setFont(font(11));
-        legend->setLabelColor(colours_.text);
-        legend->setAlignment(Qt::AlignBottom);
-        return chart;
+    static void attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x,
+                       QAbstractAxis* y) {
+        chart->addSeries(series);
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+
+    static QBarCategoryAxis* categories(int count) {
+        auto* axis = new QBarCategoryAxis;
+        QStringList names;
+        for (int i = 1; i <= count; ++i) names.append(QString::number(i));
+        axis->append(names);
+        axis->setGridLineVisible(false);
+        return axis;
+    }
+
+    // A bar for each row, or each difficulty, of every set.
+    static QBarSet* bars(int count) {
+        auto* set = new QBarSet(QString());
+        for (int i = 0; i < count; ++i) set->append(0);
+        return set;
+    }
+
+    // --- made once ------------------------------------------------------------------
+
+    void makeScores() {
+        QChart* c = chart(HistoryChart::Scores);
+        time_ = new QDateTimeAxis;
+        time_->setTickCount(5);
+        scoreAxis_ = new QValueAxis;
+        scoreAxis_->setTickType(QValueAxis::TicksDynamic);
+        scoreAxis_->setTickAnchor(0);
+        scoreAxis_->setLabelFormat(QStringLiteral("%d"));
+        c->addAxis(time_, Qt::AlignBottom);
+        c->addAxis(scoreAxis_, Qt::AlignLeft);
+        // The points of a line that is not drawn, each a picture of a dot:
+        // a scatter series would make an item of every point, and a history
+        // of many thousand games would take seconds.
+        scores_ = new QLineSeries;
+        scores_->setPen(Qt::NoPen);
+        scores_->setMarkerSize(6);
+        scores_->setPointsVisible(true);
+        average_ = new QLineSeries;
+        attach(c, scores_, time_, scoreAxis_);
+        attach(c, average_, time_, scoreAxis_);
+    }
+
+    void makeRows() {
+        QChart* c = chart(HistoryChart::Rows);
+        rowAxis_ = categories(maxRows);
+        rowCountAxis_ = new QValueAxis;
+        c->addAxis(rowAxis_, Qt::AlignBottom);
+        c->addAxis(rowCountAxis_, Qt::AlignLeft);
+        auto* series = new QBarSeries;
+        won_ = bars(maxRows);
+        series->append(won_);
+        series->setBarWidth(0.7);
+        attach(c, series, rowAxis_, rowCountAxis_);
+        c->legend()->setVisible(false);
+    }
+
+    void makeDifficulties() {
+        QChart* c = chart(HistoryChart::Difficulties);
+        difficultyAxis_ = categories(maxDifficulty);
+        gameCountAxis_ = new QValueAxis;
+        c->addAxis(difficultyAxis_, Qt::AlignBottom);
+        c->addAxis(gameCountAxis_, Qt::AlignLeft);
+        auto* series = new QStackedBarSeries;
+        wins_ = bars(maxDifficulty);
+        losses_ = bars(maxDifficulty);
+        series->append(wins_);
+        series->append(losses_);
+        series->setBarWidth(0.7);
+        attach(c, series, difficultyAxis_, gameCountAxis_);
+    }
+
+    // --- shown anew ---------------------------------------------------------------
+
+    // The title and the legend of a chart in the palette's colours.
+    QChart* titled(HistoryChart which, const QString& title) const {
+        QChart* c = chart(which);
+        c->setBackgroundBrush(colours_.background);
+        c->setTitle(title);
+        c->setTitleFont(font(13, true));
+        c->setTitleBrush(colours_.text);
+        c->legend()->setFont(font(11));
+        c->legend()->setLabelColor(colours_.text);
+        return c;
     }
 
     void styleAxis(QAbstractAxis* axis, const QString& title) const {
@@ -144,7 +223,7 @@ private:
         axis->setMinorGridLineVisible(false);
     }
 
-    void countAxis(QValueAxis* axis, int maximum) const {
+    static void countAxis(QValueAxis* axis, int maximum) {
         const int step = countStep(std::max(maximum, 1));
         const int top = std::max(step, (maximum + step - 1) / step * step);
         axis->setRange(0, top);
@@ -155,29 +234,20 @@ private:
         axis->setLabelFormat(QStringLiteral("%d"));
     }
 
-    void attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
-        chart->addSeries(series);
-        series->attachAxis(x);
-        series->attachAxis(y);
+    static void colour(QBarSet* set, const QColor& c) {
+        set->setColor(c);
+        set->setBorderColor(c);
     }
 
     // The score of every won game at the moment it ended, with the moving
     // average as a line through them.
-    void drawScores(const std::vector<ScorePoint>& points, qint64 now,
+    void showScores(const std::vector<ScorePoint>& points, qint64 now,
                     const HistoryChartTexts& texts, const QLocale& locale) {
-        QChart* chart = begin(HistoryChart::Scores, texts.scoresTitle);
-        // The points of a line that is not drawn, each a picture of a dot:
-        // a scatter series would make an item of every point, and a history
-        // of many thousand games would take seconds.
-        auto* scores = new QLineSeries;
-        scores->setName(texts.scoreSeries);
-        scores->setPen(Qt::NoPen);
-        scores->setMarkerSize(6);
-        scores->setLightMarker(dot(colours_.main, 6));
-        scores->setPointsVisible(true);
-        auto* average = new QLineSeries;
-        average->setName(texts.averageSeries);
-        average->setPen(QPen(colours_.average, 2));
+        QChart* c = titled(HistoryChart::Scores, texts.scoresTitle);
+        scores_->setName(texts.scoreSeries);
+        scores_->setLightMarker(dot(colours_.main, 6));
+        average_->setName(texts.averageSeries);
+        average_->setPen(QPen(colours_.average, 2));
         QList<QPointF> dots, line;
         dots.reserve(static_cast<qsizetype>(points.size()));
         line.reserve(static_cast<qsizetype>(points.size()));
@@ -190,24 +260,20 @@ private:
             low = std::min(low, p.score);
             high = std::max(high, p.score);
         }
-        scores->replace(dots);
-        average->replace(line);
+        scores_->replace(dots);
+        average_->replace(line);
 
-        auto* time = new QDateTimeAxis;
-        styleAxis(time, texts.dateAxis);
-        time->setFormat(locale.dateFormat(QLocale::ShortFormat));
-        time->setTickCount(5);
+        styleAxis(time_, texts.dateAxis);
+        time_->setFormat(locale.dateFormat(QLocale::ShortFormat));
         qint64 first = points.empty() ? now : points.front().endedAt;
         qint64 last = points.empty() ? first : points.back().endedAt;
         // A day or two around a single day's games; a little room beside a
         // longer span.
         const qint64 room = std::max<qint64>((last - first) / 40, 24 * 3600);
-        first -= room;
-        last += room;
-        time->setRange(QDateTime::fromSecsSinceEpoch(first), QDateTime::fromSecsSinceEpoch(last));
+        time_->setRange(QDateTime::fromSecsSinceEpoch(first - room),
+                        QDateTime::fromSecsSinceEpoch(last + room));
 
-        auto* score = new QValueAxis;
-        styleAxis(score, texts.scoreAxis);
+        styleAxis(scoreAxis_, texts.scoreAxis);
         if (points.empty()) {
             low = 0;
             high = 10000;
@@ -220,24 +286,53 @@ private:
         const int bottom = std::max(0, (low - step / 2) / step * step);
         const int top =
             std::min(10000, std::max(bottom + step, (high + step + step / 2) / step * step));
+        scoreAxis_->setTickInterval(step);
         // A little room above the top line, so that a point on it shows whole.
-        score->setRange(bottom, top + step / 10.0);
-        score->setTickType(QValueAxis::TicksDynamic);
-        score->setTickAnchor(0);
-        score->setTickInterval(step);
-        score->setLabelFormat(QStringLiteral("%d"));
+        scoreAxis_->setRange(bottom, top + step / 10.0);
 
-        chart->addAxis(time, Qt::AlignBottom);
-        chart->addAxis(score, Qt::AlignLeft);
-        attach(chart, scores, time, score);
-        attach(chart, average, time, score);
-        chart->legend()->setVisible(true);
         // The legend shows the scores as a dot.
-        for (QLegendMarker* marker : chart->legend()->markers(scores)) {
+        for (QLegendMarker* marker : c->legend()->markers(scores_)) {
             marker->setShape(QLegend::MarkerShapeCircle);
             marker->setBrush(colours_.main);
             marker->setPen(QPen(colours_.main));
         }
+    }
+
+    // How many games were won on each row.
+    void showRows(const RowsHistogram& rows, const HistoryChartTexts& texts) {
+        titled(HistoryChart::Rows, texts.rowsTitle);
+        won_->setLabel(texts.wonGamesAxis);
+        colour(won_, colours_.main);
+        int most = 0;
+        for (int r = 1; r <= maxRows; ++r) {
+            won_->replace(r - 1, rows[static_cast<size_t>(r)]);
+            most = std::max(most, rows[static_cast<size_t>(r)]);
+        }
+        styleAxis(rowAxis_, texts.rowAxis);
+        rowAxis_->setGridLineVisible(false);
+        styleAxis(rowCountAxis_, texts.wonGamesAxis);
+        countAxis(rowCountAxis_, most);
+    }
+
+    // The standard games won and not won at each difficulty, one above the
+    // other.
+    void showDifficulties(const DifficultyResults& results, const HistoryChartTexts& texts) {
+        titled(HistoryChart::Difficulties, texts.difficultyTitle);
+        wins_->setLabel(texts.winsSeries);
+        colour(wins_, colours_.wins);
+        losses_->setLabel(texts.lossesSeries);
+        colour(losses_, colours_.losses);
+        int most = 0;
+        for (int d = 1; d <= maxDifficulty; ++d) {
+            const WinsAndLosses& r = results[static_cast<size_t>(d)];
+            wins_->replace(d - 1, r.wins);
+            losses_->replace(d - 1, r.losses);
+            most = std::max(most, r.wins + r.losses);
+        }
+        styleAxis(difficultyAxis_, texts.difficultyAxis);
+        difficultyAxis_->setGridLineVisible(false);
+        styleAxis(gameCountAxis_, texts.gamesAxis);
+        countAxis(gameCountAxis_, most);
     }
 
     // A round dot of `size` pixels, for the points of the scores.
@@ -253,71 +348,18 @@ private:
         return image;
     }
 
-    QBarCategoryAxis* categories(int count, const QString& title) const {
-        auto* axis = new QBarCategoryAxis;
-        styleAxis(axis, title);
-        QStringList names;
-        for (int i = 1; i <= count; ++i) names.append(QString::number(i));
-        axis->append(names);
-        axis->setGridLineVisible(false);
-        return axis;
-    }
-
-    // How many games were won on each row.
-    void drawRows(const RowsHistogram& rows, const HistoryChartTexts& texts) {
-        QChart* chart = begin(HistoryChart::Rows, texts.rowsTitle);
-        auto* won = new QBarSet(texts.wonGamesAxis);
-        won->setColor(colours_.main);
-        won->setBorderColor(colours_.main);
-        int most = 0;
-        for (size_t r = 1; r < rows.size(); ++r) {
-            won->append(rows[r]);
-            most = std::max(most, rows[r]);
-        }
-        auto* series = new QBarSeries;
-        series->append(won);
-        series->setBarWidth(0.7);
-        QBarCategoryAxis* x = categories(static_cast<int>(rows.size()) - 1, texts.rowAxis);
-        auto* y = new QValueAxis;
-        styleAxis(y, texts.wonGamesAxis);
-        countAxis(y, most);
-        chart->addAxis(x, Qt::AlignBottom);
-        chart->addAxis(y, Qt::AlignLeft);
-        attach(chart, series, x, y);
-        chart->legend()->setVisible(false);
-    }
-
-    // The standard games won and not won at each difficulty, one above the
-    // other.
-    void drawDifficulties(const DifficultyResults& results, const HistoryChartTexts& texts) {
-        QChart* chart = begin(HistoryChart::Difficulties, texts.difficultyTitle);
-        auto* wins = new QBarSet(texts.winsSeries);
-        wins->setColor(colours_.wins);
-        wins->setBorderColor(colours_.wins);
-        auto* losses = new QBarSet(texts.lossesSeries);
-        losses->setColor(colours_.losses);
-        losses->setBorderColor(colours_.losses);
-        int most = 0;
-        for (size_t d = 1; d < results.size(); ++d) {
-            wins->append(results[d].wins);
-            losses->append(results[d].losses);
-            most = std::max(most, results[d].wins + results[d].losses);
-        }
-        auto* series = new QStackedBarSeries;
-        series->append(wins);
-        series->append(losses);
-        series->setBarWidth(0.7);
-        QBarCategoryAxis* x = categories(static_cast<int>(results.size()) - 1, texts.difficultyAxis);
-        auto* y = new QValueAxis;
-        styleAxis(y, texts.gamesAxis);
-        countAxis(y, most);
-        chart->addAxis(x, Qt::AlignBottom);
-        chart->addAxis(y, Qt::AlignLeft);
-        attach(chart, series, x, y);
-        chart->legend()->setVisible(true);
-    }
-
     std::array<QChartView*, historyChartCount> views_{};
+    QDateTimeAxis* time_ = nullptr;
+    QValueAxis* scoreAxis_ = nullptr;
+    QLineSeries* scores_ = nullptr;
+    QLineSeries* average_ = nullptr;
+    QBarCategoryAxis* rowAxis_ = nullptr;
+    QValueAxis* rowCountAxis_ = nullptr;
+    QBarSet* won_ = nullptr;
+    QBarCategoryAxis* difficultyAxis_ = nullptr;
+    QValueAxis* gameCountAxis_ = nullptr;
+    QBarSet* wins_ = nullptr;
+    QBarSet* losses_ = nullptr;
     Colours colours_;
     QFont font_;
 };

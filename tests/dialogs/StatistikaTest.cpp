@@ -102,6 +102,27 @@ TEST_F(StatisticsWindow, TheChartsShowTheFiguresHandedToThem) {
     EXPECT_FALSE(w->chartPicture().isNull());
 }
 
+// Each view drawn anew on the window shown leaves nothing of the one before.
+TEST_F(StatisticsWindow, ChartsDrawnAgainLeaveNothingBehind) {
+    const auto w = make();
+    w->show();
+    w->showFigures({}, data());
+    QApplication::processEvents();
+    const auto items = [&w](const char* name) {
+        return w->findChild<QChartView*>(QString::fromLatin1(name))->scene()->items().size();
+    };
+    const qsizetype scores = items("chtSkore");
+    const qsizetype rows = items("chtRiadky");
+    for (int i = 0; i < 3; ++i) {
+        w->showFigures({}, i % 2 ? data() : HistoryChartData{});
+        QApplication::processEvents();
+    }
+    w->showFigures({}, data());
+    QApplication::processEvents();
+    EXPECT_EQ(items("chtSkore"), scores);
+    EXPECT_EQ(items("chtRiadky"), rows);
+}
+
 TEST_F(StatisticsWindow, TheChartsFollowThePalette) {
     const auto w = make();
     w->showFigures({}, data());
