@@ -179,6 +179,7 @@ void GameCommands::announceEnd(const EndOutcome& end) {
     Prompts& prompts = parts_.prompts;
     if (end.end != GameEnd::Won) {
         prompts.showMessage(Message::Lost);
+        parts_.steps.keepEndedGame();
         return;
     }
     const GameModel& m = parts_.model;
@@ -191,6 +192,8 @@ void GameCommands::announceEnd(const EndOutcome& end) {
         heslo->exec();
     }
     records_.offerRecord(end.offer);
+    // In the history once its record, when it set one, is stored.
+    parts_.steps.keepEndedGame();
 }
 
 // --- the playing aids ------------------------------------------------------------------

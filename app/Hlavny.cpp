@@ -8,6 +8,7 @@
 #include "app/MainView.h"
 #include "app/RecordCommands.h"
 #include "app/SettingsCommands.h"
+#include "app/StatisticsCommands.h"
 #include "dialogs/About.h"
 #include "dialogs/Heslo.h"
 #include "dialogs/Rekord.h"
@@ -79,6 +80,7 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
     settings_ = std::make_unique<SettingsCommands>(parts);
     help_ = std::make_unique<HelpCommands>(parts);
     coach_ = std::make_unique<CoachCommands>(parts, action(Command::Coach));
+    statistics_ = std::make_unique<StatisticsCommands>(parts);
     // Hints follow their setting wherever it changes; a window that is gone
     // no longer decides.
     platform::HintStyle::setHintsSetting([window = QPointer<Tfrm_Dorvanta>(this)] {
@@ -126,6 +128,7 @@ void Tfrm_Dorvanta::bindCommands() {
     settings_->bindCommands(path_);
     help_->bindCommands(path_);
     coach_->bindCommands(path_);
+    statistics_->bindCommands(path_);
     path_.bind(Command::OpenGame, B::Nothing, [this] {
         if (savedGames_->open()) showResetBoard();
     });
@@ -146,7 +149,13 @@ void Tfrm_Dorvanta::run(Command c) {
     if (before & CommandPath::ClosePanels) closeSidePanels();
     if (before & CommandPath::AbortDrag) editor_->abortDrag();
     path_.call(c);
+    // A game the command reset the board under is in the history now.
+    keepEndedGame();
     refreshView();
+}
+
+void Tfrm_Dorvanta::keepEndedGame() {
+    statistics_->keepEndedGame();
 }
 
 WindowFacts Tfrm_Dorvanta::windowFacts() const {
@@ -317,6 +326,9 @@ void Tfrm_Dorvanta::mm1_KoniecClick() {
         return;
     if (closing_) return;
     if (coach_->shown()) coach_->mm1_PoradcaClick();
+    // A game left running ends as the player leaves it.
+    model_->game().leaveRunningGame();
+    keepEndedGame();
     hide();
     closing_ = true;
     if (model_->settings().autoSave) settings_->saveSettings();

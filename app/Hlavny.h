@@ -36,6 +36,7 @@ class MainView;
 class QAction;
 class RecordCommands;
 class SettingsCommands;
+class StatisticsCommands;
 
 class Tfrm_Dorvanta : public QMainWindow, private WindowSteps {
     Q_OBJECT
@@ -146,6 +147,7 @@ private:
     // panel over the board, the design caption.
     void showResetBoard() override;
     void closeSidePanels();
+    void keepEndedGame() override;
 
     platform::Services services_;
     std::unique_ptr<GameModel> model_;
@@ -171,6 +173,7 @@ private:
     std::unique_ptr<SettingsCommands> settings_;
     std::unique_ptr<HelpCommands> help_;
     std::unique_ptr<CoachCommands> coach_;
+    std::unique_ptr<StatisticsCommands> statistics_;
 
     bool exitConfirmed_ = false; // question 5 was answered Yes by the close box
     bool activated_ = false;     // the first activation has run

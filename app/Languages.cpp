@@ -6,6 +6,7 @@
 
 #include "app/CoachCommands.h"
 #include "app/HelpCommands.h"
+#include "app/StatisticsCommands.h"
 #include "dialogs/About.h"
 #include "dialogs/Heslo.h"
 #include "dialogs/Rekord.h"
@@ -53,6 +54,7 @@ void Tfrm_Dorvanta::showLanguageTexts() {
     if (dialogs_.heslo) dialogs_.heslo->showTexts(texts);
     if (dialogs_.synchro) dialogs_.synchro->showTexts(texts);
     coach_->showTexts(texts);
+    statistics_->showTexts();
 }
 
 void Tfrm_Dorvanta::chooseLanguageFromMenu(settings::Language language) {

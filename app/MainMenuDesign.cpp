@@ -92,6 +92,9 @@ const MenuDesign mainMenuTable[] = {
     {2, "mm2_DelOblubHra4", "Zrušiť obľúbenú hru č. 4", "", Hidden, Command::DeleteFavourite4},
     {2, "mm2N05", "-", "", Separator},
     {2, "mm2_ZrusOblubHry", "Zrušiť všetky obľúbené hry", "Ctrl+0", 0, Command::ClearFavourites},
+    // The program's own: the statistics window.
+    {1, "mm1N15", "-", "", Separator},
+    {1, "mm1_Statistika", "Štatistika...", "Ctrl+I", 0, Command::Statistics},
     {0, "mm0_Nastavenie", "Nastavenie", "", 0},
     {1, "mm1_KCas", "Celkový čas aplikácie", "Ctrl+Q", Checkable, Command::TotalTime},
     {1, "mm1N10", "-", "", Separator},

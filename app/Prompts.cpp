@@ -49,6 +49,15 @@ void Prompts::showText(const QString& text) {
     answerer_.answer(&window_, request(text));
 }
 
+bool Prompts::askOwnQuestion(const QString& text) {
+    const QuestionButtons b = questionButtons(Question::EndRunningGame);
+    platform::MessageRequest r = request(text);
+    r.buttons = b.buttons;
+    r.defaultButton = b.defaultButton;
+    r.escapeButton = b.escapeButton;
+    return answerer_.answer(&window_, r) == platform::MessageButton::Yes;
+}
+
 bool Prompts::mayEndRunningGame(bool includingCodeEntry) {
     const GameState& s = model_.state();
     if (!s.gameRunning() && !(includingCodeEntry && s.playerGame)) return true;

@@ -25,6 +25,9 @@ public:
     void showFixedText(FixedText text, const QString& suffix = {});
     // A text that is neither in the tables nor a fixed text, as it stands.
     void showText(const QString& text);
+    // A question of the program's own with the buttons of question 0 (Yes
+    // and No, Yes the default, Escape No); true only when it is answered Yes.
+    bool askOwnQuestion(const QString& text);
     // Question 0 before a command ends the running game; false when the
     // player keeps the game. The second player's code entry counts only when
     // asked to.

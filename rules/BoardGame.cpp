@@ -31,6 +31,7 @@ void BoardGame::setConfig(const GameConfig& config) {
 }
 
 void BoardGame::applyConfiguration(const GameConfig& config) {
+    leaveRunningGame();
     setConfig(config);
     resetBoard();
 }
@@ -128,6 +129,7 @@ void BoardGame::clearRows() {
 }
 
 void BoardGame::resetBoard(bool forLoadedGame) {
+    leaveRunningGame();
     if (!forLoadedGame) state_.loadedGame = false;
     clearRows();
     resetGameState();
@@ -140,6 +142,7 @@ void BoardGame::resetBoard(bool forLoadedGame) {
 // --- starting a game ---------------------------------------------------------------------
 
 void BoardGame::newComputerGame() {
+    leaveRunningGame();
     GameState& s = state_;
     resetGameState();
     s.stage = Stage::Playing;
@@ -155,6 +158,7 @@ void BoardGame::newComputerGame() {
 }
 
 void BoardGame::startCodeEntry() {
+    leaveRunningGame();
     GameState& s = state_;
     resetGameState();
     s.stage = Stage::CodeEntry;
@@ -191,6 +195,7 @@ void BoardGame::rowMarkingOffInKlasika() {
 }
 
 void BoardGame::openSavedGame(const SavedGame& game) {
+    leaveRunningGame();
     GameState& s = state_;
     GameConfig config = configOfSavedGame(game, config_);
     config.gameType = GameType::Klasika;
@@ -515,6 +520,13 @@ void BoardGame::noteEnd(GameResult result) {
         historyEntryOf(config_, identity_, state_, timeMeasured(), result, clock_.now());
 }
 
+void BoardGame::leaveRunningGame() {
+    if (!state_.gameRunning() || !state_.clockStarted) return;
+    noteEnd(GameResult::GivenUp);
+    endChaosFill();
+    stopGame(false);
+}
+
 void BoardGame::noteRecordStored() {
     if (endedGame_ && endedGame_->won() && endedGame_->scored) endedGame_->recordSet = true;
 }
@@ -631,6 +643,7 @@ TickOutcome BoardGame::tick() {
 
 void BoardGame::showArchivedGame(const ArchivedGame& game, int index) {
     if (!isStandardGame(index + 1)) return;
+    leaveRunningGame();
     GameState& s = state_;
     GameConfig config = config_;
     config.numbersFromZero = false;

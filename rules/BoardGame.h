@@ -211,6 +211,14 @@ public:
     // player's history. Nothing before the first end, nor once it has been
     // forgotten.
     const std::optional<HistoryEntry>& endedGame() const { return endedGame_; }
+    // The running game ends because the board is reset under it (a new
+    // game, another configuration, a saved or an archived game opened,
+    // quitting): once it has begun (its clock started with the first cube),
+    // it ends given up, as a game the player walked away from, and its entry
+    // waits in endedGame(). The game stops here, so that the reset that
+    // follows finds none running. Every operation below that resets a
+    // running game calls it first, before it changes the configuration.
+    void leaveRunningGame();
     // The record of the game that ended, a won and scored game, was stored.
     void noteRecordStored();
     // The entry is in the player's history now.

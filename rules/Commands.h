@@ -16,7 +16,8 @@
 class GameModel;
 
 // In the order of the main menu, then the commands of the best-scores list's
-// pop-up menu, then those that have a button only, then the coach's.
+// pop-up menu, then those that have a button only, then the program's own
+// commands: the coach's, then the statistics window.
 enum class Command {
     TypeKlasika,
     TypeTrening,
@@ -97,9 +98,11 @@ enum class Command {
     Coach,
     StrictPlay,
     PlaceCoachCode,
+    // The statistics window (a menu item of its own).
+    Statistics,
 };
 
-inline constexpr std::size_t commandCount = static_cast<std::size_t>(Command::PlaceCoachCode) + 1;
+inline constexpr std::size_t commandCount = static_cast<std::size_t>(Command::Statistics) + 1;
 
 struct CommandState {
     bool enabled = false;

@@ -2,6 +2,7 @@
 #include "settings/LanguageTargets.h"
 
 #include "settings/CoachTexts.h"
+#include "settings/StatisticsTexts.h"
 #include "settings/Messages.h"
 
 #include <array>
@@ -361,6 +362,49 @@ LanguageTarget coachTarget(const LanguageKey& k) {
     }
 }
 
+// Kind S: the statistics window.
+LanguageTarget statisticsTarget(const LanguageKey& k) {
+    static constexpr std::array<C, 19> controls = {
+        C::Statistika_gbxHry,         C::Statistika_gbxSuhrn,    C::Statistika_lblHry,
+        C::Statistika_lblVyhry,       C::Statistika_lblUspesnost, C::Statistika_lblSeria,
+        C::Statistika_lblNajSeria,    C::Statistika_lblRiadky,   C::Statistika_lblNajRiadky,
+        C::Statistika_lblSkore,       C::Statistika_lblNajSkore, C::Statistika_lblCas,
+        C::Statistika_tbshSkore,      C::Statistika_tbshRiadky,  C::Statistika_tbshObtiaznost,
+        C::Statistika_btnObrazok,     C::Statistika_btnCsv,      C::Statistika_btnVymazat,
+        C::Statistika_btnZavriet,
+    };
+    switch (k[1]) {
+    case 0:
+        return caption(C::frm_Statistika, TextDecoration::TwoSpacesBefore);
+    case 1: {
+        if (k[2] < 0 || k[2] >= static_cast<int>(controls.size())) return {};
+        const C c = controls[static_cast<std::size_t>(k[2])];
+        if (c == C::Statistika_gbxHry || c == C::Statistika_gbxSuhrn)
+            return caption(c, TextDecoration::TwoSpacesAround);
+        const bool hinted = c == C::Statistika_btnObrazok || c == C::Statistika_btnCsv ||
+                            c == C::Statistika_btnVymazat;
+        return caption(c, TextDecoration::None,
+                       hinted ? SecondTextUse::Hint : SecondTextUse::Ignored);
+    }
+    case 2:
+        if (k[2] != 0) return {};
+        if (k[3] == 0) return groupCaption(C::Statistika_rgObdobie);
+        if (k[3] >= 1 && k[3] <= 2) return itemLine();
+        if (k[3] == 3) return itemLine(C::Statistika_rgObdobie);
+        return {};
+    case 3:
+        if (k[2] < 0 || k[2] >= static_cast<int>(statisticsTextCount)) return {};
+        // The question stands between two spaces, as the questions of the
+        // tables do.
+        return indexed(TargetKind::StatisticsText, k[2],
+                       k[2] == static_cast<int>(StatisticsText::ClearQuestion)
+                           ? TextDecoration::TwoSpacesAround
+                           : TextDecoration::None);
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 LanguageComponent favouriteButton(int n) {
@@ -401,6 +445,8 @@ LanguageTarget languageTarget(const LanguageKey& key) {
         return projectTarget(key);
     case 25:
         return coachTarget(key);
+    case 28:
+        return statisticsTarget(key);
     default:
         return {};
     }

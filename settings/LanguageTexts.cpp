@@ -11,6 +11,8 @@ LanguageTexts::LanguageTexts()
     installBuiltInTexts(tables_);
     for (std::size_t i = 0; i < coachTextCount; ++i)
         coachTexts_[i] = builtInCoachText(static_cast<CoachText>(i));
+    for (std::size_t i = 0; i < statisticsTextCount; ++i)
+        statisticsTexts_[i] = builtInStatisticsText(static_cast<StatisticsText>(i));
 }
 
 bool LanguageTexts::apply(const QList<LanguageEntry>& entries, const TextPlaces& places) {
@@ -89,6 +91,9 @@ bool LanguageTexts::apply(const LanguageEntry& e, ItemListCollector& items,
         return true;
     case TargetKind::CoachText:
         coachTexts_[static_cast<std::size_t>(t.index)] = text;
+        return true;
+    case TargetKind::StatisticsText:
+        statisticsTexts_[static_cast<std::size_t>(t.index)] = text;
         return true;
     }
     return true;

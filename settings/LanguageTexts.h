@@ -18,6 +18,7 @@
 #include "settings/LanguageFile.h"
 #include "settings/LanguageTargets.h"
 #include "settings/Messages.h"
+#include "settings/StatisticsTexts.h"
 
 #include <QList>
 #include <QMap>
@@ -96,6 +97,10 @@ public:
     const QString& coachText(CoachText text) const {
         return coachTexts_[static_cast<std::size_t>(text)];
     }
+    // A text of the statistics window (settings/StatisticsTexts.h).
+    const QString& statisticsText(StatisticsText text) const {
+        return statisticsTexts_[static_cast<std::size_t>(text)];
+    }
 
 private:
     bool apply(const LanguageEntry& entry, ItemListCollector& items, const TextPlaces& places);
@@ -113,4 +118,5 @@ private:
     QString recordAnnouncement_;
     QString archiveStatus_;
     std::array<QString, coachTextCount> coachTexts_;
+    std::array<QString, statisticsTextCount> statisticsTexts_;
 };

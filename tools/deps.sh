@@ -8,9 +8,12 @@
 # through its Xwayland) and the offscreen platform come with qt6-base-dev's
 # libraries; the window is designed in Liberation Sans; Qt's own texts
 # (standard buttons, file dialogs) follow the desktop's language with Qt's
-# translations.
+# translations. The statistics window draws its charts with Qt Charts,
+# whose CMake files need Qt OpenGL's, which Debian 12's qt6-charts-dev
+# does not bring along.
 DORVANTA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config ccache qt6-base-dev
-    libjpeg-dev fonts-liberation2 fontconfig qt6-translations-l10n)
+    libjpeg-dev fonts-liberation2 fontconfig qt6-translations-l10n
+    qt6-charts-dev libqt6opengl6-dev)
 # Testing, on top: the test framework, the benchmark library and the X
 # damage events of the benchmarks the test command builds, the validators
 # of the menu entry and the AppStream data, the PDF tools that read

@@ -13,6 +13,7 @@
 #include "dialogs/Poradca.h"
 #include "dialogs/Rekord.h"
 #include "dialogs/Setup.h"
+#include "dialogs/Statistika.h"
 #include "dialogs/Synchro.h"
 #include "platform/RadioGroup.h"
 #include "settings/LanguageFile.h"
@@ -90,7 +91,10 @@ struct LanguageFiles : testing_support::GameDriver {
         windows = {{w.get(), &w->languageView()},       dialog(w->findChild<Tfrm_Setup*>()),
                    dialog(w->findChild<Tfrm_About*>()), dialog(w->findChild<Tfrm_Rekord*>()),
                    dialog(w->findChild<Tfrm_Heslo*>()), dialog(w->findChild<Tfrm_Synchro*>()),
-                   dialog(w->findChild<Tfrm_Poradca*>())};
+                   dialog(w->findChild<Tfrm_Poradca*>()),
+
+                   // The statistics window is made when it is first asked for.
+                   dialog(probe->statisticsWindow())};
         for (const Window& window : windows) ASSERT_NE(window.texts, nullptr);
     }
 
@@ -119,7 +123,8 @@ struct LanguageFiles : testing_support::GameDriver {
         QWidget* window;
         const LanguageView* texts;
     };
-    // The main window, the five dialogs and the coach's window.
+    // The main window, the five dialogs, the coach's window and the
+    // statistics window.
     QList<Window> windows;
 };
 
@@ -316,6 +321,11 @@ TEST_F(LanguageFiles, SlovakFileGivesBackTheBuiltInTexts) {
         case TargetKind::CoachText:
             EXPECT_EQ(utf8(stored), utf8(builtInCoachText(static_cast<CoachText>(t.index)))) << key;
             break;
+        case TargetKind::StatisticsText:
+            EXPECT_EQ(utf8(stored),
+                      utf8(builtInStatisticsText(static_cast<StatisticsText>(t.index))))
+                << key;
+            break;
         default:
             break;
         }
@@ -396,6 +406,18 @@ std::optional<Place> specialPlace(C c) {
     case C::Poradca_lblHrany:
     case C::Poradca_lblNajlepsi:
         return Place{130};
+    // The statistics window: each label of the summary ends before its value.
+    case C::Statistika_lblHry:
+    case C::Statistika_lblVyhry:
+    case C::Statistika_lblUspesnost:
+    case C::Statistika_lblSeria:
+    case C::Statistika_lblNajSeria:
+    case C::Statistika_lblRiadky:
+    case C::Statistika_lblNajRiadky:
+    case C::Statistika_lblSkore:
+    case C::Statistika_lblNajSkore:
+    case C::Statistika_lblCas:
+        return Place{140};
     default:
         return std::nullopt;
     }
@@ -430,6 +452,7 @@ TEST_F(LanguageFiles, EveryTextFitsThePlaceOfItsSlovakText) {
         {"512", 127 - kMarkWidth},       {"513", 147 - 4 - kMarkWidth}, // before cbxSpravPoz
         {"514", 352 - 212 - kMarkWidth},                                // before cbxOdNuly
         {"520", 133 - kMarkWidth},       {"522", 113 - kMarkWidth},
+        {"S20", 226 - kFrameMargins - kMarkWidth}, // the statistics window's period
     };
 
     // The place of a target in the built windows, or by its design.

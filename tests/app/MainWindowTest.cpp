@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 using platform::MessageButton;
@@ -160,8 +161,9 @@ TEST_F(MainWindow, MenuHoldsEveryItemInDesignOrder) {
     start();
     const QList<QAction*>& items = w->menuItems();
     const auto table = design::mainMenu();
-    // The 99 items of the game's design and the coach's separator and item.
-    ASSERT_EQ(items.size(), 99 + 2);
+    // The 99 items of the game's design, the coach's separator and item and
+    // the statistics window's separator and item.
+    ASSERT_EQ(items.size(), 99 + 2 + 2);
     ASSERT_EQ(static_cast<size_t>(items.size()), table.size());
     const CommandStates states = commandStates(w->model(), {});
     for (size_t i = 0; i < table.size(); ++i) {
@@ -472,6 +474,18 @@ TEST_F(MainWindow, DataFoldersAreSetUpAtStart) {
     start();
     EXPECT_FALSE(w->folders().sharedInUse);
     EXPECT_FALSE(item(*w, "mm1_Synchro")->isEnabled());
+}
+
+// A key runs one command: two commands on one shortcut would leave the key
+// to whichever item the menu happens to list first.
+TEST(MainDesign, NoTwoCommandsShareAShortcut) {
+    std::map<QString, Command> commandOf;
+    for (const design::MenuDesign& d : design::mainMenu()) {
+        if (!d.command || !d.shortcut || !*d.shortcut) continue;
+        const QString key = QKeySequence(QString::fromLatin1(d.shortcut)).toString();
+        const auto [at, added] = commandOf.emplace(key, *d.command);
+        EXPECT_TRUE(added || at->second == *d.command) << d.name << " " << d.shortcut;
+    }
 }
 
 } // namespace

@@ -95,12 +95,12 @@ TEST(ShippedLanguageFiles, EveryEntryNamesATargetOnce) {
 }
 
 TEST(ShippedLanguageFiles, EveryTargetHasItsEntry) {
-    // Every target a key can name, found by trying every key of kinds 2..D
+    // Every target a key can name, found by trying every key of kinds 2..Z
     // over the four characters any of them reads.
     QMap<QString, std::string> targets;
     LanguageKey key;
     key.fill(kKeyNotGiven);
-    for (int kind = 2; kind <= 13; ++kind) {
+    for (int kind = 2; kind <= 35; ++kind) {
         key[0] = kind;
         for (int a = kKeyNotGiven; a < 36; ++a)
             for (int b = kKeyNotGiven; b < 36; ++b)
@@ -121,7 +121,8 @@ TEST(ShippedLanguageFiles, EveryTargetHasItsEntry) {
         const LanguageKey key = readLanguageKey(k);
         return targets.contains(identity(languageTarget(key), key));
     };
-    ASSERT_TRUE(found(u"A2Jxxx") && found(u"5223xx") && found(u"C16xxx") && found(u"D20xxx"));
+    ASSERT_TRUE(found(u"A2Jxxx") && found(u"5223xx") && found(u"C16xxx") && found(u"D20xxx") &&
+                found(u"S3Nxxx") && found(u"S203xx"));
 
     for (Language language : languages) {
         QSet<QString> present;

@@ -8,6 +8,7 @@
 #include "app/GameCommands.h"
 #include "app/Hlavny.h"
 #include "app/RecordCommands.h"
+#include "app/StatisticsCommands.h"
 
 #include <QAction>
 #include <QString>
@@ -41,6 +42,8 @@ public:
     const QString& archiveStatus() const { return w_.model_->texts().archiveStatus(); }
     void showMessage(Message m) { w_.prompts_.showMessage(m); }
     bool askQuestion(Question q) { return w_.prompts_.askQuestion(q); }
+    // The statistics window, made when it is not there yet.
+    Tfrm_Statistika* statisticsWindow() { return w_.statistics_->statisticsWindow(); }
 
 private:
     Tfrm_Dorvanta& w_;
