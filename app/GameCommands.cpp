@@ -3,9 +3,10 @@
 
 #include "app/CommandPath.h"
 #include "app/MainView.h"
-#include "app/RecordCommands.h"
 #include "app/Prompts.h"
+#include "app/RecordCommands.h"
 #include "board/BoardView.h"
+#include "board/KeyEditing.h"
 #include "board/RowEditing.h"
 #include "dialogs/Heslo.h"
 #include "platform/Panel.h"
@@ -60,6 +61,13 @@ void GameCommands::bindCommands(CommandPath& path) {
     path.bind(Command::Concrete, edits, [this] { btnBetonClick(); });
     path.bind(Command::RestoreAll, edits, [this] { mm1_ObnovClick(); });
     path.bind(Command::ClearRowMarks, B::Nothing, [this] { btnZnacRiadClick(); });
+    path.bind(Command::PreviousCell, B::AbortDrag, [this] { mm1_PozVlavoClick(); });
+    path.bind(Command::NextCell, B::AbortDrag, [this] { mm1_PozVpravoClick(); });
+    path.bind(Command::NextCube, B::AbortDrag, [this] { mm1_KockaDalsiaClick(); });
+    path.bind(Command::PreviousCube, B::AbortDrag, [this] { mm1_KockaPredClick(); });
+    path.bind(Command::TakeBackCube, B::AbortDrag, [this] { mm1_KockaVratitClick(); });
+    path.bind(Command::BlockCubeNumber, B::AbortDrag, [this] { mm1_KockaBlokClick(); });
+    path.bind(Command::TypeCubeNumber, B::AbortDrag, [this] { typeCubeNumber(); });
     for (const auto& [command, type] : typeCommands)
         path.bind(command, B::Nothing, [this, t = type] { switchGameType(t); });
     for (const auto& [command, positions] : positionCommands)
@@ -79,6 +87,7 @@ void GameCommands::btnNovaPClick() {
     parts_.window.setWindowTitle(parts_.baseCaption);
     parts_.steps.refreshView();
     runOpening();
+    parts_.keys.focusBoardForKeyboard();
 }
 
 void GameCommands::runOpening() {
@@ -108,6 +117,8 @@ void GameCommands::runOpening() {
 void GameCommands::btnNovaHClick() {
     parts_.model.game().startCodeEntry();
     parts_.window.setWindowTitle(parts_.baseCaption);
+    parts_.steps.refreshView();
+    parts_.keys.focusBoardForKeyboard();
 }
 
 void GameCommands::btnPotvrdClick() {
@@ -125,6 +136,7 @@ void GameCommands::btnPotvrdClick() {
     parts_.model.game().confirmCode(password, authText);
     parts_.steps.refreshView();
     runOpening();
+    parts_.keys.focusBoardForKeyboard();
 }
 
 // --- the rows and the end of a game ---------------------------------------------------
@@ -232,6 +244,36 @@ void GameCommands::mm1_RStartClick() {
     }
 }
 
+// --- the board's keys ---------------------------------------------------------------------
+
+void GameCommands::mm1_PozVlavoClick() {
+    parts_.model.keys().choose(-1);
+}
+
+void GameCommands::mm1_PozVpravoClick() {
+    parts_.model.keys().choose(+1);
+}
+
+void GameCommands::mm1_KockaDalsiaClick() {
+    afterEdit(parts_.model.keys().step(+1));
+}
+
+void GameCommands::mm1_KockaPredClick() {
+    afterEdit(parts_.model.keys().step(-1));
+}
+
+void GameCommands::mm1_KockaVratitClick() {
+    afterEdit(parts_.model.keys().takeBack());
+}
+
+void GameCommands::mm1_KockaBlokClick() {
+    parts_.model.keys().beginBlockNumber();
+}
+
+void GameCommands::typeCubeNumber() {
+    afterEdit(parts_.model.keys().typeDigit(parts_.keys.typedDigit()));
+}
+
 void GameCommands::afterEdit(const EditResult&) {
     parts_.board.drawPalette(parts_.model, parts_.steps.paletteEnabled());
     parts_.steps.refreshStatusBar();
@@ -240,6 +282,7 @@ void GameCommands::afterEdit(const EditResult&) {
     // A full code of the second player is confirmed next.
     const GameState& s = parts_.model.state();
     if (s.enteringCode() && s.placedCount() == s.rowLength) parts_.ui.btnPotvrd->setFocus();
+    parts_.keys.draw();
 }
 
 // --- the clocks -----------------------------------------------------------------------

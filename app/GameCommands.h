@@ -39,6 +39,14 @@ public:
     void mm1_RStartClick();
     void btnZnacRiadClick();
     void lblC_Click(int row);
+    // The board's keys (board/KeyEditing.h).
+    void mm1_PozVlavoClick();
+    void mm1_PozVpravoClick();
+    void mm1_KockaDalsiaClick();
+    void mm1_KockaPredClick();
+    void mm1_KockaVratitClick();
+    void mm1_KockaBlokClick();
+    void typeCubeNumber();
     void timeCasTimer();
     void timeKCasTimer();
     // A press on the board: the right button shows or hides the best-scores

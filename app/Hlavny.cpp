@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
@@ -68,11 +69,18 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
     view_ = std::make_unique<MainView>(*model_, ui_, commands_);
     editor_ = std::make_unique<RowEditor>(*model_, board_, ui_,
                                           [this](const EditResult& r) { game_->afterEdit(r); });
+    keys_ = std::make_unique<KeyEditor>(
+        *model_, board_, ui_, *this,
+        [this] {
+            board_.cubeNumbersShown = keys_->numbersShown();
+            board_.drawPalette(*model_, paletteEnabled());
+        },
+        [this](const QKeyEvent& key) { return boardKey(key); });
     bestScores_ = std::make_unique<BestScoresList>(
         *model_, ui_, board_, prompts_, [this](Command c) { run(c); }, [this] { applyCommands(); });
-    const WindowParts parts{*this,     *this,        services_, *model_,  ui_,
-                            board_,    *editor_,     prompts_,  *bestScores_, dialogs_,
-                            folders_,  baseCaption_};
+    const WindowParts parts{*this,    *this,    services_,   *model_,  ui_,
+                            board_,   *editor_, *keys_,      prompts_, *bestScores_,
+                            dialogs_, folders_, baseCaption_};
     records_ = std::make_unique<RecordCommands>(parts);
     game_ = std::make_unique<GameCommands>(parts, *records_);
     settings_ = std::make_unique<SettingsCommands>(parts);
@@ -124,7 +132,10 @@ void Tfrm_Dorvanta::bindCommands() {
     settings_->bindCommands(path_);
     help_->bindCommands(path_);
     path_.bind(Command::OpenGame, B::Nothing, [this] {
-        if (savedGames_->open()) showResetBoard();
+        if (!savedGames_->open()) return;
+        showResetBoard();
+        refreshView();
+        keys_->focusBoardForKeyboard();
     });
     path_.bind(Command::SaveGame, B::Nothing, [this] { savedGames_->save(); });
     path_.bind(Command::Quit, B::Nothing, [this] { mm1_KoniecClick(); });
@@ -308,6 +319,30 @@ bool Tfrm_Dorvanta::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void Tfrm_Dorvanta::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the button that has the focus, as Space does; on the
+    // board it confirms the row.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        enter && button && button->window() == this) {
+        button->click();
+        return;
+    }
+    if (!boardKey(*event)) QMainWindow::keyPressEvent(event);
+}
+
+bool Tfrm_Dorvanta::boardKey(const QKeyEvent& event) {
+    const std::optional<Command> c = keys_->commandOf(event);
+    if (!c || !path_.runs(*c) || !stateOf(commandStates(*model_, windowFacts()), *c).enabled)
+        return false;
+    // The chosen cell takes the focus, unless the command gave it to
+    // another widget ("Potvrdiť" once the code is full).
+    const QWidget* before = QApplication::focusWidget();
+    run(*c);
+    if (QApplication::focusWidget() == before) keys_->focusBoard();
+    return true;
+}
+
 void Tfrm_Dorvanta::mm1_KoniecClick() {
     if (model_->settings().exitWarning && !exitConfirmed_ && !prompts_.askQuestion(Question::Quit))
         return;
@@ -347,6 +382,7 @@ bool Tfrm_Dorvanta::paletteEnabled() const {
 void Tfrm_Dorvanta::refreshView() {
     if (closing_) return;
     board_.draw(*model_, paletteEnabled());
+    keys_->draw();
     view_->draw();
     applyCommands();
     syncGameClock();

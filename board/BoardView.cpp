@@ -4,6 +4,7 @@
 #include "board/BoardLayout.h"
 #include "platform/Panel.h"
 #include "rules/GameModel.h"
+#include "rules/KeyPlay.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -393,6 +394,9 @@ void BoardView::drawPalette(const GameModel& model, bool enabled) {
     const bool lastRowOnBoard =
         (s.archiveShown || s.endedByRow()) && model.game().moveMode() && s.playedRows > 0;
     const CodeCubes& lastRow = s.rowCubes[static_cast<size_t>(std::max(s.playedRows, 1) - 1)];
+    // A coloured cube's number, by which it is typed, is its hint, and its
+    // caption while the numbers are asked for.
+    const CubeNumbers numbers = cubeNumbers(model.config(), s.cubeLabels);
     // The cells being edited, or those of the row that ended the game, or
     // the input slots of the Chaos fill.
     const bool cellsShown = s.currentRowShown() || s.enteringCode() || model.game().chaosSlotsShown();
@@ -400,6 +404,18 @@ void BoardView::drawPalette(const GameModel& model, bool enabled) {
     for (int k = 1; k <= maxCubes; ++k) {
         Panel* p = ui_.pnlK[static_cast<size_t>(k)];
         cubeFace(p, s.cubeLabels, k);
+        const bool coloured = std::abs(s.cubeLabels[static_cast<size_t>(k)]) >= colouredCubeLabel;
+        const QString number = QString::number(numbers[static_cast<size_t>(k)]);
+        p->setToolTip(coloured && model.game().inPlay(k) ? number : QString());
+        if (coloured && cubeNumbersShown) {
+            p->setCaption(number);
+            const QColor face = cubeColour(k);
+            const int luminance =
+                (299 * face.red() + 587 * face.green() + 114 * face.blue()) / 1000;
+            p->setFontColor(luminance < 140 ? Qt::white : Qt::black);
+        } else {
+            p->resetFontColor();
+        }
         p->setEnabled(enabled);
         const bool onBoard =
             lastRowOnBoard && std::find(lastRow.begin(), lastRow.end(), k) != lastRow.end();

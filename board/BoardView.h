@@ -87,6 +87,9 @@ public:
     std::array<std::array<platform::Panel*, maxPositions>, maxRows + 1> rowMarkers{};
     int createdPositions = 0; // positions of the rows whose frozen panels exist
     int createdRows = 0;      // number of rows whose frozen panels exist
+    // The coloured cubes of the palette show the numbers they are typed by
+    // (Shift held, board/KeyEditing.h).
+    bool cubeNumbersShown = false;
 
 private:
     // The input slots of the Chaos second phase over the hidden cells and

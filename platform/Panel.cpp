@@ -96,6 +96,12 @@ void Panel::setFontColor(const QColor& color) {
     update();
 }
 
+void Panel::resetFontColor() {
+    if (followsPaletteText_) return;
+    followsPaletteText_ = true;
+    update();
+}
+
 QRect Panel::innerRect() const {
     int inset = 0;
     if (bevelOuter_ != Bevel::None) inset += bevelWidth_;

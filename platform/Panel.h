@@ -50,6 +50,8 @@ public:
     // The caption's colour; the palette's window text until one is set.
     QColor fontColor() const;
     void setFontColor(const QColor& color);
+    // The caption follows the palette's window text again.
+    void resetFontColor();
 
     // The rectangle left inside both bevels, where the caption is drawn.
     QRect innerRect() const;

@@ -16,7 +16,7 @@
 class GameModel;
 
 // In the order of the main menu, then the commands of the best-scores list's
-// pop-up menu, then those that have a button only.
+// pop-up menu, then those that have a button only, then those of a key only.
 enum class Command {
     TypeKlasika,
     TypeTrening,
@@ -40,6 +40,14 @@ enum class Command {
     RestoreAll,
     ConfirmRow,
     GiveUp,
+    // The keys of the cells being edited (rules/KeyPlay.h): Left, Right, Up,
+    // Down, Backspace and "-".
+    PreviousCell,
+    NextCell,
+    NextCube,
+    PreviousCube,
+    TakeBackCube,
+    BlockCubeNumber,
     Cubes11,
     Cubes19,
     Cubes25,
@@ -92,9 +100,11 @@ enum class Command {
     ConfirmCode,
     Unblock,
     ClearRowMarks,
+    // A digit of a cube's number typed into the chosen cell.
+    TypeCubeNumber,
 };
 
-inline constexpr std::size_t commandCount = static_cast<std::size_t>(Command::ClearRowMarks) + 1;
+inline constexpr std::size_t commandCount = static_cast<std::size_t>(Command::TypeCubeNumber) + 1;
 
 struct CommandState {
     bool enabled = false;

@@ -6,22 +6,25 @@
 #include "system/Services.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 CubeNumbers cubeNumbers(const GameConfig& config, const CubeLabels& labels) {
     CubeNumbers numbers;
     numbers.fill(-1);
     const int cubes = std::clamp(config.cubeCount, 0, maxCubes);
+    // An archived game stores a blocked cube's label negated.
+    const auto labelOf = [&](int k) { return std::abs(labels[static_cast<size_t>(k)]); };
     const auto shown = [&](int number) {
         for (int k = 1; k <= cubes; ++k)
-            if (labels[static_cast<size_t>(k)] == number) return true;
+            if (labelOf(k) == number) return true;
         return false;
     };
     const auto given = [&](int number) {
         return std::find(numbers.begin() + 1, numbers.end(), number) != numbers.end();
     };
     for (int k = 1; k <= cubes; ++k) {
-        const int label = labels[static_cast<size_t>(k)];
-        if (label >= 0 && label < colouredCubeLabel) {
+        const int label = labelOf(k);
+        if (label < colouredCubeLabel) {
             numbers[static_cast<size_t>(k)] = label;
             continue;
         }

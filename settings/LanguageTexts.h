@@ -24,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 // What the loads gave one component. Each part is present only when a line
@@ -90,6 +91,8 @@ public:
     const QString& recordAnnouncement() const { return recordAnnouncement_; }
     // What the record panel shows while an archived game is shown.
     const QString& archiveStatus() const { return archiveStatus_; }
+    // What a screen reader says of the board, the palette and the status bar.
+    const QString& spoken(SpokenText text) const { return spoken_[static_cast<std::size_t>(text)]; }
 
 private:
     bool apply(const LanguageEntry& entry, ItemListCollector& items, const TextPlaces& places);
@@ -106,4 +109,5 @@ private:
     QString timePlaceholder_;
     QString recordAnnouncement_;
     QString archiveStatus_;
+    std::array<QString, spokenTextCount> spoken_;
 };

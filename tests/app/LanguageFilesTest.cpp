@@ -309,6 +309,10 @@ TEST_F(LanguageFiles, SlovakFileGivesBackTheBuiltInTexts) {
             // in Slovak.
             EXPECT_EQ(utf8(stored), "Dátový súbor Dorvanta");
             break;
+        case TargetKind::SpokenText:
+            EXPECT_EQ(utf8(stored), utf8(builtInSpokenText(static_cast<SpokenText>(t.index))))
+                << key;
+            break;
         default:
             break;
         }

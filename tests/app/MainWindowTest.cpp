@@ -86,11 +86,12 @@ TEST_F(MainWindow, ComponentsStandAtTheirDesignPlaces) {
         QRect expected = d.rect;
         if (p == w->ui().pnlHra[1]) expected.adjust(0, 1, 0, 0);
         EXPECT_EQ(p->geometry(), expected) << d.name;
-        // The cubes show their faces, which the game draws.
+        // The cubes show their faces, and the coloured ones their numbers as
+        // hints, which the game draws.
         if (!QByteArray(d.name).startsWith("pnlK")) {
             EXPECT_EQ(p->caption(), QString::fromUtf8(d.caption)) << d.name;
+            EXPECT_EQ(p->toolTip(), QString::fromUtf8(d.hint)) << d.name;
         }
-        EXPECT_EQ(p->toolTip(), QString::fromUtf8(d.hint)) << d.name;
     }
     for (const design::ButtonDesign& d : design::buttons()) {
         auto* b = w->findChild<QPushButton*>(QString::fromLatin1(d.name));
@@ -160,7 +161,7 @@ TEST_F(MainWindow, MenuHoldsEveryItemInDesignOrder) {
     start();
     const QList<QAction*>& items = w->menuItems();
     const auto table = design::mainMenu();
-    ASSERT_EQ(items.size(), 99);
+    ASSERT_EQ(items.size(), 106);
     ASSERT_EQ(static_cast<size_t>(items.size()), table.size());
     const CommandStates states = commandStates(w->model(), {});
     for (size_t i = 0; i < table.size(); ++i) {
@@ -188,6 +189,10 @@ TEST_F(MainWindow, MenuHoldsEveryItemInDesignOrder) {
     EXPECT_FALSE(item(*w, "mm1N03")->isVisible());
     EXPECT_FALSE(item(*w, "mm1_Minimal")->isVisible());
     EXPECT_FALSE(item(*w, "mm2_DelOblubHra2")->isVisible());
+    // The board's keys are shown in the menu; the board handles them.
+    for (const char* name : {"mm1_PozVlavo", "mm1_PozVpravo", "mm1_KockaDalsia", "mm1_KockaPred",
+                             "mm1_KockaVratit", "mm1_KockaBlok"})
+        EXPECT_EQ(item(*w, name)->shortcutContext(), Qt::WidgetShortcut) << name;
     EXPECT_EQ(item(*w, "mm2_PozicAll")->text(), QStringLiteral("Voľba pozícií...     ( 7 )"));
 
     const QList<QAction*>& popup = w->popupItems();
