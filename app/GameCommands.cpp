@@ -12,6 +12,7 @@
 #include "platform/Panel.h"
 #include "rules/GameClock.h"
 #include "rules/GameModel.h"
+#include "rules/SpokenBoard.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -145,7 +146,15 @@ void GameCommands::btnOkClick() {
     const RowOutcome out = parts_.model.game().confirmRow();
     if (!out.evaluated) return;
     parts_.steps.refreshView();
-    if (out.end.end != GameEnd::Running) announceEnd(out.end);
+    // A screen reader hears the row's markers; the Chaos fill has none.
+    const GameModel& m = parts_.model;
+    const QString row = m.state().playedRows == out.row && !m.game().chaosSlotsShown()
+                            ? spokenMarkers(m, out.row)
+                            : QString();
+    if (out.end.end != GameEnd::Running)
+        announceEnd(out.end, row);
+    else
+        parts_.keys.announce(row);
 }
 
 void GameCommands::btnVzdatClick() {
@@ -180,15 +189,18 @@ void GameCommands::btnZrusitClick() {
     parts_.model.game().cancelRow();
 }
 
-void GameCommands::announceEnd(const EndOutcome& end) {
+void GameCommands::announceEnd(const EndOutcome& end, const QString& before) {
     if (end.end == GameEnd::Running) return;
     Prompts& prompts = parts_.prompts;
-    if (end.end != GameEnd::Won) {
-        prompts.showMessage(Message::Lost);
-        return;
-    }
     const GameModel& m = parts_.model;
-    prompts.showMessage(m.config().computerOpening() ? Message::WonUnscored : Message::Won);
+    const Message message = end.end != GameEnd::Won        ? Message::Lost
+                            : m.config().computerOpening() ? Message::WonUnscored
+                                                           : Message::Won;
+    QString said = prompts.messageText(message).simplified();
+    if (!before.isEmpty()) said = before + QStringLiteral(". ") + said;
+    parts_.keys.announce(said);
+    prompts.showMessage(message);
+    if (end.end != GameEnd::Won) return;
     // The winner of a second player's game with a password sees its text.
     if (Tfrm_Heslo* heslo = parts_.dialogs.heslo;
         heslo && end.wasPlayerGame && !m.state().password.isEmpty()) {

@@ -64,8 +64,9 @@ private:
     // The computer plays the opening rows of a Tréning or Chaos game, letting
     // pending events through before each row.
     void runOpening();
-    // Shows how the game ended: its message, then the record offer.
-    void announceEnd(const EndOutcome& end);
+    // Shows how the game ended: its message, then the record offer. A
+    // screen reader is told `before` (the row that ended it) and the message.
+    void announceEnd(const EndOutcome& end, const QString& before = {});
     void switchGameType(GameType type);
     enum class Size { Positions, Cubes };
     void changeSize(Size kind, int value);

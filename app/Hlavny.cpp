@@ -12,6 +12,7 @@
 #include "dialogs/Rekord.h"
 #include "dialogs/Setup.h"
 #include "dialogs/Synchro.h"
+#include "platform/Accessibility.h"
 #include "platform/HintStyle.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
@@ -53,6 +54,8 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
       model_(std::make_unique<GameModel>(*services_.clock, *services_.random)),
       prompts_(*model_, *services_.answerer, *this) {
     Q_INIT_RESOURCE(pictures);
+    // What a screen reader reads of the panels and places of the design.
+    platform::installAccessibility();
     // The hint pause is a style setting; installed before any widget exists
     // so that no widget has to be styled twice.
     platform::HintStyle::install(design::hintPause);

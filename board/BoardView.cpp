@@ -2,6 +2,7 @@
 #include "board/BoardView.h"
 
 #include "board/BoardLayout.h"
+#include "platform/Accessibility.h"
 #include "platform/Panel.h"
 #include "rules/GameModel.h"
 #include "rules/KeyPlay.h"
@@ -152,14 +153,25 @@ BoardView::BoardView(const MainWidgets& ui) : ui_(ui) {}
 void BoardView::build() {
     release();
     QWidget* client = ui_.client;
-    for (int k = 1; k <= maxRows; ++k)
+    for (int k = 1; k <= maxRows; ++k) {
         rowLabels[static_cast<size_t>(k)] = makeRowLabel(ui_.pnlCisla, client->font(), k);
+        rowLabels[static_cast<size_t>(k)]->setAccessibleRole(QAccessible::StaticText);
+        auto* markers = new platform::AccessibleArea(QAccessible::StaticText, client);
+        markers->hide();
+        markerAreas[static_cast<size_t>(k)] = markers;
+    }
     for (size_t i = 0; i < maxPositions; ++i) {
         secretCells[i] = makeCell(client);
         rowCells[i] = makeCell(client);
         hitCells[i] = makeCubeLike(ui_.pnlK[1], client);
         chaosFrames[i] = makeChaosFrame(client);
+        for (Panel* cell : {secretCells[i], rowCells[i], hitCells[i]})
+            cell->setAccessibleRole(QAccessible::Cell);
     }
+    for (size_t k = 1; k <= maxCubes; ++k) ui_.pnlK[k]->setAccessibleRole(QAccessible::Button);
+    for (size_t i = 1; i <= maxPositions; ++i) ui_.pnlKP[i]->setAccessibleRole(QAccessible::Cell);
+    announcer = new platform::Announcer(client);
+    announcer->show();
     setLabelColour(ui_.lblZasah, reachedRowColour);
     setLabelColour(ui_.lblMimo, reachedRowColour);
     keepOverlaysInFront();
@@ -167,6 +179,12 @@ void BoardView::build() {
 
 void BoardView::release() {
     for (Panel*& label : rowLabels) destroy(label);
+    for (platform::AccessibleArea*& markers : markerAreas) {
+        delete markers;
+        markers = nullptr;
+    }
+    delete announcer;
+    announcer = nullptr;
     for (size_t i = 0; i < maxPositions; ++i) {
         destroy(secretCells[i]);
         destroy(rowCells[i]);
@@ -260,8 +278,9 @@ void BoardView::makeFrozenRow(int row, int positions) {
         marker->setColor(displacedMarkerColour);
         marker->hide();
         rowMarkers[static_cast<size_t>(row)][static_cast<size_t>(i)] = marker;
-        rowCopies[static_cast<size_t>(row)][static_cast<size_t>(i)] =
-            makeCubeLike(ui_.pnlK[1], ui_.client);
+        Panel* copy = makeCubeLike(ui_.pnlK[1], ui_.client);
+        copy->setAccessibleRole(QAccessible::Cell);
+        rowCopies[static_cast<size_t>(row)][static_cast<size_t>(i)] = copy;
     }
 }
 
@@ -455,6 +474,7 @@ void BoardView::drawPalette(const GameModel& model, bool enabled) {
         copy->raise();
     }
     keepOverlaysInFront();
+    describe(model);
 }
 
 void BoardView::cover(Cover which, bool show) {

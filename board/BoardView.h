@@ -24,8 +24,10 @@
 class GameModel;
 
 namespace platform {
+class AccessibleArea;
+class Announcer;
 class Panel;
-}
+} // namespace platform
 
 // The five covers laid over areas of the window while they are rebuilt.
 enum class Cover {
@@ -75,6 +77,17 @@ public:
     // layout: the current row during a game, the result area while the code
     // is entered, the input slot i during the Chaos fill.
     QRect editCellRect(const GameModel& model, int i) const;
+
+    // --- what a screen reader reads (board/BoardSpoken.cpp) ------------------
+    // The accessible name of every cell, cube and evaluated row's markers,
+    // as the model has them (rules/SpokenBoard.h); run by every drawing.
+    void describe(const GameModel& model);
+    // Tells what just happened on the board: an evaluated row, the end of a
+    // game (platform::Announcer).
+    platform::Announcer* announcer = nullptr;
+    // Over the markers of each evaluated row, index 1..15: "Riadok 3:
+    // zásahy 2, mimo 1".
+    std::array<platform::AccessibleArea*, maxRows + 1> markerAreas{};
 
     // --- the panels made at run time -----------------------------------------
     std::array<platform::Panel*, maxRows + 1> rowLabels{}; // index 1..15

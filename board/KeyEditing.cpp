@@ -2,6 +2,7 @@
 #include "board/KeyEditing.h"
 
 #include "board/BoardView.h"
+#include "platform/Accessibility.h"
 #include "platform/FocusFrame.h"
 #include "platform/Panel.h"
 #include "rules/GameModel.h"
@@ -39,6 +40,8 @@ KeyEditor::~KeyEditor() {
 }
 
 std::optional<Command> KeyEditor::commandOf(const QKeyEvent& key) {
+    // What the board said last is old news at the next key.
+    announcement_.clear();
     const Qt::KeyboardModifiers held = key.modifiers();
     if (held & commandModifiers) return std::nullopt;
     const bool shift = held & Qt::ShiftModifier;
@@ -115,6 +118,16 @@ void KeyEditor::draw() {
     }
     const bool framed = keyboard_ && cell && cell->isVisible() && cell->hasFocus();
     frame_->surround(framed ? board_.editCellRect(model_, chosen) : QRect());
+    for (std::size_t i = 0; i < maxPositions; ++i)
+        for (Panel* p : {board_.rowCells[i], board_.secretCells[i]})
+            platform::setSpokenDescription(p, p == cell ? announcement_ : QString());
+}
+
+void KeyEditor::announce(const QString& text) {
+    if (text.isEmpty()) return;
+    if (board_.announcer) board_.announcer->announce(text);
+    announcement_ = text;
+    draw();
 }
 
 void KeyEditor::showNumbers(bool shown) {

@@ -69,6 +69,10 @@ public:
     // The focus, the tab stop and the frame follow the chosen cell; run
     // whenever the board is drawn.
     void draw();
+    // Tells a screen reader what just happened on the board: the board's
+    // announcer says it, and so does the chosen cell's description until
+    // the next key, which a reader presents for the object with the focus.
+    void announce(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,6 +92,7 @@ private:
     std::function<bool(const QKeyEvent&)> boardKey_;
     platform::FocusFrame* frame_;
     int digit_ = -1;
+    QString announcement_;
     bool keyboard_ = false;
     bool numbersShown_ = false;
 };

@@ -5,9 +5,12 @@
 // when its bevel width is 1.
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QFrame>
 #include <QString>
+
+#include <optional>
 
 class QPainter;
 
@@ -56,6 +59,14 @@ public:
     // The rectangle left inside both bevels, where the caption is drawn.
     QRect innerRect() const;
 
+    // What a screen reader takes the panel for (platform/Accessibility.h):
+    // a pane unless it is given another role; checked or not when it is a
+    // tab or a button that stays pressed, nothing otherwise.
+    QAccessible::Role accessibleRole() const { return accessibleRole_; }
+    void setAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
+    std::optional<bool> accessibleChecked() const { return accessibleChecked_; }
+    void setAccessibleChecked(bool checked);
+
     // Draws a bevel of `lines` nested one-pixel frames inside r and shrinks
     // r by as many pixels on every side: raised is white at the top and left
     // and dark grey (#808080) at the right and bottom, lowered the reverse.
@@ -96,6 +107,8 @@ private:
     Qt::MouseButtons pressed_;
     // A left press started here that may still end in a click.
     bool clickPending_ = false;
+    QAccessible::Role accessibleRole_ = QAccessible::Pane;
+    std::optional<bool> accessibleChecked_;
 };
 
 } // namespace platform
