@@ -200,6 +200,13 @@ TEST_F(KeyboardPlay, TheFrameShowsOnlyWhileTheKeyboardIsUsed) {
     key(Qt::Key_Backspace);
     EXPECT_TRUE(frame()->isVisible());
     EXPECT_EQ(rowCubes(), (std::vector<int>{4, 0, 0, 0, 0}));
+
+    // Tab leaves the board for the buttons and comes back to the chosen cell.
+    key(Qt::Key_Tab);
+    EXPECT_FALSE(frame()->isVisible());
+    for (int i = 0; i < 40 && !w->board().rowCells[1]->hasFocus(); ++i) key(Qt::Key_Tab);
+    EXPECT_TRUE(w->board().rowCells[1]->hasFocus()) << "the chosen cell is a stop of Tab";
+    EXPECT_TRUE(frame()->isVisible());
 }
 
 // Enter presses the button with the focus; on the board it confirms.
