@@ -4,7 +4,8 @@
 #include "app/MainDesign.h"
 #include "board/BestScores.h"
 #include "dialogs/LanguageView.h"
-#include "platform/Jpeg.h"
+#include "platform/DesignColour.h"
+#include "platform/DesignPicture.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
 #include "platform/TextFit.h"
@@ -89,11 +90,7 @@ void buildLabels(MainWidgets& w, LanguageView& texts) {
         l->setFont((d.flags & design::Bold)
                        ? boldFont(d.pixelSize ? d.pixelSize : design::fontPixelSize)
                        : designFont());
-        if (!(d.flags & design::PlainText)) {
-            QPalette pal = l->palette();
-            pal.setColor(QPalette::WindowText, QColor(d.colour));
-            l->setPalette(pal);
-        }
+        if (!(d.flags & design::PlainText)) platform::setDesignTextColour(l, QColor(d.colour));
         l->setAlignment(d.alignment | Qt::AlignVCenter);
         l->setToolTip(QString::fromUtf8(d.hint));
         QRect r = d.rect;
@@ -110,13 +107,18 @@ void buildLabels(MainWidgets& w, LanguageView& texts) {
 
 void buildPictures(MainWidgets& w) {
     for (const design::PictureDesign& d : design::pictures()) {
-        auto* picture = new QLabel(parentOf(w, d.parent));
+        // A picture is decoded when it is first shown, at the screen's density.
+        QWidget* parent = parentOf(w, d.parent);
+        QLabel* picture = nullptr;
+        if (d.picture) {
+            auto* designed = new platform::PictureLabel(parent);
+            designed->setPicture(QString::fromLatin1(d.picture));
+            picture = designed;
+        } else {
+            picture = new QLabel(parent);
+        }
         picture->setObjectName(d.name);
         picture->setGeometry(d.rect);
-        // A hidden picture is decoded when it is first shown.
-        if (d.picture && !(d.flags & design::Hidden))
-            picture->setPixmap(
-                QPixmap::fromImage(platform::loadJpegResource(QString::fromLatin1(d.picture))));
         picture->setVisible(!(d.flags & design::Hidden));
         d.slot.in(w) = picture;
     }
@@ -150,6 +152,12 @@ void buildComponents(QMainWindow& window, MainWidgets& w, LanguageView& texts) {
     QTextEdit* text = place(w, design::informationText);
     text->setReadOnly(true);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The information text is a document with colours of its own, shown as
+    // it is printed: on a white page, whatever the desktop's colours.
+    QPalette page = text->palette();
+    page.setColor(QPalette::Base, Qt::white);
+    page.setColor(QPalette::Text, Qt::black);
+    text->setPalette(page);
 
     platform::StatusBar* bar = place(w, design::statusBar);
     bar->setPanels(design::statusPanels());
@@ -265,6 +273,7 @@ QFont boldFont(int pixelSize) {
 
 void buildMainWindow(QMainWindow& window, MainWidgets& w, CommandWidgets& commands,
                      LanguageView& texts) {
+    platform::followButtonFace(&window);
     w.client = new QWidget(&window);
     w.client->setObjectName("client");
     w.client->setFixedSize(design::clientWidth, design::clientHeight);

@@ -9,6 +9,7 @@
 #include "board/KeyEditing.h"
 #include "board/RowEditing.h"
 #include "dialogs/Heslo.h"
+#include "dialogs/Poradca.h"
 #include "platform/Panel.h"
 #include "rules/GameClock.h"
 #include "rules/GameModel.h"
@@ -143,7 +144,12 @@ void GameCommands::btnPotvrdClick() {
 // --- the rows and the end of a game ---------------------------------------------------
 
 void GameCommands::btnOkClick() {
-    const RowOutcome out = parts_.model.game().confirmRow();
+    const RowOutcome out = parts_.model.game().confirmPlayerRow();
+    if (out.refused) {
+        parts_.prompts.showText(refusalText(*out.refused, parts_.model.config().positionCount,
+                                            parts_.model.texts()));
+        return;
+    }
     if (!out.evaluated) return;
     parts_.steps.refreshView();
     // A screen reader hears the row's markers; the Chaos fill has none.
@@ -289,6 +295,8 @@ void GameCommands::typeCubeNumber() {
 void GameCommands::afterEdit(const EditResult&) {
     parts_.board.drawPalette(parts_.model, parts_.steps.paletteEnabled());
     parts_.steps.refreshStatusBar();
+    // The coach checks the row as its cubes go in.
+    parts_.steps.drawCoach();
     parts_.steps.applyCommands();
     parts_.steps.syncGameClock();
     // A full code of the second player is confirmed next.

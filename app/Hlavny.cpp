@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Hlavny.h"
 
+#include "app/CoachCommands.h"
 #include "app/GameCommands.h"
 #include "app/HelpCommands.h"
 #include "app/MainDesign.h"
@@ -88,6 +89,7 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
     game_ = std::make_unique<GameCommands>(parts, *records_);
     settings_ = std::make_unique<SettingsCommands>(parts);
     help_ = std::make_unique<HelpCommands>(parts);
+    coach_ = std::make_unique<CoachCommands>(parts, action(Command::Coach));
     // Hints follow their setting wherever it changes; a window that is gone
     // no longer decides.
     platform::HintStyle::setHintsSetting([window = QPointer<Tfrm_Dorvanta>(this)] {
@@ -134,6 +136,7 @@ void Tfrm_Dorvanta::bindCommands() {
     records_->bindCommands(path_);
     settings_->bindCommands(path_);
     help_->bindCommands(path_);
+    coach_->bindCommands(path_);
     path_.bind(Command::OpenGame, B::Nothing, [this] {
         if (!savedGames_->open()) return;
         showResetBoard();
@@ -161,7 +164,8 @@ void Tfrm_Dorvanta::run(Command c) {
 }
 
 WindowFacts Tfrm_Dorvanta::windowFacts() const {
-    return {bestScores_->shown(), bestScores_->selected(), help_->informationShown()};
+    return {bestScores_->shown(), bestScores_->selected(), help_->informationShown(),
+            coach_->shown(), coach_->codeFits()};
 }
 
 void Tfrm_Dorvanta::connectEvents() {
@@ -350,6 +354,7 @@ void Tfrm_Dorvanta::mm1_KoniecClick() {
     if (model_->settings().exitWarning && !exitConfirmed_ && !prompts_.askQuestion(Question::Quit))
         return;
     if (closing_) return;
+    if (coach_->shown()) coach_->mm1_PoradcaClick();
     hide();
     closing_ = true;
     if (model_->settings().autoSave) settings_->saveSettings();
@@ -384,11 +389,18 @@ bool Tfrm_Dorvanta::paletteEnabled() const {
 
 void Tfrm_Dorvanta::refreshView() {
     if (closing_) return;
+    // A game the coach shows is known as coached before anything is drawn.
+    coach_->follow();
     board_.draw(*model_, paletteEnabled());
     keys_->draw();
     view_->draw();
+    coach_->draw();
     applyCommands();
     syncGameClock();
+}
+
+void Tfrm_Dorvanta::drawCoach() {
+    coach_->draw();
 }
 
 void Tfrm_Dorvanta::applyCommands() {

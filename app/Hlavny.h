@@ -30,6 +30,7 @@
 
 #include <memory>
 
+class CoachCommands;
 class GameCommands;
 class HelpCommands;
 class MainView;
@@ -144,6 +145,7 @@ private:
     void refreshView() override;
     void applyCommands() override;
     void refreshStatusBar() override;
+    void drawCoach() override;
     bool paletteEnabled() const override;
     void syncGameClock() override;
     // The window's side of a board reset the model has made: no drag, no
@@ -175,6 +177,7 @@ private:
     std::unique_ptr<GameCommands> game_;
     std::unique_ptr<SettingsCommands> settings_;
     std::unique_ptr<HelpCommands> help_;
+    std::unique_ptr<CoachCommands> coach_;
 
     bool exitConfirmed_ = false; // question 5 was answered Yes by the close box
     bool activated_ = false;     // the first activation has run

@@ -4,6 +4,7 @@
 
 #include "app/Hlavny.h"
 
+#include "app/CoachCommands.h"
 #include "app/HelpCommands.h"
 #include "dialogs/About.h"
 #include "dialogs/Heslo.h"
@@ -51,6 +52,7 @@ void Tfrm_Dorvanta::showLanguageTexts() {
     if (dialogs_.rekord) dialogs_.rekord->showTexts(texts);
     if (dialogs_.heslo) dialogs_.heslo->showTexts(texts);
     if (dialogs_.synchro) dialogs_.synchro->showTexts(texts);
+    coach_->showTexts(texts);
 }
 
 void Tfrm_Dorvanta::chooseLanguageFromMenu(settings::Language language) {

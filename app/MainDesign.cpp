@@ -256,10 +256,6 @@ std::span<const PictureDesign> pictures() {
     return pictureTable;
 }
 
-const char* backgroundPicture(int environment) {
-    return backgroundPictures[static_cast<size_t>(environment)];
-}
-
 const FileDialogDesign openDialog{"dlgOpen", "dvt", "Dorvanta data file", "*.dvt", true, false};
 const FileDialogDesign saveDialog{"dlgSave", "dvt", "Dorvanta data file", "*.dvt", false, true};
 

@@ -124,7 +124,7 @@ struct LabelDesign {
 };
 
 // A picture: the logo, the four backgrounds of the board (decoded when first
-// shown) and the clipboard's picture.
+// shown, platform/DesignPicture.h) and the clipboard's picture.
 struct PictureDesign {
     const char* name;
     Slot<QLabel> slot;
@@ -176,8 +176,6 @@ std::span<const PanelDesign> panels();
 std::span<const ButtonDesign> buttons();
 std::span<const LabelDesign> labels();
 std::span<const PictureDesign> pictures();
-// The JPEG resource of background picture 0..3 (environments 0..3).
-const char* backgroundPicture(int environment);
 extern const ComponentDesign<QTableWidget> bestScoresList;    // liveHSkore
 extern const ComponentDesign<QTextEdit> informationText; // reInform
 extern const ComponentDesign<platform::StatusBar> statusBar;  // stbrStavRiad

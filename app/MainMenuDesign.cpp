@@ -46,8 +46,11 @@ const MenuDesign mainMenuTable[] = {
     {1, "mm1_OK", "OK", "Space", Disabled, Command::ConfirmRow},
     {1, "mm1N06", "-", "", Separator},
     {1, "mm1_Vzdat", "Vzdať hru", "F10", Disabled, Command::GiveUp},
-    // The keys of the row being edited; the board handles them.
+    // The coach's window, the program's own.
     {1, "mm1N15", "-", "", Separator},
+    {1, "mm1_Poradca", "Poradca", "Ctrl+H", Checkable, Command::Coach},
+    // The keys of the row being edited; the board handles them.
+    {1, "mm1N16", "-", "", Separator},
     {1, "mm1_PozVlavo", "Pozícia vľavo", "Left", Disabled | BoardKey, Command::PreviousCell},
     {1, "mm1_PozVpravo", "Pozícia vpravo", "Right", Disabled | BoardKey, Command::NextCell},
     {1, "mm1_KockaDalsia", "Ďalšia kocka", "Up", Disabled | BoardKey, Command::NextCube},

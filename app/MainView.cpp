@@ -4,7 +4,6 @@
 #include "app/MainDesign.h"
 #include "board/StatusDisplay.h"
 #include "platform/Accessibility.h"
-#include "platform/Jpeg.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
 #include "rules/Favourites.h"
@@ -93,7 +92,7 @@ void MainView::drawStatusBar() {
     const LanguageTexts& texts = model_.texts();
     const StatusWords status{
         captionOf(model_, gameTypeTab(static_cast<int>(model_.config().gameType))),
-        texts.timePlaceholder(), texts.archiveStatus()};
+        texts.timePlaceholder(), texts.archiveStatus(), texts.coachText(CoachText::RecordPanel)};
     for (StatusPanel p : gameStatusPanels)
         ui_.stbrStavRiad->setPanelText(static_cast<int>(p), statusText(model_, p, status));
     describeStatusBar(status);
@@ -169,13 +168,6 @@ void MainView::drawBackground() {
     if (!settings::environmentOf(environment)) return;
     for (size_t i = 0; i < ui_.backgrounds.size(); ++i)
         ui_.backgrounds[i]->setVisible(static_cast<int>(i) == environment);
-    if (environment == static_cast<int>(settings::Environment::None)) return;
-    const int shown = environment;
-    QLabel* picture = ui_.backgrounds[static_cast<size_t>(shown)];
-    // A picture is decoded the first time it is shown.
-    if (picture->pixmap().isNull())
-        picture->setPixmap(QPixmap::fromImage(
-            platform::loadJpegResource(QString::fromLatin1(design::backgroundPicture(shown)))));
 }
 
 void MainView::drawSizeMenus() {

@@ -51,6 +51,8 @@ public:
     virtual void applyCommands() = 0;
     // The status bar and the record's words as the model holds them.
     virtual void refreshStatusBar() = 0;
+    // The coach's window, when it is open, shows the game as it stands.
+    virtual void drawCoach() = 0;
     // The game clock ticks while the model's clock runs.
     virtual void syncGameClock() = 0;
     // Command c through the one command path, as its button would run it.

@@ -12,15 +12,15 @@
 // who plays a possible code every row, one who starts with the quick start
 // (rows of cubes in turn, then possible codes), and one who follows the
 // coach's best-next-row hint. They are made before anything is timed; the
-// positions are timed one after another, a large count using up to four
-// threads. Goal at 8 x 25: p99 <= 16 ms, max <= 100 ms.
+// positions are timed one after another, each count on the benchmark's own
+// thread. Goal at 8 x 25: p99 <= 16 ms, max <= 100 ms.
 //
 // --strategy (up to a few minutes): following the best-next-row hint from the first row
 // to the end: at 4 x 6 with repeats over all 1296 codes (goal: average
 // <= 4.40 rows, worst <= 6), at 5 x 8 with repeats over 300 random codes,
 // at 8 x 25 once and repeated over 300 random codes (goal: average <= 12,
 // no game over 15 rows), with the time each hint took. Games run on N
-// threads (default 4), each count on the game's own thread.
+// threads (default 4), each counting on its own.
 //
 // --size PxC keeps only that size. This is a measurement: a missed goal is
 // reported, not failed on.
@@ -257,8 +257,6 @@ std::vector<CodeCubes> randomCodes(const GameConfig& c, int n, std::uint64_t see
 
 void strategies(int threads, const char* only) {
     std::printf("Following the best-next-row hint, %d threads\n", threads);
-    // The games run side by side; each counts on its own thread.
-    setCountingThreads(1);
     SearchBudget everyRow; // 4 x 6: every row of the game is judged
     if (wanted({4, 6}, only)) {
         const GameConfig c = configOf(4, 6, false, false);

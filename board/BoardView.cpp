@@ -3,6 +3,7 @@
 
 #include "board/BoardLayout.h"
 #include "platform/Accessibility.h"
+#include "platform/DesignColour.h"
 #include "platform/Panel.h"
 #include "rules/GameModel.h"
 #include "rules/KeyPlay.h"
@@ -118,12 +119,6 @@ Panel* makeRowLabel(QWidget* parent, const QFont& windowFont, int k) {
     return p;
 }
 
-void setLabelColour(QLabel* label, const QColor& colour) {
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-}
-
 void destroy(Panel*& p) {
     delete p;
     p = nullptr;
@@ -172,8 +167,8 @@ void BoardView::build() {
     for (size_t i = 1; i <= maxPositions; ++i) ui_.pnlKP[i]->setAccessibleRole(QAccessible::Cell);
     announcer = new platform::Announcer(client);
     announcer->show();
-    setLabelColour(ui_.lblZasah, reachedRowColour);
-    setLabelColour(ui_.lblMimo, reachedRowColour);
+    platform::setDesignTextColour(ui_.lblZasah, reachedRowColour);
+    platform::setDesignTextColour(ui_.lblMimo, reachedRowColour);
     keepOverlaysInFront();
 }
 

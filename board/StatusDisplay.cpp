@@ -50,6 +50,7 @@ QString statusText(const GameModel& model, StatusPanel panel, const StatusWords&
         if (config.computerOpening()) return words.typeName;
         if (id.nonStandard) return id.gameNumberText;
         if (s.archiveShown) return words.archive;
+        if (s.coachUsed) return words.coach;
         return QString::number(record ? record->bestScore : 0);
     }
     return {};

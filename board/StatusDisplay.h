@@ -38,6 +38,8 @@ struct StatusWords {
     QString timePlaceholder;
     // Stands for the record while an archived game is shown.
     QString archive;
+    // Stands for the record of a game the coach has shown, which offers none.
+    QString coach;
 };
 
 // The text of one panel.

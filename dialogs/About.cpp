@@ -3,8 +3,8 @@
 
 #include "dialogs/DialogDesign.h"
 #include "platform/Centring.h"
+#include "platform/DesignPicture.h"
 #include "platform/FocusFrame.h"
-#include "platform/Jpeg.h"
 #include "platform/Panel.h"
 #include "platform/ProgramIcon.h"
 #include "settings/LanguageTexts.h"
@@ -137,11 +137,12 @@ Tfrm_About::Tfrm_About(QWidget* parent)
     : platform::FixedDialog(QStringLiteral("frm_About"), QStringLiteral("  O programe Dorvanta"),
                             kClientSize, parent) {
     form::buildDialog<Tfrm_About>(*this, design, languageView_);
-    Image1->setPixmap(platform::programIcon().pixmap(32, 32));
+    // The icon's own picture of this size, shared with the window's icon.
+    Image1->setPixmap(platform::programIconPicture(32, Image1->devicePixelRatioF()));
     // The links are reached by Tab too, framed while they have the focus,
     // and opened with Enter or Space.
     linkFrame_ = new platform::FocusFrame(this);
-    for (QLabel* link : {lblHttp, imgDonate}) {
+    for (QWidget* link : {static_cast<QWidget*>(lblHttp), static_cast<QWidget*>(imgDonate)}) {
         link->installEventFilter(this);
         link->setFocusPolicy(Qt::TabFocus);
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "dialogs/LanguageView.h"
+#include "platform/DesignPicture.h"
 #include "platform/FixedDialog.h"
 #include "settings/HelpFiles.h"
 #include "settings/Settings.h"
@@ -61,7 +62,7 @@ public:
     QLabel* lblMark04 = nullptr;
     QLabel* lblMark05 = nullptr;
     QLabel* lblMark06 = nullptr;
-    QLabel* imgDonate = nullptr;
+    platform::PictureLabel* imgDonate = nullptr;
     QPushButton* btnOk = nullptr;
 
 signals:

@@ -12,7 +12,8 @@
 #pragma once
 
 #include "dialogs/LanguageView.h"
-#include "platform/Jpeg.h"
+#include "platform/DesignColour.h"
+#include "platform/DesignPicture.h"
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
 #include "settings/LanguageTargets.h"
@@ -46,6 +47,7 @@ enum Flag : unsigned {
     HandCursor = 1u << 8,
     Underlined = 1u << 9,
     WidthOfCaption = 1u << 10, // a check box as wide as environmentBoxWidth gives its caption
+    WordWrap = 1u << 11,       // a label's text runs on over as many lines as its place has
 };
 
 template <typename Dialog>
@@ -72,7 +74,9 @@ struct Control {
     int maxLength = 0; // an edit field's, 0 for Qt's default
     platform::Panel::Bevel outer = platform::Panel::Bevel::Raised;
     platform::Panel::Bevel inner = platform::Panel::Bevel::None;
-    const char* picture = nullptr; // a label's JPEG resource, scaled to its place
+    // A picture label's design-size JPEG resource (platform/DesignPicture.h),
+    // as large as its place.
+    const char* picture = nullptr;
 };
 
 namespace detail {
@@ -101,10 +105,15 @@ W* made(QWidget* parent, const Control<D>& row) {
     } else if constexpr (std::is_same_v<W, QLabel>) {
         w = new QLabel(utf8(row.text), parent);
         w->setTextFormat(Qt::PlainText);
+    } else if constexpr (std::is_same_v<W, platform::PictureLabel>) {
+        w = new W(parent);
+        w->setPicture(utf8(row.picture));
     } else {
+        // A dialog's own kind of panel, which draws what it shows itself, is
+        // made as a panel is.
         static_assert(std::is_same_v<W, QLineEdit> || std::is_same_v<W, QComboBox> ||
                           std::is_same_v<W, QTabWidget> || std::is_same_v<W, QProgressBar> ||
-                          std::is_same_v<W, platform::Panel> || std::is_same_v<W, QWidget>,
+                          std::is_base_of_v<platform::Panel, W> || std::is_same_v<W, QWidget>,
                       "a control the dialogs' designs do not make");
         // A tab page belongs to its tab widget, which adds it.
         w = std::is_same_v<W, QWidget> ? new W : new W(parent);
@@ -122,16 +131,11 @@ W* made(QWidget* parent, const Control<D>& row) {
             underlined.setUnderline(true);
             w->setFont(underlined);
         }
-        if (row.colour != 0) {
-            QPalette p = w->palette();
-            p.setColor(QPalette::WindowText, QColor(row.colour));
-            w->setPalette(p);
-        }
+        if (row.colour != 0) platform::setDesignTextColour(w, QColor(row.colour));
         if (row.flags & AlignRight) w->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        if (row.picture) {
-            w->setPixmap(
-                QPixmap::fromImage(platform::loadJpegResource(QString::fromLatin1(row.picture))));
-            w->setScaledContents(true);
+        if (row.flags & WordWrap) {
+            w->setWordWrap(true);
+            w->setAlignment((w->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
         }
         if (row.rect.width() == 0) {
             w->move(row.rect.topLeft());
@@ -163,7 +167,7 @@ W* made(QWidget* parent, const Control<D>& row) {
         w->setRange(row.first, row.last);
         w->setValue(row.first);
         w->setTextVisible(false);
-    } else if constexpr (std::is_same_v<W, platform::Panel>) {
+    } else if constexpr (std::is_base_of_v<platform::Panel, W>) {
         w->setBevelOuter(row.outer);
         w->setBevelInner(row.inner);
     } else if constexpr (std::is_same_v<W, QCheckBox>) {

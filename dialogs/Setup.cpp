@@ -45,11 +45,6 @@ void fitButtonText(QAbstractButton* b) {
     platform::fitFontToRoom(b, b->text(), b->width() - marks);
 }
 
-void setColour(QLabel* l, const QColor& colour) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
-}
 
 using form::control;
 using form::in;
@@ -569,13 +564,13 @@ void Tfrm_Setup::showChoices() {
     lblGoldEasy->setVisible(info.badge != InfoBadge::None);
     switch (info.badge) {
     case InfoBadge::Sizes:
-        setColour(lblGoldEasy, kFuchsia);
+        platform::setDesignTextColour(lblGoldEasy, kFuchsia);
         break;
     case InfoBadge::Easy:
-        setColour(lblGoldEasy, kBlue);
+        platform::setDesignTextColour(lblGoldEasy, kBlue);
         break;
     case InfoBadge::Gold:
-        setColour(lblGoldEasy, kRed);
+        platform::setDesignTextColour(lblGoldEasy, kRed);
         break;
     case InfoBadge::None:
         break;

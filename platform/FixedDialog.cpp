@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FixedDialog.h"
 
+#include "platform/DesignColour.h"
+
 namespace platform {
 
 FixedDialog::FixedDialog(const QString& name, const QString& caption, QSize clientSize,
@@ -11,6 +13,7 @@ FixedDialog::FixedDialog(const QString& name, const QString& caption, QSize clie
     setWindowTitle(caption);
     setModal(true);
     setFixedSize(clientSize);
+    followButtonFace(this);
 }
 
 } // namespace platform

@@ -71,12 +71,17 @@ struct Decoder {
     ErrorManager errors{};
 };
 
-bool startDecoding(Decoder& d, const unsigned char* bytes, unsigned long size) {
+bool startDecoding(Decoder& d, const unsigned char* bytes, unsigned long size, int eighths) {
     if (setjmp(d.errors.jump)) return false;
     jpeg_create_decompress(&d.info);
     jpeg_mem_src(&d.info, bytes, size);
     jpeg_read_header(&d.info, TRUE);
     if (static_cast<unsigned long long>(d.info.image_width) * d.info.image_height > maxPixels)
+        return false;
+    d.info.scale_num = static_cast<unsigned int>(eighths);
+    d.info.scale_denom = 8;
+    jpeg_calc_output_dimensions(&d.info);
+    if (static_cast<unsigned long long>(d.info.output_width) * d.info.output_height > maxPixels)
         return false;
     // CMYK cannot be converted by the library; its rows are converted below.
     const bool cmyk = d.info.jpeg_color_space == JCS_CMYK || d.info.jpeg_color_space == JCS_YCCK;
@@ -149,6 +154,10 @@ bool writeJpeg(Encoder& e, const QImage& rgb32, int quality) {
 } // namespace
 
 QImage decodeJpeg(QByteArrayView data) {
+    return decodeJpeg(data, 8);
+}
+
+QImage decodeJpeg(QByteArrayView data, int eighths) {
     if (data.isEmpty()) return {};
     Decoder d;
     installErrorManager(d.errors);
@@ -156,7 +165,7 @@ QImage decodeJpeg(QByteArrayView data) {
 
     QImage image;
     if (startDecoding(d, reinterpret_cast<const unsigned char*>(data.data()),
-                      static_cast<unsigned long>(data.size()))) {
+                      static_cast<unsigned long>(data.size()), std::clamp(eighths, 1, 16))) {
         image = QImage(static_cast<int>(d.info.output_width),
                        static_cast<int>(d.info.output_height), QImage::Format_RGB32);
         std::vector<JSAMPLE> cmykRow;
@@ -188,12 +197,15 @@ QByteArray encodeJpeg(const QImage& image, int quality) {
     return out;
 }
 
-QImage loadJpegResource(const QString& path) {
+QImage loadJpegResource(const QString& path, int eighths) {
     static const bool registered = (registerDesignPictures(), true);
     Q_UNUSED(registered);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    return decodeJpeg(file.readAll());
+    // A resource is read in place, without a copy of its bytes.
+    if (const uchar* mapped = file.map(0, file.size()))
+        return decodeJpeg(QByteArrayView(mapped, file.size()), eighths);
+    return decodeJpeg(file.readAll(), eighths);
 }
 
 } // namespace platform

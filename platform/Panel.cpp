@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Panel.h"
 
+#include "platform/DesignColour.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,13 +15,12 @@ namespace platform {
 
 void Panel::drawBevel(QPainter& p, QRect& r, Bevel bevel, int lines) {
     if (bevel == Bevel::None) return;
-    static const QColor bevelLight(0xFF, 0xFF, 0xFF);
-    static const QColor bevelShadow(0x80, 0x80, 0x80);
+    const BevelColours colours = bevelColours(buttonFace());
     // The top and left edges in one colour, the right and bottom edges
     // (with both of their corners) in the other.
     const bool raised = bevel == Bevel::Raised;
-    const QColor& topLeft = raised ? bevelLight : bevelShadow;
-    const QColor& bottomRight = raised ? bevelShadow : bevelLight;
+    const QColor& topLeft = raised ? colours.light : colours.shadow;
+    const QColor& bottomRight = raised ? colours.shadow : colours.light;
     for (int i = 0; i < lines && r.width() > 0 && r.height() > 0; ++i) {
         p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
         p.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), topLeft);
@@ -85,8 +86,16 @@ void Panel::setAlignment(Qt::Alignment alignment) {
 
 QColor Panel::fontColor() const {
     return followsPaletteText_
-               ? QApplication::palette().color(QPalette::Active, QPalette::WindowText)
+               ? QApplication::palette().color(QPalette::Active, QPalette::ButtonText)
                : fontColor_;
+}
+
+QColor Panel::shownFontColor() const {
+    // A caption that follows the palette on a colour of the design's own is
+    // the design's text on it, as it is on the design's face.
+    if (followsPaletteText_)
+        return followsButtonFace_ ? fontColor() : designTextOn(QColor(Qt::black), color());
+    return designTextOn(fontColor_, color());
 }
 
 void Panel::setFontColor(const QColor& color) {
@@ -128,7 +137,7 @@ void Panel::paintEvent(QPaintEvent*) {
     // A disabled panel is drawn like an enabled one.
     p.setClipRect(r);
     p.setFont(font());
-    p.setPen(fontColor());
+    p.setPen(shownFontColor());
     const Qt::Alignment horizontal = alignment_ & Qt::AlignHorizontal_Mask;
     p.drawText(r,
                static_cast<int>((horizontal ? horizontal : Qt::AlignHCenter) | Qt::AlignVCenter |

@@ -50,11 +50,16 @@ public:
     // Horizontal placement of the caption; it is always centred vertically.
     Qt::Alignment alignment() const { return alignment_; }
     void setAlignment(Qt::Alignment alignment);
-    // The caption's colour; the palette's window text until one is set.
+    // The caption's colour as the design gives it; the palette's button text
+    // until one is set.
     QColor fontColor() const;
     void setFontColor(const QColor& color);
-    // The caption follows the palette's window text again.
+    // The caption follows the palette again.
     void resetFontColor();
+    // The colour the caption is drawn in: a design colour as it is drawn on
+    // the panel's colour (platform/DesignColour.h); a caption that follows
+    // the palette is the design's black text on a colour of the design's own.
+    QColor shownFontColor() const;
 
     // The rectangle left inside both bevels, where the caption is drawn.
     QRect innerRect() const;
@@ -69,8 +74,10 @@ public:
 
     // Draws a bevel of `lines` nested one-pixel frames inside r and shrinks
     // r by as many pixels on every side: raised is white at the top and left
-    // and dark grey (#808080) at the right and bottom, lowered the reverse.
-    // Bevel::None draws nothing and leaves r as it is.
+    // and dark grey (#808080) at the right and bottom, lowered the reverse;
+    // on a dark button face a light and a dark shade of it
+    // (platform/DesignColour.h). Bevel::None draws nothing and leaves r as it
+    // is.
     static void drawBevel(QPainter& painter, QRect& r, Bevel bevel, int lines);
 
 signals:

@@ -151,6 +151,7 @@ void BoardGame::newComputerGame() {
     identify();
     s.blockingKnown = false;
     rowMarkingOffInKlasika();
+    coachedByStrictPlay();
     if (config_.computerOpening()) beginOpening();
 }
 
@@ -180,6 +181,7 @@ bool BoardGame::confirmCode(const QString& password, const QString& authText) {
     startRow(s.currentRow);
     offerRestore(false);
     rowMarkingOffInKlasika();
+    coachedByStrictPlay();
     if (config_.computerOpening()) beginOpening();
     return true;
 }
@@ -303,7 +305,8 @@ void BoardGame::clearBlocks() {
 
 bool BoardGame::markRecordOutOfReach() {
     GameState& s = state_;
-    if (s.score < s.recordScore && !s.recordOutOfReach && !s.loadedGame) {
+    // A coached game has no record to reach.
+    if (s.score < s.recordScore && !s.recordOutOfReach && !s.loadedGame && !s.coachUsed) {
         s.recordOutOfReach = true;
         return true;
     }
@@ -430,6 +433,45 @@ int BoardGame::cancelRow() {
     return penalty;
 }
 
+// --- the coach -----------------------------------------------------------------------------
+
+RowOutcome BoardGame::confirmPlayerRow() {
+    const GameState& s = state_;
+    const bool strict = preferences_.settings().strictPlay && config_.gameType != GameType::Chaos &&
+                        s.stage == Stage::Playing && s.placedCount() == s.rowLength;
+    if (strict) {
+        const std::vector<coach::Clue> clues = coach::cluesOfGame(config_, s);
+        coach::RowCheck check = coach::checkRow(config_, clues, s.currentCubes);
+        if (!check.possible) {
+            RowOutcome out;
+            out.row = s.currentRow;
+            out.refused = check;
+            return out;
+        }
+    }
+    return confirmRow();
+}
+
+bool BoardGame::recordAtStake() const {
+    const GameState& s = state_;
+    return s.gameRunning() && config_.gameType == GameType::Klasika && !identity_.nonStandard &&
+           identity_.gameNumber >= 1 && timeMeasured() && !s.loadedGame && !s.playerGame;
+}
+
+void BoardGame::noteCoachShown() {
+    GameState& s = state_;
+    if (!s.gameRunning()) return;
+    s.coachUsed = true;
+    s.recordOutOfReach = false;
+}
+
+void BoardGame::coachedByStrictPlay() {
+    // Strict play checks every row the player confirms: a game played with
+    // it is a coached game.
+    if (preferences_.settings().strictPlay && config_.gameType != GameType::Chaos)
+        noteCoachShown();
+}
+
 // --- the end of a game -------------------------------------------------------------------
 
 void BoardGame::stopGame(bool won) {
@@ -445,7 +487,7 @@ void BoardGame::stopGame(bool won) {
 RecordOffer BoardGame::recordOffer(bool wasPlayerGame, bool wasLoadedGame) const {
     const int game = identity_.gameNumber;
     if (!state_.gameWon() || identity_.nonStandard || game < 1 || !timeMeasured() ||
-        wasLoadedGame || config_.computerOpening())
+        wasLoadedGame || config_.computerOpening() || state_.coachUsed)
         return RecordOffer::None;
     if (!beatsStoredRecord()) return RecordOffer::None;
     return wasPlayerGame ? RecordOffer::NotStorable : RecordOffer::Offer;

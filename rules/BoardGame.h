@@ -20,6 +20,7 @@
 #include "records/HistoryFile.h"
 #include "records/RecordTable.h"
 #include "rules/Chaos.h"
+#include "rules/Coach.h"
 #include "rules/ComputerRows.h"
 #include "rules/Evaluation.h"
 #include "rules/SavedGame.h"
@@ -71,6 +72,9 @@ struct RowOutcome {
     // The score fell below the record just now: "Rekord" "neprekonaný!".
     bool recordOutOfReach = false;
     EndOutcome end; // end.end is Running unless this row ended the game
+    // Strict play refused the row, which cannot be the code: the check
+    // names the earlier row that forbids it. Nothing was evaluated.
+    std::optional<coach::RowCheck> refused;
 };
 
 // What one second of the game clock did.
@@ -177,6 +181,21 @@ public:
     // penalty; returns the penalty.
     int cancelRow();
 
+    // --- the coach -------------------------------------------------------------
+    // "OK" of the player. With strict play on, a full row of a Klasika or a
+    // Tréning game that cannot be the code is refused and nothing changes
+    // (RowOutcome::refused); any other row is confirmed as confirmRow does.
+    // The rows the computer and the quick start play are confirmRow's.
+    RowOutcome confirmPlayerRow();
+    // A running game that may offer a record at its end: a Klasika game of
+    // the computer's code among the standard games, with time measured. The
+    // coach says so before it first shows anything of such a game.
+    bool recordAtStake() const;
+    // The coach shows something of the running game: from now on the game
+    // offers no record and its history entry says it was coached. A game
+    // that has ended stays as it ended (the look back changes nothing).
+    void noteCoachShown();
+
     // --- the end of a game ---------------------------------------------------
     // Stops the game, reveals the code and tells how it ended.
     EndOutcome endGame();
@@ -255,6 +274,8 @@ private:
     void freezeRow(int row, RowScore score);
     // A Klasika game is played without row marking.
     void rowMarkingOffInKlasika();
+    // A game that begins with strict play on is coached from its start.
+    void coachedByStrictPlay();
     // After the configuration or the game type changed.
     void followFavourites();
     bool timeMeasured() const;

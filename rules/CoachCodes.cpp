@@ -3,10 +3,9 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <bit>
 #include <cassert>
-#include <limits>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -196,6 +195,8 @@ struct Setup {
     // Rows: how often each holds each named cube, and its hits + displaced.
     int rows = 0;
     std::array<std::array<int, maxCubes>, maxClues> held{};
+    // Per row and free position: the named cube the row holds there.
+    std::array<std::array<int, maxPositions>, maxClues> heldAt{};
     Bytes totals;
     // Per named cube: the most copies any row holds (more copies change no
     // clue), and per count n up to it the cubes in common with each row.
@@ -205,6 +206,8 @@ struct Setup {
     // Followed rows: those whose hits are known only by their number.
     int followed = 0;
     Bytes hitsToFind;
+    // Per row: its number among the followed rows, or -1.
+    std::array<int, maxClues> followedAs{};
     // Per free position: the named cubes allowed there and the hits each
     // gives the followed rows there; per named cube and followed row the
     // free positions where the row holds it and a hit is possible (bit f of
@@ -310,6 +313,7 @@ Setup::Setup(const GameConfig& config, std::span<const Clue> clues, const CodeCu
         forced[size_t(i)] = cube;
     };
     std::vector<size_t> followedRow;
+    followedAs.fill(-1);
     for (size_t r = 0; r < clues.size(); ++r) {
         const Clue& clue = clues[r];
         const int hits = clue.score.hits;
@@ -330,6 +334,7 @@ Setup::Setup(const GameConfig& config, std::span<const Clue> clues, const CodeCu
             }
         }
         if (!revealed && hits > 0 && hits < positions) {
+            followedAs[r] = followed;
             hitsToFind.add(followed++, hits);
             followedRow.push_back(r);
         }
@@ -368,6 +373,8 @@ Setup::Setup(const GameConfig& config, std::span<const Clue> clues, const CodeCu
     from.resize(size_t(free) + 1);
     for (int f = 0; f < free; ++f) {
         const int i = freePositions[size_t(f)];
+        for (int r = 0; r < rows; ++r)
+            heldAt[size_t(r)][size_t(f)] = indexOf[size_t(clues[size_t(r)].cubes[size_t(i)])];
         for (int k = 0; k < named; ++k)
             if (!barred[size_t(i)][size_t(namedCube[size_t(k)])]) {
                 allowed[size_t(f)] |= 1u << k;
@@ -415,33 +422,13 @@ Setup::Setup(const GameConfig& config, std::span<const Clue> clues, const CodeCu
 // share them), so their states are not kept.
 constexpr int unsharedDepths = 2;
 
-// Beyond this many contents the positions count faster. Few rows leave
-// many contents, and the positions of few rows lead to few dead ends; many
-// rows the other way round. (Measured at 8 positions and 25 cubes.)
-std::size_t contentsLimit(int rows) {
-    switch (rows) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-        return 1000;
-    case 4:
-        return 5000;
-    case 5:
-        return 30000;
-    default:
-        return std::numeric_limits<std::size_t>::max();
-    }
-}
-
 // From this many contents on, their arrangements are counted on several
 // threads.
 constexpr std::size_t parallelFrom = 1000;
 
-std::atomic<int> threadsForCounting = 4;
-
+// Up to four threads for one count.
 int countingThreads() {
-    return std::clamp(int(std::thread::hardware_concurrency()), 1, threadsForCounting.load());
+    return std::clamp(int(std::thread::hardware_concurrency()), 1, 4);
 }
 
 // Counting by contents: first the counts of the named cubes in the free
@@ -452,8 +439,7 @@ int countingThreads() {
 // contents, which is where the positions alone would follow many dead ends.
 class ByContents {
 public:
-    // Gives up (returns false) when more than `limit` contents fit the totals.
-    bool count(const Setup& setup, std::size_t limit);
+    void count(const Setup& setup);
     std::uint64_t total() const { return total_; }
     std::size_t states() const {
         std::size_t n = contents_.size();
@@ -482,7 +468,7 @@ private:
         int memo = 0;             // the table its arrangements were counted in
     };
 
-    bool search(int k, Rest& rest, Bytes sum, std::size_t limit);
+    void search(int k, Rest& rest, Bytes sum);
     bool place(int f, const Rest& s, int k, Rest& child) const;
     template <typename Visit>
     void expand(int f, const Rest& s, Visit&& visit) const;
@@ -505,7 +491,7 @@ private:
     std::uint64_t total_ = 0;
 };
 
-bool ByContents::count(const Setup& setup, std::size_t limit) {
+void ByContents::count(const Setup& setup) {
     setup_ = &setup;
     const Setup& e = setup;
     for (int k = e.named - 1; k >= 0; --k) {
@@ -514,7 +500,7 @@ bool ByContents::count(const Setup& setup, std::size_t limit) {
     }
     Rest rest;
     rest.hits = e.hitsToFind;
-    if (!search(0, rest, Bytes{}, limit)) return false;
+    search(0, rest, Bytes{});
     // The contents share few arrangements, so they are counted on several
     // threads, each with a table of its own, when there are many.
     const std::size_t n = found_.size();
@@ -548,22 +534,20 @@ bool ByContents::count(const Setup& setup, std::size_t limit) {
         total_ += codes;
         contents_.push_back({found_[i], weights[i], total_, table[i]});
     }
-    return true;
 }
 
 // The counts of named cubes k.., each within what the rows allow.
-bool ByContents::search(int k, Rest& rest, Bytes sum, std::size_t limit) {
+void ByContents::search(int k, Rest& rest, Bytes sum) {
     const Setup& e = *setup_;
     if (k == e.named) {
-        if (!(sum == e.totals)) return true;
+        if (!(sum == e.totals)) return;
         rest.hitPlaces = Bytes{};
         for (int j = 0; j < e.named; ++j)
             if (rest.get(j) > 0) rest.hitPlaces = rest.hitPlaces + e.homes[size_t(j)];
-        if (!e.hitsPossible(rest.hits, rest.hitPlaces, 0)) return true;
-        if (e.free - rest.namedLeft > 0 && e.otherCubes.empty()) return true;
-        if (found_.size() >= limit) return false;
+        if (!e.hitsPossible(rest.hits, rest.hitPlaces, 0)) return;
+        if (e.free - rest.namedLeft > 0 && e.otherCubes.empty()) return;
         found_.push_back(rest);
-        return true;
+        return;
     }
     const int d = e.decidedCopies[size_t(k)];
     const int room = std::popcount(e.placesOf[size_t(k)]);
@@ -575,12 +559,10 @@ bool ByContents::search(int k, Rest& rest, Bytes sum, std::size_t limit) {
         if (!(e.totals - next).atMost(supply_[size_t(k) + 1])) continue;
         rest.copies[size_t(k >> 4)] += std::uint64_t(n) << ((k & 15) * 4);
         rest.namedLeft += n;
-        const bool go = search(k + 1, rest, next, limit);
+        search(k + 1, rest, next);
         rest.copies[size_t(k >> 4)] -= std::uint64_t(n) << ((k & 15) * 4);
         rest.namedLeft -= n;
-        if (!go) return false;
     }
-    return true;
 }
 
 bool ByContents::place(int f, const Rest& s, int k, Rest& child) const {
@@ -717,377 +699,902 @@ void ByContents::forEach(const std::function<bool(const CodeCubes&)>& visit) con
     }
 }
 
-// Counting by positions: position by position, the copies of each named
-// cube placed so far (up to what the clues can see), the hits each followed
-// row has received and the cubes in common with each row so far. Named
-// cubes that no clue tells apart from some position on (no bar and no hit
-// to follow there, the same counts in every row) are counted as one group.
-// Strong where many contents fit the totals: few rows, few named cubes.
-class ByPositions {
+// The ways to give each of a set of positions one cube of a group of g
+// cubes, where each cube of the group has a home (the position where the
+// one row holding it holds it) and no cube may stand at its own home but
+// where a hit is counted: c cubes of the group used in all. The positions
+// are filled homes first: x homes left, q of them whose own cube is used
+// already, u cubes used so far; then b positions that are no cube's home.
+// With cubes once, every position takes a cube not used yet.
+class GroupWays {
+public:
+    GroupWays(int g, bool once, int c, int b) : g_(g), c_(c), b_(b), once_(once) {
+        memo_.fill(unknown);
+    }
+
+    std::uint64_t homes(int x, int q, int u) const {
+        if (u > c_) return 0;
+        if (x == 0) return others(b_, u);
+        std::uint64_t& v = memo_[size_t((x * 9 + q) * 9 + u)];
+        if (v != unknown) return v;
+        // The next home: one whose own cube is unused while there is one.
+        const int own = x - q > 0 ? 0 : 1;
+        const int x0 = x - 1, q0 = q - own;
+        std::uint64_t ways = 0;
+        if (!once_) ways += std::uint64_t(u - own) * homes(x0, q0, u);  // a used cube
+        ways += std::uint64_t(x0 - q0) * homes(x0, q0 + 1, u + 1);      // another home's own cube
+        ways += std::uint64_t(g_ - u - (x - q)) * homes(x0, q0, u + 1); // a cube no home left owns
+        v = ways;
+        return v;
+    }
+
+    // m positions that are no cube's home left, u cubes used so far.
+    std::uint64_t others(int m, int u) const {
+        if (u > c_) return 0;
+        if (once_) return c_ == u + m ? falling(g_ - u, m) : 0;
+        // The c - u new cubes chosen, and every map onto the used and new
+        // cubes that leaves none of the new ones out.
+        const int fresh = c_ - u;
+        std::int64_t onto = 0;
+        for (int j = 0; j <= fresh; ++j) {
+            std::int64_t term = std::int64_t(choose(fresh, j));
+            for (int i = 0; i < m; ++i) term *= c_ - j;
+            onto += j % 2 ? -term : term;
+        }
+        return choose(g_ - u, fresh) * std::uint64_t(onto);
+    }
+
+    static std::uint64_t choose(int n, int k) {
+        if (k < 0 || k > n) return 0;
+        std::uint64_t r = 1;
+        for (int i = 1; i <= k; ++i) r = r * std::uint64_t(n - k + i) / std::uint64_t(i);
+        return r;
+    }
+
+private:
+    static std::uint64_t falling(int n, int m) {
+        std::uint64_t r = 1;
+        for (int i = 0; i < m; ++i) r *= std::uint64_t(std::max(0, n - i));
+        return r;
+    }
+    static constexpr std::uint64_t unknown = ~std::uint64_t(0);
+    int g_, c_, b_;
+    bool once_;
+    mutable std::array<std::uint64_t, 9 * 9 * 9> memo_{};
+};
+
+// Per group size and cubes once or not: the ways for a set of positions a
+// of which are homes and b not, with c cubes of the group used and h of
+// the homes given their own cube (the hits).
+struct GroupTable {
+    std::array<std::uint32_t, 9 * 9 * 9 * 9> ways{};
+    std::uint32_t get(int a, int b, int c, int h) const {
+        return ways[size_t(((a * 9 + b) * 9 + c) * 9 + h)];
+    }
+};
+
+const GroupTable& groupTable(int g, bool once) {
+    static std::array<GroupTable, 2 * (maxPositions + 1)> tables;
+    static std::array<std::once_flag, 2 * (maxPositions + 1)> made;
+    const size_t at = size_t(g) * 2 + (once ? 1 : 0);
+    std::call_once(made[at], [&] {
+        GroupTable& t = tables[at];
+        for (int b = 0; b <= maxPositions; ++b)
+            for (int c = 0; c <= g; ++c) {
+                const GroupWays ways(g, once, c, b);
+                for (int a = 0; a <= g && a + b <= maxPositions; ++a)
+                    for (int h = 0; h <= a && h <= c; ++h)
+                        t.ways[size_t(((a * 9 + b) * 9 + c) * 9 + h)] =
+                            std::uint32_t(GroupWays::choose(a, h) * ways.homes(a - h, 0, h));
+            }
+    });
+    return tables[at];
+}
+
+// Counting cube by cube: each named cube in turn takes a set of the free
+// positions (none, one, or with repeated cubes several), and the state is
+// the positions taken so far with what every row still needs: its cubes in
+// common and, for a followed row, its hits. A cube's copies are known when
+// its turn ends, so its cubes in common with each row are settled then and
+// no count of copies is carried on; which cube took a position is forgotten
+// too. The cubes go row by row, so that the rows are finished one after
+// another, and a finished row leaves the state (it needs nothing more). The
+// free positions left at the end hold cubes no clue names.
+//
+// The cubes that one row holds once each and no other row holds (as the
+// rows of cubes in turn at the start of a game leave many) take one turn
+// together when they are alike but for their homes (where the row holds
+// them): those barred at their home, those that hit there, those told
+// nothing of. Such a turn takes a set of positions at once, weighted by the
+// ways to give them cubes of the group, which depend only on how many of
+// them are the group's homes, how many cubes of the group are used and how
+// many hit at home (GroupTable).
+//
+// Before the positions, the same turns are searched without them: whether
+// the rows' totals can still be met exactly from a state's needs and the
+// number of positions taken. A state whose totals cannot be met is not
+// followed, which spares the positions of most dead ends.
+class ByCubes {
 public:
     void count(const Setup& setup);
     std::uint64_t total() const { return total_; }
-    std::size_t states() const {
-        std::size_t n = 0;
-        for (const Memo& m : memos_) n += m.size();
-        return n;
-    }
+    std::size_t states() const { return memo_.size(); }
     CodeCubes draw(sys::RandomSource& random) const;
     void forEach(const std::function<bool(const CodeCubes&)>& visit) const;
 
 private:
-    struct Placed {
-        std::array<std::uint64_t, 2> copies{}; // 4 bits per named cube, up to its cap
-        Bytes hits;                            // still needed per followed row
-        int others = 0;                        // cubes no clue names placed (cubes once)
-        Bytes common;                          // derived: in common per row so far
-        Bytes hitPlaces;                       // derived, as in ByContents
-        int get(int k) const { return int(copies[size_t(k >> 4)] >> ((k & 15) * 4)) & 15; }
-        void set(int k, int n) {
-            std::uint64_t& w = copies[size_t(k >> 4)];
-            const int shift = (k & 15) * 4;
-            w = (w & ~(std::uint64_t(15) << shift)) | (std::uint64_t(n) << shift);
-        }
+    struct State {
+        Bytes need;         // cubes in common each row still needs
+        Bytes hits;         // hits each row still needs (0 but in followed rows)
+        unsigned taken = 0; // free positions taken (bit f)
+    };
+    // One turn: a named cube, or a group of cubes of one row.
+    struct Turn {
+        int cube = -1;
+        std::vector<int> members;
+        int row = -1;
+        bool hitting = false; // the group's cubes hit at home
+        unsigned homes = 0;
+        std::array<int, maxPositions> ownerAt{}; // the member at home there, or -1
+        const GroupTable* ways = nullptr;
+        // Per set of free positions: the hits the cube gives there.
+        std::vector<Bytes> hitsOf;
+    };
+    // How a turn fills a state's positions: the set taken, the ways to give
+    // it cubes, and for a group the cubes used and the hits at home.
+    struct Move {
+        unsigned positions = 0;
+        std::uint64_t ways = 1;
+        int used = 0, hits = 0;
     };
 
-    bool feasible(const Placed& s, int next) const;
-    bool place(int f, const Placed& s, int k, Placed& child) const;
+    void chooseTurns();
+    // Whether the turns j.. can still give every row exactly the cubes in
+    // common it needs, on free positions of which `used` are taken (which
+    // ones left aside): searched and kept without the positions, so far
+    // fewer than the states.
+    bool reachable(int j, const Bytes& need, int used) const;
+    // Bounds on what turns j.. can give, without the search.
+    bool needsBounded(int j, const Bytes& need, int used) const;
+    bool hitsBounded(int j, const Bytes& need, const Bytes& hits, unsigned taken) const;
+    // Counts kept per followed row (Setup) kept per row instead, so that a
+    // row's hits and cubes in common share a byte.
+    Bytes byRow(const Bytes& followed) const {
+        Bytes b;
+        for (int t = 0; t < setup_->followed; ++t) b.add(rowOf_[size_t(t)], followed.get(t));
+        return b;
+    }
+    // Calls visit(child, move) for every way turn j may fill s that leaves
+    // a state still able to end well.
     template <typename Visit>
-    void expand(int f, const Placed& s, Visit&& visit) const;
-    Key keyOf(int f, Placed s) const;
-    std::uint64_t value(int f, const Placed& s, Memo& memo) const;
-    std::uint64_t known(int f, const Placed& s, const Memo& memo) const;
-    void visitAll(int f, const Placed& s, const Memo& memo, CodeCubes& code,
+    void expand(int j, const State& s, Visit&& visit) const;
+    std::uint64_t value(int j, const State& s);
+    std::uint64_t known(int j, const State& s) const;
+    // The codes a state after the last turn leaves: the cubes no clue
+    // names on the positions left, once every row has what it needs.
+    std::uint64_t ending(const State& s) const;
+    Key keyOf(int j, const State& s) const {
+        const int alike = alikeOf_[size_t(j)];
+        const unsigned taken = alike < 0 ? s.taken : alikeTables_[size_t(alike)][s.taken];
+        return {nibbles(s.need), nibbles(s.hits), std::uint64_t(taken) | std::uint64_t(j) << 8};
+    }
+    // Every way to give a group's move its cubes, each as the cubes at the
+    // free positions (0 elsewhere), until `visit` returns false.
+    bool
+    forEachGroupFill(const Turn& turn, const Move& move,
+                     const std::function<bool(const std::array<int, maxPositions>&)>& visit) const;
+    std::array<int, maxPositions> drawGroupFill(const Turn& turn, const Move& move,
+                                                sys::RandomSource& random) const;
+    void visitAll(int j, const State& s, CodeCubes& code,
                   const std::function<bool(const CodeCubes&)>& visit, bool& go) const;
-    // Chooses the cube at free position f of s among its ways, each worth
-    // weight * (codes of its child), in proportion; sets `next` and returns
-    // the cube.
-    template <typename Worth>
-    int choose(int f, const Placed& s, std::uint64_t pick, const CodeCubes& code, Placed& next,
-               Worth&& worth) const;
+    void visitOthers(size_t at, const std::vector<int>& places, CodeCubes& code,
+                     const std::function<bool(const CodeCubes&)>& visit, bool& go) const;
 
     const Setup* setup_ = nullptr;
-    // Per depth f: the allowed named cubes that matter on their own at f,
-    // and the groups of alike ones (alike from f on).
-    std::vector<std::uint32_t> distinct_;
-    std::vector<std::vector<std::vector<int>>> alike_;
-    Placed root_;
-    // The ways to fill the first free position, each counted on a thread
-    // with a table of its own.
-    struct First {
-        std::uint64_t weight = 0;
-        Placed child;
-        int k = -1, group = -1;
-        std::uint64_t value = 0;
-        int memo = 0;
-    };
-    std::vector<First> first_;
-    std::vector<Memo> memos_;
+    std::vector<Turn> turns_;
+    unsigned all_ = 0;
+    // Per turn j: what the cubes of turns j.. give each row at least (their
+    // decided copies) and at most; the free positions where they may hit a
+    // followed row (bit f of the row's byte); the positions they may take.
+    std::vector<Bytes> least_, most_, hitPlaces_;
+    std::vector<unsigned> reach_;
+    // Per turn j and set of taken free positions: the most hits the
+    // positions left can give (each the most rows one cube there hits).
+    std::vector<std::array<std::uint8_t, 256>> hitRoom_;
+    std::array<int, maxClues> rowOf_{}; // per followed row, the row
+    // Per turn j and set of taken free positions: as many taken of each kind
+    // of position that the turns j.. cannot tell apart, the first ones of
+    // each kind (as many codes follow from either).
+    std::vector<int> alikeOf_; // -1 where all positions differ
+    std::vector<std::array<std::uint8_t, 256>> alikeTables_;
+    // The ways to fill m free positions with cubes no clue names.
+    std::array<std::uint64_t, maxPositions + 1> othersWays_{};
+    State root_;
+    Memo memo_;
+    // Filled while counting; drawing and listing ask it only what counting
+    // asked.
+    mutable Memo reachable_;
     std::uint64_t total_ = 0;
 };
 
-void ByPositions::count(const Setup& setup) {
-    setup_ = &setup;
-    const Setup& e = setup;
-    // Where each named cube stops mattering position by position.
-    std::vector<int> last(size_t(e.named), -1);
-    for (int f = 0; f < e.free; ++f)
-        for (int k = 0; k < e.named; ++k)
-            if (!(e.allowed[size_t(f)] & (1u << k)) || !(e.hitsAt[size_t(f)][size_t(k)] == Bytes{}))
-                last[size_t(k)] = f;
-    distinct_.assign(size_t(e.free) + 1, 0);
-    alike_.resize(size_t(e.free) + 1);
-    for (int f = 0; f <= e.free; ++f) {
-        std::vector<std::vector<int>> profiles;
-        for (int k = 0; k < e.named; ++k) {
-            if (last[size_t(k)] >= f) {
-                distinct_[size_t(f)] |= 1u << k;
-                continue;
+// The number of positions in a set of at most eight, and every subset of
+// such a set listed by size.
+struct SmallSets {
+    std::array<std::uint8_t, 256> size{};
+    std::array<std::uint8_t, 6561> subsets{};
+    // Subsets of m with n positions: subsets[first[m][n] .. first[m][n + 1]).
+    std::array<std::array<std::uint16_t, maxPositions + 2>, 256> first{};
+
+    SmallSets() {
+        for (unsigned m = 0; m < 256; ++m) size[m] = std::uint8_t(std::popcount(m));
+        std::uint16_t at = 0;
+        for (unsigned m = 0; m < 256; ++m) {
+            for (int n = 0; n <= maxPositions; ++n) {
+                first[m][size_t(n)] = at;
+                for (unsigned s = m;; s = (s - 1) & m) {
+                    if (size[s] == n) subsets[at++] = std::uint8_t(s);
+                    if (s == 0) break;
+                }
             }
-            std::vector<int> profile{e.cap[size_t(k)]};
-            for (int r = 0; r < e.rows; ++r) profile.push_back(e.held[size_t(r)][size_t(k)]);
-            const auto at = std::find(profiles.begin(), profiles.end(), profile);
-            if (at == profiles.end()) {
-                profiles.push_back(profile);
-                alike_[size_t(f)].push_back({k});
-            } else {
-                alike_[size_t(f)][size_t(at - profiles.begin())].push_back(k);
-            }
+            first[m][maxPositions + 1] = at;
         }
     }
-    root_.hits = e.hitsToFind;
+};
+
+const SmallSets& smallSets() {
+    static const SmallSets sets;
+    return sets;
+}
+
+void ByCubes::chooseTurns() {
+    const Setup& e = *setup_;
+    // Cubes that one row holds once and no other row, with nothing decided:
+    // grouped by the row and by what the row tells of their home.
+    enum Kind { Alone, Barred, Hitting, Untold };
+    std::vector<Kind> kind(size_t(e.named), Alone);
+    std::vector<int> rowOf(size_t(e.named), -1);
+    std::vector<int> homeOf(size_t(e.named), -1);
     for (int k = 0; k < e.named; ++k) {
-        const int n = std::min(e.decidedCopies[size_t(k)], e.cap[size_t(k)]);
-        root_.set(k, n);
-        root_.common = root_.common + e.common[size_t(k)][size_t(n)];
-        if (!e.once || e.decidedCopies[size_t(k)] == 0)
-            root_.hitPlaces = root_.hitPlaces + e.homes[size_t(k)];
+        int rows = 0;
+        for (int r = 0; r < e.rows; ++r)
+            if (e.held[size_t(r)][size_t(k)] > 0) {
+                ++rows;
+                rowOf[size_t(k)] = r;
+            }
+        const int r = rowOf[size_t(k)];
+        if (rows != 1 || e.held[size_t(r)][size_t(k)] != 1 || e.decidedCopies[size_t(k)] != 0)
+            continue;
+        for (int f = 0; f < e.free; ++f)
+            if (e.heldAt[size_t(r)][size_t(f)] == k) homeOf[size_t(k)] = f;
+        const int home = homeOf[size_t(k)];
+        const unsigned places = e.placesOf[size_t(k)];
+        bool hitsNowhere = true, hitsAtHome = false;
+        for (int f = 0; f < e.free; ++f) {
+            const Bytes& h = e.hitsAt[size_t(f)][size_t(k)];
+            if (h == Bytes{}) continue;
+            Bytes one;
+            if (e.followedAs[size_t(r)] >= 0) one.add(e.followedAs[size_t(r)], 1);
+            if (f == home && h == one)
+                hitsAtHome = true;
+            else
+                hitsNowhere = false;
+        }
+        if (!hitsNowhere) continue;
+        if (home >= 0 && hitsAtHome && places == all_)
+            kind[size_t(k)] = Hitting;
+        else if (home >= 0 && !hitsAtHome && places == (all_ & ~(1u << home)))
+            kind[size_t(k)] = Barred;
+        else if (!hitsAtHome && places == all_)
+            kind[size_t(k)] = Untold;
     }
-    if (!feasible(root_, 0)) return;
-    if (e.free == 0) {
-        total_ = 1;
-        return;
-    }
-    expand(0, root_, [&](std::uint64_t weight, const Placed& child, int k, int group) {
-        first_.push_back({weight, child, k, group, 0, 0});
-    });
-    // Large games are counted on several threads, the ways to fill the
-    // first position shared out as the threads come free.
-    const int threads =
-        e.free >= 6 && e.named >= 10 ? std::min(countingThreads(), int(first_.size())) : 1;
-    memos_.resize(size_t(std::max(threads, 1)));
-    std::atomic<size_t> next = 0;
-    auto work = [&](int t) {
-        for (size_t i; (i = next++) < first_.size();) {
-            first_[i].value = value(1, first_[i].child, memos_[size_t(t)]);
-            first_[i].memo = t;
+
+    // Row by row: the cubes of each row that no earlier row holds, those
+    // that matter on their own first, then the row's groups. Each next row
+    // is the one with the fewest cubes not yet taken, the later played on a
+    // tie (so the last played goes first).
+    std::vector<bool> rowDone(size_t(e.rows), false), cubeDone(size_t(e.named), false);
+    auto add = [&](int r) {
+        for (int k = 0; k < e.named; ++k)
+            if (e.held[size_t(r)][size_t(k)] > 0 && !cubeDone[size_t(k)]) {
+                const Kind group = kind[size_t(k)];
+                int alike = 0;
+                for (int q = 0; q < e.named; ++q)
+                    alike += kind[size_t(q)] == group && rowOf[size_t(q)] == r;
+                if (group != Alone && alike >= 2) continue;
+                cubeDone[size_t(k)] = true;
+                Turn turn;
+                turn.cube = k;
+                turns_.push_back(std::move(turn));
+            }
+        for (const Kind group : {Barred, Hitting, Untold}) {
+            Turn turn;
+            turn.row = r;
+            turn.ownerAt.fill(-1);
+            for (int k = 0; k < e.named; ++k) {
+                if (cubeDone[size_t(k)] || kind[size_t(k)] != group || rowOf[size_t(k)] != r)
+                    continue;
+                cubeDone[size_t(k)] = true;
+                if (group != Untold) {
+                    turn.ownerAt[size_t(homeOf[size_t(k)])] = int(turn.members.size());
+                    turn.homes |= 1u << homeOf[size_t(k)];
+                }
+                turn.members.push_back(k);
+            }
+            if (turn.members.empty()) continue;
+            turn.hitting = group == Hitting;
+            turn.ways = &groupTable(int(turn.members.size()), e.once);
+            turns_.push_back(std::move(turn));
         }
     };
-    std::vector<std::thread> helpers;
-    for (int t = 1; t < threads; ++t) helpers.emplace_back(work, t);
-    work(0);
-    for (std::thread& h : helpers) h.join();
-    for (const First& w : first_) total_ += w.weight * w.value;
-}
-
-bool ByPositions::feasible(const Placed& s, int next) const {
-    const Setup& e = *setup_;
-    if (!s.common.atMost(e.totals)) return false;
-    const std::uint64_t left = std::uint64_t(e.free - next) * 0x0101010101010101ull;
-    const Bytes needed = e.totals - s.common;
-    if (!needed.atMost(Bytes{{left, left}})) return false;
-    for (const Bytes& set : e.apart)
-        if (Setup::sumOver(needed, set) > e.free - next) return false;
-    return e.hitsPossible(s.hits, s.hitPlaces, next);
-}
-
-bool ByPositions::place(int f, const Placed& s, int k, Placed& child) const {
-    const Setup& e = *setup_;
-    const int n = s.get(k);
-    if (e.once && n >= 1) return false;
-    const Bytes& h = e.hitsAt[size_t(f)][size_t(k)];
-    if (!h.atMost(s.hits)) return false;
-    child = s;
-    child.hits = child.hits - h;
-    if (n < e.cap[size_t(k)]) {
-        child.set(k, n + 1);
-        child.common =
-            child.common + e.common[size_t(k)][size_t(n) + 1] - e.common[size_t(k)][size_t(n)];
-    }
-    if (e.once) {
-        child.hitPlaces.w[0] &= ~e.homes[size_t(k)].w[0];
-        child.hitPlaces.w[1] &= ~e.homes[size_t(k)].w[1];
-    }
-    return feasible(child, f + 1);
-}
-
-// Calls visit(weight, child, k, group) for every way to fill free position
-// f: a named cube k that matters on its own (group -1), one of `weight`
-// alike cubes of group `group` placed as often as k, or, with k = -1, one
-// of `weight` cubes no clue names.
-template <typename Visit>
-void ByPositions::expand(int f, const Placed& s, Visit&& visit) const {
-    const Setup& e = *setup_;
-    Placed child;
-    for (std::uint32_t m = distinct_[size_t(f)] & e.allowed[size_t(f)]; m; m &= m - 1) {
-        const int k = std::countr_zero(m);
-        if (place(f, s, k, child)) visit(std::uint64_t(1), child, k, -1);
-    }
-    const auto& groups = alike_[size_t(f)];
-    for (int g = 0; g < int(groups.size()); ++g) {
-        std::array<int, maxPositions + 1> members{};
-        std::array<int, maxPositions + 1> firstOf{};
-        for (int k : groups[size_t(g)]) {
-            const int n = s.get(k);
-            if (members[size_t(n)]++ == 0) firstOf[size_t(n)] = k;
+    for (int step = 0; step < e.rows; ++step) {
+        int best = -1, fewest = 0;
+        for (int r = e.rows - 1; r >= 0; --r) {
+            if (rowDone[size_t(r)]) continue;
+            int fresh = 0;
+            for (int k = 0; k < e.named; ++k)
+                fresh += e.held[size_t(r)][size_t(k)] > 0 && !cubeDone[size_t(k)];
+            if (best < 0 || fresh < fewest) {
+                best = r;
+                fewest = fresh;
+            }
         }
-        for (int n = 0; n <= maxPositions; ++n)
-            if (members[size_t(n)] > 0 && place(f, s, firstOf[size_t(n)], child))
-                visit(std::uint64_t(members[size_t(n)]), child, firstOf[size_t(n)], g);
+        rowDone[size_t(best)] = true;
+        add(best);
     }
-    const int available = int(e.otherCubes.size()) - (e.once ? s.others : 0);
-    if (available > 0) {
+    // Cubes no row holds (those of a partly entered row only).
+    for (int k = 0; k < e.named; ++k)
+        if (!cubeDone[size_t(k)]) {
+            Turn turn;
+            turn.cube = k;
+            turns_.push_back(std::move(turn));
+        }
+    for (Turn& turn : turns_) {
+        if (turn.cube < 0) continue;
+        std::array<Bytes, maxPositions> at{};
+        for (int f = 0; f < e.free; ++f)
+            at[size_t(f)] = byRow(e.hitsAt[size_t(f)][size_t(turn.cube)]);
+        turn.hitsOf.assign(size_t(all_) + 1, Bytes{});
+        for (unsigned m = 1; m <= all_; ++m)
+            turn.hitsOf[m] = turn.hitsOf[m & (m - 1)] + at[size_t(std::countr_zero(m))];
+    }
+}
+
+bool ByCubes::needsBounded(int j, const Bytes& need, int used) const {
+    const Setup& e = *setup_;
+    const size_t t = size_t(j);
+    // The turns j.. give each row at least their decided copies' share and
+    // at most their cap's; beyond the decided copies, each free position
+    // left gives a row at most one, and a set of rows without a common cube
+    // at most one in all.
+    if (!least_[t].atMost(need) || !need.atMost(most_[t])) return false;
+    const int left = e.free - used;
+    const Bytes beyond = need - least_[t];
+    const std::uint64_t l = std::uint64_t(left) * 0x0101010101010101ull;
+    if (!beyond.atMost(Bytes{{l, l}})) return false;
+    for (const Bytes& set : e.apart)
+        if (Setup::sumOver(beyond, set) > left) return false;
+    return true;
+}
+
+bool ByCubes::hitsBounded(int j, const Bytes& need, const Bytes& hits, unsigned taken) const {
+    const Setup& e = *setup_;
+    const size_t t = size_t(j);
+    // Every free position left is taken by a later turn or by a cube no
+    // clue names, and every hit still needed has a place.
+    if (e.otherCubes.empty() && (all_ & ~taken & ~reach_[t]) != 0) return false;
+    if (e.followed == 0) return true;
+    // A hit is a cube in common too; the positions left give each row at
+    // most its places to hit, and all rows together at most their room.
+    if (!hits.atMost(need)) return false;
+    const std::uint64_t open = std::uint64_t(~taken & 0xffu) * 0x0101010101010101ull;
+    if (!hits.atMost((hitPlaces_[t] & Bytes{{open, open}}).bitCounts())) return false;
+    return Setup::sumOver(hits, Bytes{{~0ull, ~0ull}}) <= hitRoom_[t][taken];
+}
+
+bool ByCubes::reachable(int j, const Bytes& need, int used) const {
+    const Setup& e = *setup_;
+    if (j == int(turns_.size())) {
+        if (!(need == Bytes{})) return false;
+        const std::uint64_t others = e.otherCubes.size();
+        return e.free == used ||
+               (others > 0 && (!e.once || others >= std::uint64_t(e.free - used)));
+    }
+    if (!needsBounded(j, need, used)) return false;
+    const Key key = {nibbles(need), std::uint64_t(used) | std::uint64_t(j) << 8, 0};
+    if (const std::uint64_t* v = reachable_.find(key)) return *v != 0;
+    const Turn& turn = turns_[size_t(j)];
+    bool found = false;
+    if (turn.cube >= 0) {
+        const int k = turn.cube;
+        const int d = e.decidedCopies[size_t(k)];
+        const int cap = e.cap[size_t(k)];
+        const int room = e.once && d > 0 ? 0 : smallSets().size[e.placesOf[size_t(k)] & all_];
+        const int most = std::min(e.once ? std::min(1, room) : room, e.free - used);
+        for (int n = 0; n <= most && !found; ++n) {
+            const Bytes& c = e.common[size_t(k)][size_t(std::min(d + n, cap))];
+            if (!c.atMost(need)) break;
+            found = reachable(j + 1, need - c, used + n);
+        }
+    } else {
+        // n positions given c cubes of the group, each one in common.
+        const int most = std::min(need.get(turn.row), int(turn.members.size()));
+        found = reachable(j + 1, need, used);
+        for (int n = 1; n <= e.free - used && !found; ++n)
+            for (int c = e.once ? n : 1; c <= std::min(n, most) && !found; ++c) {
+                Bytes after = need;
+                after.add(turn.row, -c);
+                found = reachable(j + 1, after, used + n);
+            }
+    }
+    reachable_.insert(key, found ? 1 : 0);
+    return found;
+}
+
+void ByCubes::count(const Setup& setup) {
+    setup_ = &setup;
+    const Setup& e = setup;
+    all_ = (1u << e.free) - 1;
+    for (int r = 0; r < e.rows; ++r)
+        if (e.followedAs[size_t(r)] >= 0) rowOf_[size_t(e.followedAs[size_t(r)])] = r;
+    chooseTurns();
+
+    const size_t turns = turns_.size();
+    least_.assign(turns + 1, Bytes{});
+    most_.assign(turns + 1, Bytes{});
+    hitPlaces_.assign(turns + 1, Bytes{});
+    reach_.assign(turns + 1, 0);
+    for (size_t j = turns; j-- > 0;) {
+        least_[j] = least_[j + 1];
+        most_[j] = most_[j + 1];
+        hitPlaces_[j] = hitPlaces_[j + 1];
+        reach_[j] = reach_[j + 1];
+        const Turn& turn = turns_[j];
+        if (turn.cube < 0) {
+            for (int k : turn.members) {
+                most_[j] = most_[j] + e.common[size_t(k)][1];
+                hitPlaces_[j] = hitPlaces_[j] + byRow(e.homes[size_t(k)]);
+            }
+            reach_[j] |= all_;
+            continue;
+        }
+        const int k = turn.cube;
+        const int d = e.decidedCopies[size_t(k)];
+        least_[j] = least_[j] + e.common[size_t(k)][size_t(std::min(d, e.cap[size_t(k)]))];
+        most_[j] = most_[j] + e.common[size_t(k)][size_t(e.cap[size_t(k)])];
+        if (!(e.once && d > 0)) {
+            hitPlaces_[j] = hitPlaces_[j] + byRow(e.homes[size_t(k)]);
+            reach_[j] |= e.placesOf[size_t(k)];
+        }
+    }
+    hitRoom_.assign(turns + 1, {});
+    std::array<int, maxPositions> hitRows{};
+    for (size_t j = turns; j-- > 0;) {
+        const Turn& turn = turns_[j];
+        for (int f = 0; f < e.free; ++f) {
+            int rows = 0;
+            if (turn.cube < 0)
+                rows = turn.hitting && (turn.homes >> f & 1);
+            else if (!(e.once && e.decidedCopies[size_t(turn.cube)] > 0))
+                rows = Setup::sumOver(turn.hitsOf[1u << f], Bytes{{~0ull, ~0ull}});
+            hitRows[size_t(f)] = std::max(hitRows[size_t(f)], rows);
+        }
+        for (unsigned m = all_; m-- > 0;) {
+            const int f = std::countr_one(m);
+            hitRoom_[j][m] = std::uint8_t(hitRoom_[j][m | 1u << f] + hitRows[size_t(f)]);
+        }
+    }
+    // Positions alike for the turns j..: the same cubes allowed there and
+    // the same hits given, or for a group both homes or neither. Going back
+    // from the last turn, each turn can only part positions alike so far.
+    alikeOf_.assign(turns + 1, -1);
+    std::array<int, maxPositions> kind{}; // the first position of each one's kind
+    for (int f = 0; f < e.free; ++f) kind[size_t(f)] = 0;
+    for (size_t j = turns + 1; j-- > 0;) {
+        if (j < turns) {
+            const Turn& turn = turns_[j];
+            auto same = [&](int f, int g) {
+                if (turn.cube < 0) return (turn.homes >> f & 1) == (turn.homes >> g & 1);
+                const int k = turn.cube;
+                return (e.placesOf[size_t(k)] >> f & 1) == (e.placesOf[size_t(k)] >> g & 1) &&
+                       e.hitsAt[size_t(f)][size_t(k)] == e.hitsAt[size_t(g)][size_t(k)];
+            };
+            std::array<int, maxPositions> parted{};
+            for (int f = 0; f < e.free; ++f) {
+                parted[size_t(f)] = f;
+                for (int g = 0; g < f; ++g)
+                    if (kind[size_t(g)] == kind[size_t(f)] && parted[size_t(g)] == g &&
+                        same(f, g)) {
+                        parted[size_t(f)] = g;
+                        break;
+                    }
+            }
+            if (parted == kind) {
+                alikeOf_[j] = alikeOf_[j + 1];
+                continue;
+            }
+            kind = parted;
+        }
+        bool alone = true;
+        for (int f = 0; f < e.free; ++f) alone &= kind[size_t(f)] == f;
+        if (alone) continue;
+        // The same number taken of each kind, the first ones of the kind.
+        std::array<unsigned, maxPositions> ofKind{};
+        for (int f = 0; f < e.free; ++f) ofKind[size_t(kind[size_t(f)])] |= 1u << f;
+        std::array<std::uint8_t, 256>& table = alikeTables_.emplace_back();
+        for (unsigned m = 0; m <= all_; ++m) {
+            unsigned canonical = 0;
+            for (int f = 0; f < e.free; ++f) {
+                if (kind[size_t(f)] != f) continue;
+                unsigned members = ofKind[size_t(f)];
+                for (int taken = std::popcount(m & members); taken > 0; --taken) {
+                    canonical |= members & (~members + 1);
+                    members &= members - 1;
+                }
+            }
+            table[m] = std::uint8_t(canonical);
+        }
+        alikeOf_[j] = int(alikeTables_.size()) - 1;
+    }
+    const std::uint64_t others = e.otherCubes.size();
+    othersWays_[0] = 1;
+    for (int m = 1; m <= e.free; ++m)
+        othersWays_[size_t(m)] =
+            othersWays_[size_t(m) - 1] *
+            (e.once ? (others >= std::uint64_t(m) ? others - std::uint64_t(m - 1) : 0) : others);
+
+    root_.need = e.totals;
+    root_.hits = byRow(e.hitsToFind);
+    if (!hitsBounded(0, root_.need, root_.hits, 0) || !reachable(0, root_.need, 0)) return;
+    total_ = value(0, root_);
+}
+
+template <typename Visit>
+void ByCubes::expand(int j, const State& s, Visit&& visit) const {
+    const Setup& e = *setup_;
+    const SmallSets& sets = smallSets();
+    const Turn& turn = turns_[size_t(j)];
+    const int used = sets.size[s.taken];
+    State child;
+    Move move;
+    if (turn.cube < 0) {
+        // A group: n positions given c of its cubes, h of them at home.
+        const unsigned open = all_ & ~s.taken;
+        const int g = int(turn.members.size());
+        const int most = std::min(s.need.get(turn.row), g);
+        const int hitsLeft = turn.hitting ? s.hits.get(turn.row) : 0;
         child = s;
-        if (e.once) ++child.others;
-        if (feasible(child, f + 1)) visit(std::uint64_t(available), child, -1, -1);
+        move = {};
+        if (hitsBounded(j + 1, child.need, child.hits, child.taken) &&
+            reachable(j + 1, child.need, used))
+            visit(child, move);
+        for (int n = 1; n <= sets.size[open]; ++n)
+            for (int c = e.once ? n : 1; c <= std::min(n, most); ++c) {
+                child.need = s.need;
+                child.need.add(turn.row, -c);
+                if (!reachable(j + 1, child.need, used + n)) continue;
+                for (int i = sets.first[open][size_t(n)]; i < sets.first[open][size_t(n) + 1];
+                     ++i) {
+                    const unsigned m = sets.subsets[size_t(i)];
+                    const int a = sets.size[m & turn.homes];
+                    child.taken = s.taken | m;
+                    for (int h = 0; h <= std::min({a, c, hitsLeft}); ++h) {
+                        const std::uint32_t ways = turn.ways->get(a, n - a, c, h);
+                        if (ways == 0) continue;
+                        child.hits = s.hits;
+                        if (h > 0) child.hits.add(turn.row, -h);
+                        if (!hitsBounded(j + 1, child.need, child.hits, child.taken)) continue;
+                        move = {m, ways, c, h};
+                        visit(child, move);
+                    }
+                }
+            }
+        return;
+    }
+    const int k = turn.cube;
+    const int d = e.decidedCopies[size_t(k)];
+    const int cap = e.cap[size_t(k)];
+    const auto& common = e.common[size_t(k)];
+    const unsigned open = e.once && d > 0 ? 0 : e.placesOf[size_t(k)] & ~s.taken & all_;
+    const int most = e.once ? std::min(1, int(sets.size[open])) : int(sets.size[open]);
+    for (int n = 0; n <= most; ++n) {
+        // The copies settle the cubes in common, the positions the hits.
+        const Bytes& c = common[size_t(std::min(d + n, cap))];
+        if (!c.atMost(s.need)) break;
+        child.need = s.need - c;
+        if (!reachable(j + 1, child.need, used + n)) continue;
+        for (int i = sets.first[open][size_t(n)]; i < sets.first[open][size_t(n) + 1]; ++i) {
+            const unsigned m = sets.subsets[size_t(i)];
+            const Bytes& h = turn.hitsOf[m];
+            if (!h.atMost(s.hits)) continue;
+            child.hits = s.hits - h;
+            child.taken = s.taken | m;
+            move.positions = m;
+            if (hitsBounded(j + 1, child.need, child.hits, child.taken)) visit(child, move);
+        }
     }
 }
 
-Key ByPositions::keyOf(int f, Placed s) const {
-    for (const std::vector<int>& group : alike_[size_t(f)]) {
-        if (group.size() < 2) continue;
-        std::array<int, maxCubes> n{};
-        for (size_t j = 0; j < group.size(); ++j) n[j] = s.get(group[j]);
-        std::sort(n.begin(), n.begin() + std::ptrdiff_t(group.size()), std::greater<>());
-        for (size_t j = 0; j < group.size(); ++j) s.set(group[j], n[j]);
-    }
-    return {s.copies[0], s.copies[1] | std::uint64_t(f) << 40 | std::uint64_t(s.others) << 48,
-            nibbles(s.hits)};
+std::uint64_t ByCubes::ending(const State& s) const {
+    if (!(s.need == Bytes{}) || !(s.hits == Bytes{})) return 0;
+    return othersWays_[size_t(setup_->free - smallSets().size[s.taken])];
 }
 
-std::uint64_t ByPositions::value(int f, const Placed& s, Memo& memo) const {
-    if (f == setup_->free) return 1;
-    const Key key = keyOf(f, s);
-    if (const std::uint64_t* known = memo.find(key)) return *known;
+std::uint64_t ByCubes::value(int j, const State& s) {
+    if (j == int(turns_.size())) return ending(s);
+    const Key key = keyOf(j, s);
+    if (const std::uint64_t* v = memo_.find(key)) return *v;
     std::uint64_t sum = 0;
-    expand(f, s, [&](std::uint64_t weight, const Placed& child, int, int) {
-        sum += weight * value(f + 1, child, memo);
-    });
-    memo.insert(key, sum);
+    expand(j, s,
+           [&](const State& child, const Move& move) { sum += move.ways * value(j + 1, child); });
+    memo_.insert(key, sum);
     return sum;
 }
 
-std::uint64_t ByPositions::known(int f, const Placed& s, const Memo& memo) const {
-    if (f == setup_->free) return 1;
-    const std::uint64_t* v = memo.find(keyOf(f, s));
+std::uint64_t ByCubes::known(int j, const State& s) const {
+    if (j == int(turns_.size())) return ending(s);
+    const std::uint64_t* v = memo_.find(keyOf(j, s));
     return v ? *v : 0;
 }
 
-template <typename Worth>
-int ByPositions::choose(int f, const Placed& s, std::uint64_t pick, const CodeCubes& code,
-                        Placed& next, Worth&& worth) const {
+bool ByCubes::forEachGroupFill(
+    const Turn& turn, const Move& move,
+    const std::function<bool(const std::array<int, maxPositions>&)>& visit) const {
     const Setup& e = *setup_;
-    int cube = 0;
-    bool done = false;
-    expand(f, s, [&](std::uint64_t weight, const Placed& child, int k, int group) {
-        if (done) return;
-        const std::uint64_t each = worth(child);
-        if (pick >= weight * each) {
-            pick -= weight * each;
-            return;
-        }
-        done = true;
-        const int which = int(pick / each);
-        if (group >= 0) {
-            const int n = s.get(k);
-            int seen = 0;
-            for (int j : alike_[size_t(f)][size_t(group)]) {
-                if (s.get(j) != n || seen++ != which) continue;
-                place(f, s, j, next);
-                cube = e.namedCube[size_t(j)];
-                break;
+    const int g = int(turn.members.size());
+    const int b = smallSets().size[move.positions & ~turn.homes];
+    const GroupWays ways(g, e.once, move.used, b);
+    std::vector<int> homes, others;
+    for (int f = 0; f < e.free; ++f)
+        if (move.positions >> f & 1) (turn.homes >> f & 1 ? homes : others).push_back(f);
+    std::array<int, maxPositions> fill{};
+    fill.fill(-1);
+    // The homes that hit, then the other homes one by one, then the other
+    // positions; `used` holds the members used (bit per member).
+    std::function<bool(size_t, unsigned)> rest = [&](size_t at, unsigned used) -> bool {
+        const int u = std::popcount(used);
+        if (at < homes.size()) {
+            const int f = homes[at];
+            if (fill[size_t(f)] >= 0) return rest(at + 1, used);
+            for (int x = 0; x < g; ++x) {
+                if (x == turn.ownerAt[size_t(f)] || (e.once && (used >> x & 1))) continue;
+                const unsigned next = used | 1u << x;
+                int left = 0, ownUsed = 0;
+                for (size_t i = at + 1; i < homes.size(); ++i)
+                    if (fill[size_t(homes[i])] < 0) {
+                        ++left;
+                        ownUsed += next >> turn.ownerAt[size_t(homes[i])] & 1;
+                    }
+                if (ways.homes(left, ownUsed, std::popcount(next)) == 0) continue;
+                fill[size_t(f)] = x;
+                const bool go = rest(at + 1, next);
+                fill[size_t(f)] = -1;
+                if (!go) return false;
             }
-        } else {
-            next = child;
-            cube = k >= 0 ? e.namedCube[size_t(k)] : e.otherCube(code, which);
+            return true;
         }
-    });
-    return cube;
+        const size_t o = at - homes.size();
+        if (o == others.size()) {
+            if (u != move.used) return true;
+            std::array<int, maxPositions> cubes{};
+            for (int f = 0; f < e.free; ++f)
+                if (fill[size_t(f)] >= 0)
+                    cubes[size_t(f)] = e.namedCube[size_t(turn.members[size_t(fill[size_t(f)])])];
+            return visit(cubes);
+        }
+        const int f = others[o];
+        for (int x = 0; x < g; ++x) {
+            if (e.once && (used >> x & 1)) continue;
+            const unsigned next = used | 1u << x;
+            const int m = int(others.size() - o) - 1;
+            if (ways.others(m, std::popcount(next)) == 0) continue;
+            fill[size_t(f)] = x;
+            const bool go = rest(at + 1, next);
+            fill[size_t(f)] = -1;
+            if (!go) return false;
+        }
+        return true;
+    };
+    // Every choice of the homes that hit.
+    const int a = int(homes.size());
+    for (unsigned hit = 0; hit < (1u << a); ++hit) {
+        if (std::popcount(hit) != move.hits) continue;
+        unsigned used = 0;
+        for (int i = 0; i < a; ++i)
+            if (hit >> i & 1) {
+                const int x = turn.ownerAt[size_t(homes[size_t(i)])];
+                fill[size_t(homes[size_t(i)])] = x;
+                used |= 1u << x;
+            }
+        const bool go = rest(0, used);
+        for (int i = 0; i < a; ++i) fill[size_t(homes[size_t(i)])] = -1;
+        if (!go) return false;
+    }
+    return true;
 }
 
-CodeCubes ByPositions::draw(sys::RandomSource& random) const {
+std::array<int, maxPositions> ByCubes::drawGroupFill(const Turn& turn, const Move& move,
+                                                     sys::RandomSource& random) const {
+    const Setup& e = *setup_;
+    const int g = int(turn.members.size());
+    const int b = smallSets().size[move.positions & ~turn.homes];
+    const GroupWays ways(g, e.once, move.used, b);
+    std::vector<int> homes, others;
+    for (int f = 0; f < e.free; ++f)
+        if (move.positions >> f & 1) (turn.homes >> f & 1 ? homes : others).push_back(f);
+    std::array<int, maxPositions> fill{};
+    fill.fill(-1);
+    // The homes that hit: any `hits` of them, alike.
+    unsigned used = 0;
+    int toHit = move.hits;
+    for (size_t i = 0; i < homes.size(); ++i)
+        if (random.below(int(homes.size() - i)) < toHit) {
+            --toHit;
+            const int x = turn.ownerAt[size_t(homes[i])];
+            fill[size_t(homes[i])] = x;
+            used |= 1u << x;
+        }
+    // Then each position by the ways that follow from each cube.
+    auto pick = [&](const std::array<std::uint64_t, maxPositions>& worth) {
+        std::uint64_t sum = 0;
+        for (int x = 0; x < g; ++x) sum += worth[size_t(x)];
+        std::uint64_t at = drawBelow(random, sum);
+        for (int x = 0; x < g; ++x) {
+            if (at < worth[size_t(x)]) return x;
+            at -= worth[size_t(x)];
+        }
+        return g - 1;
+    };
+    for (size_t i = 0; i < homes.size(); ++i) {
+        const int f = homes[i];
+        if (fill[size_t(f)] >= 0) continue;
+        std::array<std::uint64_t, maxPositions> worth{};
+        for (int x = 0; x < g; ++x) {
+            if (x == turn.ownerAt[size_t(f)] || (e.once && (used >> x & 1))) continue;
+            const unsigned next = used | 1u << x;
+            int left = 0, ownUsed = 0;
+            for (size_t l = i + 1; l < homes.size(); ++l)
+                if (fill[size_t(homes[l])] < 0) {
+                    ++left;
+                    ownUsed += next >> turn.ownerAt[size_t(homes[l])] & 1;
+                }
+            worth[size_t(x)] = ways.homes(left, ownUsed, std::popcount(next));
+        }
+        const int x = pick(worth);
+        fill[size_t(f)] = x;
+        used |= 1u << x;
+    }
+    for (size_t o = 0; o < others.size(); ++o) {
+        std::array<std::uint64_t, maxPositions> worth{};
+        for (int x = 0; x < g; ++x) {
+            if (e.once && (used >> x & 1)) continue;
+            worth[size_t(x)] =
+                ways.others(int(others.size() - o) - 1, std::popcount(used | 1u << x));
+        }
+        const int x = pick(worth);
+        fill[size_t(others[o])] = x;
+        used |= 1u << x;
+    }
+    std::array<int, maxPositions> cubes{};
+    for (int f = 0; f < e.free; ++f)
+        if (fill[size_t(f)] >= 0)
+            cubes[size_t(f)] = e.namedCube[size_t(turn.members[size_t(fill[size_t(f)])])];
+    return cubes;
+}
+
+CodeCubes ByCubes::draw(sys::RandomSource& random) const {
     const Setup& e = *setup_;
     CodeCubes code = e.decided;
-    if (e.free == 0) return code;
-    // The first position by the counts of its ways; the walk then stays in
-    // the table that counted the way taken.
-    auto counted = [&](const Placed& child) {
-        const Key key = keyOf(1, child);
-        return size_t(std::find_if(first_.begin(), first_.end(),
-                                   [&](const First& w) { return keyOf(1, w.child) == key; }) -
-                      first_.begin());
-    };
-    Placed s;
-    code[size_t(e.freePositions[0])] =
-        choose(0, root_, drawBelow(random, total_), code, s,
-               [&](const Placed& child) { return first_[counted(child)].value; });
-    const size_t way = counted(s);
-    const Memo& memo = memos_[size_t(first_[way].memo)];
-    for (int f = 1; f < e.free; ++f) {
-        Placed next = s;
-        code[size_t(e.freePositions[size_t(f)])] =
-            choose(f, s, drawBelow(random, known(f, s, memo)), code, next,
-                   [&](const Placed& child) { return known(f + 1, child, memo); });
+    State s = root_;
+    std::uint64_t pick = drawBelow(random, total_);
+    for (int j = 0; j < int(turns_.size()); ++j) {
+        const Turn& turn = turns_[size_t(j)];
+        bool done = false;
+        State next;
+        Move chosen;
+        expand(j, s, [&](const State& child, const Move& move) {
+            if (done) return;
+            const std::uint64_t v = known(j + 1, child);
+            if (pick >= move.ways * v) {
+                pick -= move.ways * v;
+                return;
+            }
+            // Which of the move's ways is drawn afresh; the rest of the
+            // pick stays uniform among the codes that follow.
+            done = true;
+            next = child;
+            chosen = move;
+            pick %= v;
+        });
+        if (turn.cube >= 0) {
+            for (unsigned m = chosen.positions; m; m &= m - 1)
+                code[size_t(e.freePositions[size_t(std::countr_zero(m))])] =
+                    e.namedCube[size_t(turn.cube)];
+        } else if (chosen.positions != 0) {
+            const std::array<int, maxPositions> cubes = drawGroupFill(turn, chosen, random);
+            for (int f = 0; f < e.free; ++f)
+                if (cubes[size_t(f)] != 0)
+                    code[size_t(e.freePositions[size_t(f)])] = cubes[size_t(f)];
+        }
         s = next;
+    }
+    // The positions left, each uniformly among the cubes no clue names that
+    // may still go there.
+    for (int f = 0; f < e.free; ++f) {
+        if (s.taken >> f & 1) continue;
+        int left = 0;
+        for (int cube : e.otherCubes)
+            left += !e.once || std::find(code.begin(), code.begin() + e.positions, cube) ==
+                                   code.begin() + e.positions;
+        code[size_t(e.freePositions[size_t(f)])] = e.otherCube(code, random.below(left));
     }
     return code;
 }
 
-void ByPositions::visitAll(int f, const Placed& s, const Memo& memo, CodeCubes& code,
-                           const std::function<bool(const CodeCubes&)>& visit, bool& go) const {
-    const Setup& e = *setup_;
+void ByCubes::visitOthers(size_t at, const std::vector<int>& places, CodeCubes& code,
+                          const std::function<bool(const CodeCubes&)>& visit, bool& go) const {
     if (!go) return;
-    if (f == e.free) {
+    if (at == places.size()) {
         go = visit(code);
         return;
     }
-    const int i = e.freePositions[size_t(f)];
-    expand(f, s, [&](std::uint64_t, const Placed& child, int k, int group) {
-        if (!go || known(f + 1, child, memo) == 0) return;
-        if (group >= 0) {
-            const int n = s.get(k);
-            Placed own;
-            for (int j : alike_[size_t(f)][size_t(group)]) {
-                if (!go) break;
-                if (s.get(j) != n || !place(f, s, j, own)) continue;
-                code[size_t(i)] = e.namedCube[size_t(j)];
-                visitAll(f + 1, own, memo, code, visit, go);
-            }
-        } else if (k >= 0) {
-            code[size_t(i)] = e.namedCube[size_t(k)];
-            visitAll(f + 1, child, memo, code, visit, go);
+    const size_t i = size_t(places[at]);
+    for (int w = 0; go; ++w) {
+        code[i] = 0;
+        const int cube = setup_->otherCube(code, w);
+        if (cube == 0) break;
+        code[i] = cube;
+        visitOthers(at + 1, places, code, visit, go);
+    }
+    code[i] = 0;
+}
+
+void ByCubes::visitAll(int j, const State& s, CodeCubes& code,
+                       const std::function<bool(const CodeCubes&)>& visit, bool& go) const {
+    const Setup& e = *setup_;
+    if (!go) return;
+    if (j == int(turns_.size())) {
+        std::vector<int> places;
+        for (int f = 0; f < e.free; ++f)
+            if (!(s.taken >> f & 1)) places.push_back(e.freePositions[size_t(f)]);
+        visitOthers(0, places, code, visit, go);
+        return;
+    }
+    const Turn& turn = turns_[size_t(j)];
+    expand(j, s, [&](const State& child, const Move& move) {
+        if (!go || known(j + 1, child) == 0) return;
+        auto place = [&](const std::array<int, maxPositions>& cubes) {
+            for (int f = 0; f < e.free; ++f)
+                if (move.positions >> f & 1)
+                    code[size_t(e.freePositions[size_t(f)])] = cubes[size_t(f)];
+            visitAll(j + 1, child, code, visit, go);
+            for (int f = 0; f < e.free; ++f)
+                if (move.positions >> f & 1) code[size_t(e.freePositions[size_t(f)])] = 0;
+            return go;
+        };
+        if (turn.cube >= 0) {
+            std::array<int, maxPositions> cubes{};
+            cubes.fill(e.namedCube[size_t(turn.cube)]);
+            place(cubes);
+        } else if (move.positions == 0) {
+            visitAll(j + 1, child, code, visit, go);
         } else {
-            for (int w = 0; go; ++w) {
-                code[size_t(i)] = 0;
-                const int cube = e.otherCube(code, w);
-                if (cube == 0) break;
-                code[size_t(i)] = cube;
-                visitAll(f + 1, child, memo, code, visit, go);
-            }
+            forEachGroupFill(turn, move, place);
         }
-        code[size_t(i)] = 0;
     });
 }
 
-void ByPositions::forEach(const std::function<bool(const CodeCubes&)>& visit) const {
-    const Setup& e = *setup_;
-    CodeCubes code = e.decided;
-    if (e.free == 0) {
-        visit(code);
-        return;
-    }
-    // The first position way by way, each in the table that counted it.
+void ByCubes::forEach(const std::function<bool(const CodeCubes&)>& visit) const {
+    CodeCubes code = setup_->decided;
     bool go = true;
-    const int i = e.freePositions[0];
-    for (const First& w : first_) {
-        if (!go) break;
-        if (w.value == 0) continue;
-        const Memo& memo = memos_[size_t(w.memo)];
-        if (w.group >= 0) {
-            const int n = root_.get(w.k);
-            Placed own;
-            for (int j : alike_[0][size_t(w.group)]) {
-                if (!go) break;
-                if (root_.get(j) != n || !place(0, root_, j, own)) continue;
-                code[size_t(i)] = e.namedCube[size_t(j)];
-                visitAll(1, own, memo, code, visit, go);
-            }
-        } else if (w.k >= 0) {
-            code[size_t(i)] = e.namedCube[size_t(w.k)];
-            visitAll(1, w.child, memo, code, visit, go);
-        } else {
-            for (int x = 0; go; ++x) {
-                code[size_t(i)] = 0;
-                const int cube = e.otherCube(code, x);
-                if (cube == 0) break;
-                code[size_t(i)] = cube;
-                visitAll(1, w.child, memo, code, visit, go);
-            }
-        }
-        code[size_t(i)] = 0;
-    }
+    visitAll(0, root_, code, visit, go);
 }
 
 } // namespace
 
-void setCountingThreads(int threads) {
-    threadsForCounting = std::clamp(threads, 1, 4);
-}
-
 struct PossibleCodes::Engine {
     Setup setup;
+    std::optional<ByCubes> byCubes;
     std::optional<ByContents> byContents;
-    std::optional<ByPositions> byPositions;
     Engine(const GameConfig& config, std::span<const Clue> clues, const CodeCubes& fixed)
         : setup(config, clues, fixed) {}
 };
@@ -1097,20 +1604,15 @@ PossibleCodes::PossibleCodes(const GameConfig& config, std::span<const Clue> clu
     : engine_(std::make_unique<Engine>(config, clues, fixed)) {
     Engine& e = *engine_;
     if (e.setup.impossible) return;
-    if (method != CountingMethod::ByPositions) {
+    if (method == CountingMethod::ByContents) {
         e.byContents.emplace();
-        const std::size_t limit = method == CountingMethod::ByContents
-                                      ? std::numeric_limits<std::size_t>::max()
-                                      : contentsLimit(e.setup.rows);
-        if (e.byContents->count(e.setup, limit)) {
-            count_ = e.byContents->total();
-            return;
-        }
-        e.byContents.reset();
+        e.byContents->count(e.setup);
+        count_ = e.byContents->total();
+        return;
     }
-    e.byPositions.emplace();
-    e.byPositions->count(e.setup);
-    count_ = e.byPositions->total();
+    e.byCubes.emplace();
+    e.byCubes->count(e.setup);
+    count_ = e.byCubes->total();
 }
 
 PossibleCodes::~PossibleCodes() = default;
@@ -1118,23 +1620,22 @@ PossibleCodes::PossibleCodes(PossibleCodes&&) noexcept = default;
 PossibleCodes& PossibleCodes::operator=(PossibleCodes&&) noexcept = default;
 
 std::size_t PossibleCodes::states() const {
+    if (engine_->byCubes) return engine_->byCubes->states();
     if (engine_->byContents) return engine_->byContents->states();
-    if (engine_->byPositions) return engine_->byPositions->states();
     return 0;
 }
 
 CodeCubes PossibleCodes::draw(sys::RandomSource& random) const {
     assert(count_ > 0);
-    return engine_->byContents ? engine_->byContents->draw(random)
-                               : engine_->byPositions->draw(random);
+    return engine_->byCubes ? engine_->byCubes->draw(random) : engine_->byContents->draw(random);
 }
 
 void PossibleCodes::forEach(const std::function<bool(const CodeCubes&)>& visit) const {
     if (count_ == 0) return;
-    if (engine_->byContents)
-        engine_->byContents->forEach(visit);
+    if (engine_->byCubes)
+        engine_->byCubes->forEach(visit);
     else
-        engine_->byPositions->forEach(visit);
+        engine_->byContents->forEach(visit);
 }
 
 } // namespace coach

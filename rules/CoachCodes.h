@@ -54,26 +54,25 @@ std::vector<Clue> cluesOfGame(const GameConfig& config, const GameState& state);
 // Cubes that no row used are one class of interchangeable cubes, and each
 // named cube is followed only as far as the clues can tell: how often the
 // code holds it up to the most any row holds of it. Two ways count the same
-// codes. By contents: the counts of the named cubes are searched against
-// every row's hits + displaced first, then the arrangements of each
-// contents that give every row its exact hits are counted position by
-// position, memoised across the contents. By positions: position by
-// position, with the counts so far and the hits each row has received as
-// the state, memoised, and cubes that no clue tells apart from some
-// position on counted as one group. The first is strong where many rows
-// leave few contents, the second where few rows leave many; the choice goes
-// by the rows and the number of contents. Large counts use up to four
-// threads.
-// The two ways of counting, which give the same codes: by the contents of
-// the code first and their arrangements second, or position by position.
-// The automatic choice takes the faster for the clues; tests and the
-// benchmark may ask for either.
-enum class CountingMethod { Automatic, ByContents, ByPositions };
+// codes. Cube by cube (the one the coach uses): each named cube in turn
+// takes a set of the free positions, the state being the positions taken
+// and what each row still needs (cubes in common, hits), memoised; the
+// cubes that one row holds once each and no other row are counted as one
+// group, over the number of positions they take, and a search of the
+// rows' totals without the positions keeps the count off dead ends. It
+// counts on the caller's thread. By contents: the counts of the named cubes
+// are searched against every row's hits + displaced first, then the
+// arrangements of each contents that give every row its exact hits are
+// counted position by position, memoised across the contents; large counts
+// use up to four threads. The second is strong only where many rows leave
+// few contents, and stays as an independent count that tests and the
+// benchmark can set beside the first.
+enum class CountingMethod { ByCubes, ByContents };
 
 class PossibleCodes {
 public:
     PossibleCodes(const GameConfig& config, std::span<const Clue> clues,
-                  const CodeCubes& fixed = {}, CountingMethod method = CountingMethod::Automatic);
+                  const CodeCubes& fixed = {}, CountingMethod method = CountingMethod::ByCubes);
     ~PossibleCodes();
     PossibleCodes(PossibleCodes&&) noexcept;
     PossibleCodes& operator=(PossibleCodes&&) noexcept;
@@ -96,10 +95,6 @@ private:
     std::unique_ptr<Engine> engine_;
     std::uint64_t count_ = 0;
 };
-
-// How many threads a large count may use, 1..4 (4 unless set): a caller
-// that counts on several threads of its own gives each one.
-void setCountingThreads(int threads);
 
 // A uniform integer in 0..n-1 for n up to 2^62, made of the source's draws.
 std::uint64_t drawBelow(sys::RandomSource& random, std::uint64_t n);

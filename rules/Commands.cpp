@@ -120,6 +120,11 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
         selected ? &model.records()[static_cast<std::size_t>(facts.selectedEntry)] : nullptr;
     set(Command::ShowArchive, entry && entry->archived);
     set(Command::DeleteRecord, entry && entry->bestScore != 0);
+
+    // The coach's window opens and closes at any time; its possible code
+    // goes into the row the player edits.
+    set(Command::Coach, true, true, facts.coachShown);
+    set(Command::PlaceCoachCode, facts.coachCodeFits && s.stage == Stage::Playing);
     return states;
 }
 

@@ -16,7 +16,8 @@
 class GameModel;
 
 // In the order of the main menu, then the commands of the best-scores list's
-// pop-up menu, then those that have a button only, then those of a key only.
+// pop-up menu, then those that have a button only, then those of a key only,
+// then the coach's.
 enum class Command {
     TypeKlasika,
     TypeTrening,
@@ -102,9 +103,14 @@ enum class Command {
     ClearRowMarks,
     // A digit of a cube's number typed into the chosen cell.
     TypeCubeNumber,
+    // The coach: its window (a menu item), strict play and the possible code
+    // put into the row (its window's controls).
+    Coach,
+    StrictPlay,
+    PlaceCoachCode,
 };
 
-inline constexpr std::size_t commandCount = static_cast<std::size_t>(Command::TypeCubeNumber) + 1;
+inline constexpr std::size_t commandCount = static_cast<std::size_t>(Command::PlaceCoachCode) + 1;
 
 struct CommandState {
     bool enabled = false;
@@ -121,6 +127,11 @@ struct WindowFacts {
     // The entry selected in the best-scores list (game number - 1), -1 for none.
     int selectedEntry = -1;
     bool informationShown = false; // the information text stands over the board
+    // The coach's window is shown, and the possible code it shows can go
+    // into the row: its empty cells take the code's cubes and the cubes
+    // placed are the code's.
+    bool coachShown = false;
+    bool coachCodeFits = false;
 };
 
 CommandStates commandStates(const GameModel& model, const WindowFacts& facts);
@@ -147,7 +158,7 @@ struct SettingToggle {
     Command command;
     settings::Flag flag;
 };
-inline constexpr std::array<SettingToggle, 7> settingToggles = {{
+inline constexpr std::array<SettingToggle, 8> settingToggles = {{
     {Command::StatusInfo, settings::Flag::InfoShown},
     {Command::StatusTime, settings::Flag::TimeMeasured},
     {Command::StatusScore, settings::Flag::ScoreShown},
@@ -155,6 +166,7 @@ inline constexpr std::array<SettingToggle, 7> settingToggles = {{
     {Command::SynchroniseAtStart, settings::Flag::SynchroAtStart},
     {Command::AutoSaveSettings, settings::Flag::AutoSave},
     {Command::ExitWarning, settings::Flag::ExitWarning},
+    {Command::StrictPlay, settings::Flag::StrictPlay},
 }};
 // The setting a command switches, if it is one of those.
 std::optional<settings::Flag> toggledSetting(Command c);

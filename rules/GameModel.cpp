@@ -36,6 +36,9 @@ void GameModel::applyDefaultSettings(int windowLeft, int windowTop) {
 bool GameModel::switchSetting(settings::Flag flag) {
     const bool on = !settings().isOn(flag);
     preferences_.setSetting(flag, on);
+    // Strict play switched on checks the rows of the running game from now.
+    if (flag == settings::Flag::StrictPlay && on && config().gameType != GameType::Chaos)
+        game_.noteCoachShown();
     game_.deriveGameForm();
     return on;
 }

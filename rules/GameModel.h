@@ -72,9 +72,10 @@ public:
     // the favourite slots are empty.
     void applyDefaultSettings(int windowLeft, int windowTop);
     // A setting its menu item switches (automatic saving, total time, exit
-    // warning, synchronisation at start) takes its other value, which is
-    // returned. Afterwards the game form follows the game number, as after
-    // every setting the menus switch.
+    // warning, synchronisation at start, strict play) takes its other value,
+    // which is returned. Strict play switched on makes a running Klasika or
+    // Tréning game a coached one. Afterwards the game form follows the game
+    // number, as after every setting the menus switch.
     bool switchSetting(settings::Flag flag);
     // The settings dialog is filled: what its controls show. Row marking goes
     // off in Klasika between games and Chaos marking outside Chaos, here as

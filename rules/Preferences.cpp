@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/Preferences.h"
 
+#include "records/OwnSettingsFile.h"
+
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -23,6 +26,9 @@ ConfigFileRead Preferences::load(const QString& dataFolder) {
     loaded.loadedLanguage = settings_.loadedLanguage;
     loaded.markedLanguage = settings_.markedLanguage;
     loaded.setupMode = settings_.setupMode;
+    // The settings of the program's own file come with a configuration file
+    // that was read.
+    loaded.strictPlay = readOwnSettingsFile(ownSettingsPath()).strictPlay;
     settings_ = loaded;
     return read;
 }
@@ -34,7 +40,13 @@ bool Preferences::save(const GameConfig& config, bool nonStandard, int windowLef
     settings_.windowTop = std::clamp(windowTop, 0, maxWindowTop);
     if (configPath_.isEmpty()) return false;
     const StoredSettings stored{settings_, config, nonStandard};
-    return writeConfigFile(configPath_, stored) == FileWrite::Written;
+    if (writeConfigFile(configPath_, stored) != FileWrite::Written) return false;
+    const OwnSettings own{settings_.strictPlay};
+    return writeOwnSettingsFile(ownSettingsPath(), own) == FileWrite::Written;
+}
+
+QString Preferences::ownSettingsPath() const {
+    return QFileInfo(configPath_).dir().filePath(QString::fromLatin1(ownSettingsFileName));
 }
 
 void Preferences::applyDefaults(int windowLeft, int windowTop) {

@@ -31,9 +31,11 @@ public:
     // activation).
     bool configDamaged() const { return configDamaged_; }
     // Writes the file with the settings, `config` and the window at
-    // `windowLeft`, `windowTop` (kept within what the file holds). True when
-    // the file holds them; otherwise it stays as it was, and without a
-    // folder read at start-up there is no file to write.
+    // `windowLeft`, `windowTop` (kept within what the file holds), and the
+    // program's own settings into their file beside it
+    // (records/OwnSettingsFile.h), which a load reads with it. True when
+    // both files hold them; a file not written stays as it was, and
+    // without a folder read at start-up there is no file to write.
     bool save(const GameConfig& config, bool nonStandard, int windowLeft, int windowTop);
     // No file was read: every setting takes its default, with the window at
     // `windowLeft`, `windowTop`, and the favourite slots are empty. (The
@@ -101,6 +103,9 @@ public:
     bool anyFavourite() const;
 
 private:
+    // The file of the settings the configuration file has no field for.
+    QString ownSettingsPath() const;
+
     settings::Settings settings_;
     LanguageTexts texts_;
     QString configPath_; // the configuration file, known once it was looked for

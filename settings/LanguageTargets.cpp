@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/LanguageTargets.h"
 
+#include "settings/CoachTexts.h"
 #include "settings/Messages.h"
 
 #include <array>
@@ -334,6 +335,38 @@ LanguageTarget spokenTarget(const LanguageKey& k) {
     return indexed(TargetKind::SpokenText, k[2]);
 }
 
+// Kind P: the coach's window.
+LanguageTarget coachTarget(const LanguageKey& k) {
+    static constexpr std::array<C, 14> controls = {
+        C::Poradca_cbxPrisna,   C::Poradca_btnUkazat,   C::Poradca_gbxKody,
+        C::Poradca_lblRiadok,   C::Poradca_lblKody,     C::Poradca_lblBity,
+        C::Poradca_gbxKontrola, C::Poradca_gbxRady,     C::Poradca_btnMoznyKod,
+        C::Poradca_btnDoRiadku, C::Poradca_btnNajlepsi, C::Poradca_gbxSpat,
+        C::Poradca_lblHrany,    C::Poradca_lblNajlepsi,
+    };
+    switch (k[1]) {
+    case 0:
+        return caption(C::frm_Poradca, TextDecoration::TwoSpacesBefore);
+    case 1: {
+        if (k[2] < 0 || k[2] >= static_cast<int>(controls.size())) return {};
+        const C c = controls[static_cast<std::size_t>(k[2])];
+        if (c == C::Poradca_gbxKody || c == C::Poradca_gbxKontrola || c == C::Poradca_gbxRady ||
+            c == C::Poradca_gbxSpat)
+            return caption(c, TextDecoration::TwoSpacesAround);
+        const bool hinted = c == C::Poradca_cbxPrisna || c == C::Poradca_btnUkazat ||
+                            c == C::Poradca_btnMoznyKod || c == C::Poradca_btnDoRiadku ||
+                            c == C::Poradca_btnNajlepsi;
+        return caption(c, TextDecoration::None,
+                       hinted ? SecondTextUse::Hint : SecondTextUse::Ignored);
+    }
+    case 2:
+        if (k[2] < 0 || k[2] >= static_cast<int>(coachTextCount)) return {};
+        return indexed(TargetKind::CoachText, k[2]);
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 QString builtInSpokenText(SpokenText text) {
@@ -404,6 +437,8 @@ LanguageTarget languageTarget(const LanguageKey& key) {
         return projectTarget(key);
     case 14:
         return spokenTarget(key);
+    case 25:
+        return coachTarget(key);
     default:
         return {};
     }

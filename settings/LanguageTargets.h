@@ -34,9 +34,11 @@
 //          filter of their file dialogs
 //   E      what a screen reader says of the board, the palette and the
 //          status bar: E0B is spoken text B (SpokenText)
+//   P      the coach's window: P0 its caption, P1B its controls, P2B its
+//          other texts (settings/CoachTexts.h), B the text's number
 //
-// Every other key, kind 0 and kinds 8 and F..Z among them, names nothing and
-// its line is skipped.
+// Every other key, kind 0 and kinds 8, F..O and Q..Z among them, names
+// nothing and its line is skipped.
 #pragma once
 
 #include "settings/LanguageFile.h"
@@ -154,9 +156,25 @@ enum class LanguageComponent {
     // A text the game adds to the language files (key C16): the
     // synchronisation dialog's text for an exchange that did not take place.
     Synchro_lblChyba,
+    // The coach's window (kind P).
+    frm_Poradca,
+    Poradca_cbxPrisna,
+    Poradca_btnUkazat,
+    Poradca_gbxKody,
+    Poradca_lblRiadok,
+    Poradca_lblKody, // the count's heading of the list and of the look back
+    Poradca_lblBity,
+    Poradca_gbxKontrola,
+    Poradca_gbxRady,
+    Poradca_btnMoznyKod,
+    Poradca_btnDoRiadku,
+    Poradca_btnNajlepsi,
+    Poradca_gbxSpat,
+    Poradca_lblHrany,
+    Poradca_lblNajlepsi,
 };
 // The last component of the enumeration; a component added after it moves it.
-inline constexpr LanguageComponent lastLanguageComponent = LanguageComponent::Synchro_lblChyba;
+inline constexpr LanguageComponent lastLanguageComponent = LanguageComponent::Poradca_lblNajlepsi;
 
 // The favourite button n (pnl1..pnl4 for 1..4) and the tab of game type
 // t (pnlHra_1..pnlHra_3 for 1 Klasika, 2 Tréning, 3 Chaos); None for any
@@ -191,6 +209,7 @@ enum class TargetKind {
     SavedGameFilter,    // the name of the saved games in the filter of their
                         // file dialogs, which add " (*.dvt)"
     SpokenText,         // spoken text `index` (SpokenText)
+    CoachText,          // text `index` of the coach (settings/CoachTexts.h)
 };
 
 // What a screen reader says of the board, the palette and the status bar

@@ -11,6 +11,8 @@ LanguageTexts::LanguageTexts()
     installBuiltInTexts(tables_);
     for (int i = 0; i < spokenTextCount; ++i)
         spoken_[static_cast<std::size_t>(i)] = builtInSpokenText(static_cast<SpokenText>(i));
+    for (std::size_t i = 0; i < coachTextCount; ++i)
+        coachTexts_[i] = builtInCoachText(static_cast<CoachText>(i));
 }
 
 bool LanguageTexts::apply(const QList<LanguageEntry>& entries, const TextPlaces& places) {
@@ -89,6 +91,9 @@ bool LanguageTexts::apply(const LanguageEntry& e, ItemListCollector& items,
         return true;
     case TargetKind::SpokenText:
         spoken_[static_cast<std::size_t>(t.index)] = text;
+        return true;
+    case TargetKind::CoachText:
+        coachTexts_[static_cast<std::size_t>(t.index)] = text;
         return true;
     }
     return true;

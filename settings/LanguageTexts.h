@@ -14,6 +14,7 @@
 // the other texts start as the built-in Slovak ones.
 #pragma once
 
+#include "settings/CoachTexts.h"
 #include "settings/LanguageFile.h"
 #include "settings/LanguageTargets.h"
 #include "settings/Messages.h"
@@ -93,6 +94,10 @@ public:
     const QString& archiveStatus() const { return archiveStatus_; }
     // What a screen reader says of the board, the palette and the status bar.
     const QString& spoken(SpokenText text) const { return spoken_[static_cast<std::size_t>(text)]; }
+    // A text of the coach (settings/CoachTexts.h).
+    const QString& coachText(CoachText text) const {
+        return coachTexts_[static_cast<std::size_t>(text)];
+    }
 
 private:
     bool apply(const LanguageEntry& entry, ItemListCollector& items, const TextPlaces& places);
@@ -110,4 +115,5 @@ private:
     QString recordAnnouncement_;
     QString archiveStatus_;
     std::array<QString, spokenTextCount> spoken_;
+    std::array<QString, coachTextCount> coachTexts_;
 };

@@ -70,6 +70,9 @@ enum class Flag {
     SynchroAtStart,
     SynchroNewRecords,
     ChaosMarking,
+    // The settings this program adds, kept beside the configuration file
+    // (records/OwnSettingsFile.h).
+    StrictPlay,
 };
 
 struct Settings {
@@ -97,6 +100,8 @@ struct Settings {
     bool synchroAtStart = false;
     bool synchroNewRecords = false;
     bool chaosMarking = false;
+    // "OK" refuses a row that cannot be the code (the coach's strict play).
+    bool strictPlay = false;
     int currentFavourite = 0; // 0 none, 1..4: the favourite shown pressed
     int setupMode = 0;        // page selector of the settings dialog
     std::array<FavouriteSlot, favouriteCount> favourites{};
@@ -134,6 +139,8 @@ private:
             return &Settings::synchroNewRecords;
         case Flag::ChaosMarking:
             return &Settings::chaosMarking;
+        case Flag::StrictPlay:
+            return &Settings::strictPlay;
         }
         return &Settings::aiOption;
     }

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the pictures of the window designs and writes them as JPEG files:
 // the logo, the two textures and the two photographs behind the board, and
-// the donation picture of the about box; and the program's icon at the sizes
-// a desktop uses, as PNG files dorvanta-<size>.png. Everything is painted
+// the donation picture of the about box, each at the size of the design
+// (name.jpg) and at twice that size for screens of twice the density
+// (name@2x.jpg, the same scene with every edge at the finer pixel); and the
+// program's icon at the sizes a desktop uses, as PNG files
+// dorvanta-<size>.png, whose larger sizes serve the denser screens. Everything is painted
 // here from gradients, noise and shapes, with a fixed seed, so that a run
 // gives the same pictures again.
 //
@@ -37,6 +40,10 @@ namespace {
 constexpr int boardWidth = 360;
 constexpr int boardHeight = 424;
 constexpr int jpegQuality = 85;
+// A pixel of a picture at twice the density covers a quarter of the screen a
+// pixel of the design does: its faults show less, and it is four times as
+// many pixels to keep.
+constexpr int jpegQuality2x = 80;
 constexpr double pi = 3.14159265358979323846;
 
 // ---------------------------------------------------------------- numbers
@@ -141,11 +148,21 @@ double hashNoise(int x, int y, std::uint32_t seed) {
     return h / 4294967295.0 - 0.5;
 }
 
-QImage paintPixels(int width, int height, const std::function<Rgb(int, int)>& pixel) {
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) line[x] = pixel(x, y).toQRgb();
+// A picture of width x height pixels of the design, painted with `scale`
+// pixels of the image to each of them (1 for the design's own picture, 2 for
+// a screen of twice the density). `pixel` gets the position in pixels of the
+// design, at the top left corner of the image pixel, so that at scale 1 it is
+// the pixel itself and every edge of the design falls on an edge of the image;
+// and the image pixel, for the grain of the image itself.
+using PixelPainter = std::function<Rgb(double x, double y, int px, int py)>;
+
+QImage paintPixels(int width, int height, int scale, const PixelPainter& pixel) {
+    QImage image(width * scale, height * scale, QImage::Format_RGB32);
+    for (int py = 0; py < image.height(); ++py) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(py));
+        const double y = double(py) / scale;
+        for (int px = 0; px < image.width(); ++px)
+            line[px] = pixel(double(px) / scale, y, px, py).toQRgb();
     }
     return image;
 }
@@ -157,7 +174,7 @@ Rgb pixelAt(const QImage& image, double x, double y) {
 }
 
 // Film grain and a soft darkening towards the corners: what makes a painted
-// gradient read as a photograph.
+// gradient read as a photograph. The grain is that of the image's own pixels.
 void finishAsPhoto(QImage& image, double grain, double vignette, std::uint32_t seed) {
     const double cx = image.width() / 2.0, cy = image.height() / 2.0;
     const double reach = std::hypot(cx, cy);
@@ -178,14 +195,16 @@ void finishAsPhoto(QImage& image, double grain, double vignette, std::uint32_t s
 // ------------------------------------------------------------- textures
 
 // Textúra 1: planks of light oak, grain running top to bottom.
-QImage paintWood() {
+QImage paintWood(int scale) {
     const Noise grain(11), fibre(12), tone(13);
     const int seams[] = {0, 118, 241, boardWidth};
     const Rgb light{216, 190, 151}, dark{188, 152, 108}, late{170, 132, 92};
     const double plankTone[] = {0.97, 0.97, 1.03};
-    return paintPixels(boardWidth, boardHeight, [&](int x, int y) {
+    return paintPixels(boardWidth, boardHeight, scale, [&](double x, double y, int, int) {
+        // The joints lie between pixels of the design, a pixel wide.
+        const int column = int(std::floor(x));
         int plank = 0;
-        while (x >= seams[plank + 1]) ++plank;
+        while (column >= seams[plank + 1]) ++plank;
         const double u = x - seams[plank] + 57.0 * plank;
         const double v = y + 300.0 * plank;
         // Growth rings, bent by slow noise so that they wander like real grain.
@@ -200,27 +219,30 @@ QImage paintWood() {
         c = mix(c, late, 0.45 * lateWood);
         c = c * plankTone[plank];
         // The joint between planks: a dark gap and a lit edge.
-        const int fromSeam = x - seams[plank];
+        const int fromSeam = column - seams[plank];
         if (plank > 0 && fromSeam == 0) c = c * 0.72;
         if (plank > 0 && fromSeam == 1) c = c * 1.05;
-        if (x == seams[plank + 1] - 1 && plank < 2) c = c * 0.9;
+        if (column == seams[plank + 1] - 1 && plank < 2) c = c * 0.9;
         return c * (1.02 - 0.05 * y / boardHeight);
     });
 }
 
 // Textúra 2: coarse linen in a cool grey-blue, with slubs in the threads and
 // a faint mottle.
-QImage paintLinen() {
+QImage paintLinen(int scale) {
     const Noise warp(21), weft(22), mottle(23);
     const Rgb base{186, 196, 204}, shadow{160, 171, 182};
-    QImage image = paintPixels(boardWidth, boardHeight, [&](int x, int y) {
-        // Each thread keeps its thickness along its length: noise of one
-        // coordinate only, with rare thicker slubs.
-        const double column = warp.fbm(x * 0.9, y * 0.015, 2) - 0.5;
-        const double row = weft.fbm(x * 0.015, y * 0.9, 2) - 0.5;
-        const double slub = smoothstep(0.72, 0.9, weft.at(x * 0.04, y * 0.5)) * 0.6;
-        // Over-and-under: warp on top where x + y is even, weft elsewhere.
-        const bool warpOnTop = ((x + y) & 1) == 0;
+    QImage image = paintPixels(boardWidth, boardHeight, scale, [&](double x, double y, int, int) {
+        // A thread is a pixel of the design wide. Each keeps its thickness
+        // along its length: noise of one coordinate only, with rare thicker
+        // slubs.
+        const int warpThread = int(std::floor(x)), weftThread = int(std::floor(y));
+        const double column = warp.fbm(warpThread * 0.9, y * 0.015, 2) - 0.5;
+        const double row = weft.fbm(x * 0.015, weftThread * 0.9, 2) - 0.5;
+        const double slub = smoothstep(0.72, 0.9, weft.at(x * 0.04, weftThread * 0.5)) * 0.6;
+        // Over-and-under: warp on top where the threads' sum is even, weft
+        // elsewhere.
+        const bool warpOnTop = ((warpThread + weftThread) & 1) == 0;
         const double thread = warpOnTop ? column * 1.1 - 0.08 : row * 1.1 + 0.06 + slub;
         const double blotch = mottle.fbm(x * 0.008, y * 0.008, 4) - 0.5;
         Rgb c = mix(base, shadow, clamp01(0.35 - thread * 0.9 - blotch * 0.8));
@@ -234,7 +256,7 @@ QImage paintLinen() {
 
 // Foto 1: a mountain lake at dawn, ridges fading into mist and mirrored in
 // the still water.
-QImage paintLake() {
+QImage paintLake(int scale) {
     constexpr int horizon = 232;
     const Noise ridges(31), clouds(32), water(33), trees(34);
     const Rgb skyTop{108, 124, 162}, skyMid{176, 168, 192}, skyWarm{236, 198, 174};
@@ -268,7 +290,7 @@ QImage paintLake() {
         return top;
     };
 
-    QImage above = paintPixels(boardWidth, horizon, [&](int x, int y) {
+    QImage above = paintPixels(boardWidth, horizon, scale, [&](double x, double y, int, int) {
         const double t = double(y) / horizon;
         Rgb c = gradient({{0, skyTop}, {0.3, skyMid}, {0.55, skyWarm}, {1, skyLow}}, t);
         const double distance = std::hypot((x - sun.x()) * 0.7, y - sun.y());
@@ -281,7 +303,8 @@ QImage paintLake() {
         for (int i = 0; i < 4; ++i) {
             const Layer& layer = layers[i];
             const double top = ridgeTop(layer, i, x);
-            const double coverage = clamp01(y - top + 0.5);
+            // A crest is smoothed over one pixel of the image.
+            const double coverage = clamp01((y - top) * scale + 0.5);
             if (coverage <= 0) continue;
             // Mist rises from the foot of each ridge.
             const double depth = clamp01((y - top) / std::max(1.0, horizon - top));
@@ -292,25 +315,30 @@ QImage paintLake() {
         return c;
     });
 
-    QImage image(boardWidth, boardHeight, QImage::Format_RGB32);
+    QImage image(boardWidth * scale, boardHeight * scale, QImage::Format_RGB32);
     {
         QPainter p(&image);
         p.drawImage(0, 0, above);
     }
+    // The water: positions in pixels of the design, as above; the mirror
+    // image is read at the pixels of this scale.
     const Rgb deep{70, 86, 106};
-    for (int y = horizon; y < boardHeight; ++y) {
-        const double d = double(y - horizon) / (boardHeight - horizon);
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < boardWidth; ++x) {
+    auto mirror = [&](double x, double y) { return pixelAt(above, x * scale, y * scale); };
+    for (int py = horizon * scale; py < boardHeight * scale; ++py) {
+        const double y = double(py) / scale;
+        const double d = (y - horizon) / (boardHeight - horizon);
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(py));
+        for (int px = 0; px < boardWidth * scale; ++px) {
+            const double x = double(px) / scale;
             // Ripples grow towards the viewer; the reflection is blurred
             // along them.
             const double wobble =
                 (water.fbm(x * 0.03, y * 0.35, 3) - 0.5) * (0.6 + 15 * std::pow(d, 1.3)) +
                 std::sin(y * 0.8 + 3 * water.at(x * 0.02, y * 0.1)) * d * 2;
             const double mirrored = horizon - 1 - (y - horizon) * 0.92;
-            Rgb r = pixelAt(above, x + wobble, mirrored) * 0.5 +
-                    pixelAt(above, x + wobble, mirrored - 2 - 4 * d) * 0.3 +
-                    pixelAt(above, x + wobble, mirrored + 2 + 4 * d) * 0.2;
+            Rgb r = mirror(x + wobble, mirrored) * 0.5 +
+                    mirror(x + wobble, mirrored - 2 - 4 * d) * 0.3 +
+                    mirror(x + wobble, mirrored + 2 + 4 * d) * 0.2;
             r = r * 0.88;
             r = mix(r, deep, 0.15 + 0.45 * d);
             // Glints where a ripple faces the sky.
@@ -319,7 +347,7 @@ QImage paintLake() {
             r = mix(r, Rgb{222, 214, 216}, glint * 0.45);
             // A band of mist lies on the water along the far shore.
             r = mix(r, skyLow, 0.5 * std::exp(-(y - horizon) / 7.0));
-            line[x] = r.toQRgb();
+            line[px] = r.toQRgb();
         }
     }
     finishAsPhoto(image, 7, 0.18, 35);
@@ -327,7 +355,7 @@ QImage paintLake() {
 }
 
 // Foto 2: a sandy beach under a summer sky, surf running in.
-QImage paintBeach() {
+QImage paintBeach(int scale) {
     constexpr int horizon = 150;
     constexpr double surf = 246;
     const Noise clouds(41), waves(42), sand(43), shore(44);
@@ -342,7 +370,8 @@ QImage paintBeach() {
         return shoreLine(x) + 16 + 14 * shore.fbm(x * 0.012, 9.5, 3);
     };
 
-    QImage image = paintPixels(boardWidth, boardHeight, [&](int x, int y) {
+    QImage image = paintPixels(boardWidth, boardHeight, scale, [&](double x, double y, int px,
+                                                                   int py) {
         if (y < horizon) {
             const double t = double(y) / horizon;
             Rgb c = gradient({{0, skyTop}, {1, skyLow}}, std::pow(t, 0.8));
@@ -388,7 +417,7 @@ QImage paintBeach() {
         Rgb c = mix(drySand, drySandShade, clamp01(0.45 + 0.25 * ripple + 0.9 * (dunes - 0.5)));
         const double damp = smoothstep(wetEnd + 14, wetEnd, y);
         c = mix(c, wetSand, damp * 0.6);
-        return c + Rgb{1, 1, 1} * (hashNoise(x, y, 45) * 14);
+        return c + Rgb{1, 1, 1} * (hashNoise(px, py, 45) * 14);
     });
     finishAsPhoto(image, 6, 0.14, 46);
     return image;
@@ -445,19 +474,35 @@ void drawEmbossedText(QPainter& p, const QString& text, const QFont& font, const
     p.drawPath(path);
 }
 
-QImage paintLogo() {
-    QImage image(230, 114, QImage::Format_RGB32);
+// A picture of the design's size in pixels, painted in the coordinates of the
+// design at `scale` image pixels to each of them.
+struct ScaledPicture {
+    QImage image;
+    QRect rect; // the whole picture, in pixels of the design
+
+    ScaledPicture(int width, int height, int scale)
+        : image(width * scale, height * scale, QImage::Format_RGB32), rect(0, 0, width, height) {}
+};
+
+void scalePainter(QPainter& p, int scale) {
+    if (scale != 1) p.scale(scale, scale);
+}
+
+QImage paintLogo(int scale) {
+    ScaledPicture picture(230, 114, scale);
+    QImage& image = picture.image;
     QPainter p(&image);
+    scalePainter(p, scale);
     p.setRenderHint(QPainter::Antialiasing);
 
     QLinearGradient back(0, 0, 0, 114);
     back.setColorAt(0, QColor(36, 52, 98));
     back.setColorAt(1, QColor(14, 20, 46));
-    p.fillRect(image.rect(), back);
+    p.fillRect(picture.rect, back);
     QRadialGradient halo(115, 50, 110);
     halo.setColorAt(0, QColor(90, 120, 190, 120));
     halo.setColorAt(1, QColor(90, 120, 190, 0));
-    p.fillRect(image.rect(), halo);
+    p.fillRect(picture.rect, halo);
     // A faint star field of specks.
     for (int i = 0; i < 70; ++i) {
         const double x = (hashNoise(i, 1, 7) + 0.5) * 230, y = (hashNoise(i, 2, 7) + 0.5) * 114;
@@ -489,10 +534,8 @@ QImage paintLogo() {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(150, 160, 184));
     p.drawRoundedRect(tray, 3, 3);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QColor(70, 78, 104));
-    p.drawLine(QPointF(tray.left() + 2, tray.top()), QPointF(tray.right() - 2, tray.top()));
-    p.setRenderHint(QPainter::Antialiasing, true);
+    // Its shadowed top edge, a pixel of the design high.
+    p.fillRect(QRectF(tray.left() + 2, tray.top(), tray.width() - 3, 1), QColor(70, 78, 104));
     double x = tray.left() + 5;
     for (const QColor& c : cubes) {
         drawBevelled(p, QRectF(x, tray.top() + 4, 26, 20), c, 2);
@@ -507,14 +550,13 @@ QImage paintLogo() {
         p.drawRect(QRectF(x + 0.5, tray.top() + 4.5, 7, 19));
         x += 11;
     }
-    // A raised frame, like the bevel of the window's own panels.
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QColor(120, 140, 190));
-    p.drawLine(0, 113, 0, 0);
-    p.drawLine(0, 0, 229, 0);
-    p.setPen(QColor(6, 8, 20));
-    p.drawLine(229, 0, 229, 113);
-    p.drawLine(229, 113, 0, 113);
+    // A raised frame, like the bevel of the window's own panels: a pixel of
+    // the design wide, light at the top and left, dark at the right and
+    // bottom.
+    p.fillRect(QRect(0, 0, 1, 114), QColor(120, 140, 190));
+    p.fillRect(QRect(0, 0, 230, 1), QColor(120, 140, 190));
+    p.fillRect(QRect(229, 0, 1, 114), QColor(6, 8, 20));
+    p.fillRect(QRect(0, 113, 230, 1), QColor(6, 8, 20));
     p.end();
     finishAsPhoto(image, 3, 0.0, 8);
     return image;
@@ -522,14 +564,16 @@ QImage paintLogo() {
 
 // The about box's picture that opens the donation page: a cup of coffee and
 // a heart on a warm gold plate.
-QImage paintDonate() {
-    QImage image(150, 59, QImage::Format_RGB32);
+QImage paintDonate(int scale) {
+    ScaledPicture picture(150, 59, scale);
+    QImage& image = picture.image;
     QPainter p(&image);
+    scalePainter(p, scale);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient back(0, 0, 0, 59);
     back.setColorAt(0, QColor(255, 244, 214));
     back.setColorAt(1, QColor(236, 198, 126));
-    p.fillRect(image.rect(), back);
+    p.fillRect(picture.rect, back);
     p.setPen(QPen(QColor(180, 130, 60), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(1.5, 1.5, 147, 56), 6, 6);
@@ -767,8 +811,14 @@ bool writeIcon(const QDir& folder, int size, QTextStream& out) {
     return true;
 }
 
-bool writePicture(const QDir& folder, const QString& name, const QImage& image, QTextStream& out) {
-    const QByteArray bytes = platform::encodeJpeg(image, jpegQuality);
+QString pictureFileName(const char* name, int scale) {
+    return QLatin1String(name) + (scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale)) +
+           QStringLiteral(".jpg");
+}
+
+bool writePicture(const QDir& folder, const QString& name, const QImage& image, int scale,
+                  QTextStream& out) {
+    const QByteArray bytes = platform::encodeJpeg(image, scale == 1 ? jpegQuality : jpegQuality2x);
     QFile file(folder.filePath(name));
     if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
         out << "cannot write " << file.fileName() << Qt::endl;
@@ -806,14 +856,19 @@ int main(int argc, char** argv) {
         }
     }
 
-    const QImage text1 = paintWood(), text2 = paintLinen(), foto1 = paintLake(),
-                 foto2 = paintBeach();
-    bool ok = writePicture(folder, QStringLiteral("logo.jpg"), paintLogo(), out);
-    ok = writePicture(folder, QStringLiteral("text1.jpg"), text1, out) && ok;
-    ok = writePicture(folder, QStringLiteral("text2.jpg"), text2, out) && ok;
-    ok = writePicture(folder, QStringLiteral("foto1.jpg"), foto1, out) && ok;
-    ok = writePicture(folder, QStringLiteral("foto2.jpg"), foto2, out) && ok;
-    ok = writePicture(folder, QStringLiteral("donate.jpg"), paintDonate(), out) && ok;
+    // Each picture at the design's size, and at twice its size for screens
+    // of twice the density, as name@2x.jpg.
+    const struct {
+        const char* name;
+        QImage (*paint)(int scale);
+    } pictures[] = {{"logo", paintLogo},   {"text1", paintWood}, {"text2", paintLinen},
+                    {"foto1", paintLake},  {"foto2", paintBeach}, {"donate", paintDonate}};
+    bool ok = true;
+    for (int scale : {1, 2})
+        for (const auto& picture : pictures)
+            ok = writePicture(folder, pictureFileName(picture.name, scale), picture.paint(scale),
+                              scale, out) &&
+                 ok;
     for (int size : platform::programIconSizes) ok = writeIcon(iconFolder, size, out) && ok;
 
     if (!previewPath.isEmpty()) {

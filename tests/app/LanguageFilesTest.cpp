@@ -10,6 +10,7 @@
 #include "app/MainDesign.h"
 #include "dialogs/About.h"
 #include "dialogs/Heslo.h"
+#include "dialogs/Poradca.h"
 #include "dialogs/Rekord.h"
 #include "dialogs/Setup.h"
 #include "dialogs/Synchro.h"
@@ -77,16 +78,19 @@ QMap<QList<int>, design::MenuDesign> byPath(const Items& items) {
 struct LanguageFiles : testing_support::GameDriver {
     void SetUp() override {
         startProgram();
-        // The best-scores list makes its columns when it is first shown.
+        // The best-scores list makes its columns when it is first shown, the
+        // coach its window when it is first opened.
         testing_support::item(*w, "mm1_NajSkore")->trigger();
         ASSERT_EQ(w->ui().liveHSkore->columnCount(), 7);
+        testing_support::item(*w, "mm1_Poradca")->trigger();
         const auto dialog = [this](auto* d) {
             EXPECT_NE(d, nullptr);
             return Window{d, d ? &d->languageView() : nullptr};
         };
         windows = {{w.get(), &w->languageView()},       dialog(w->findChild<Tfrm_Setup*>()),
                    dialog(w->findChild<Tfrm_About*>()), dialog(w->findChild<Tfrm_Rekord*>()),
-                   dialog(w->findChild<Tfrm_Heslo*>()), dialog(w->findChild<Tfrm_Synchro*>())};
+                   dialog(w->findChild<Tfrm_Heslo*>()), dialog(w->findChild<Tfrm_Synchro*>()),
+                   dialog(w->findChild<Tfrm_Poradca*>())};
         for (const Window& window : windows) ASSERT_NE(window.texts, nullptr);
     }
 
@@ -115,7 +119,7 @@ struct LanguageFiles : testing_support::GameDriver {
         QWidget* window;
         const LanguageView* texts;
     };
-    // The main window and the five dialogs.
+    // The main window, the five dialogs and the coach's window.
     QList<Window> windows;
 };
 
@@ -313,6 +317,9 @@ TEST_F(LanguageFiles, SlovakFileGivesBackTheBuiltInTexts) {
             EXPECT_EQ(utf8(stored), utf8(builtInSpokenText(static_cast<SpokenText>(t.index))))
                 << key;
             break;
+        case TargetKind::CoachText:
+            EXPECT_EQ(utf8(stored), utf8(builtInCoachText(static_cast<CoachText>(t.index)))) << key;
+            break;
         default:
             break;
         }
@@ -384,6 +391,15 @@ std::optional<Place> specialPlace(C c) {
     case C::lblHSkore:
     case C::lblInform:
         return Place{360 - kPanelMargins, true, 13};
+    // The coach's headings over the columns of its lists.
+    case C::Poradca_lblRiadok:
+        return Place{36};
+    case C::Poradca_lblKody:
+    case C::Poradca_lblBity:
+        return Place{52};
+    case C::Poradca_lblHrany:
+    case C::Poradca_lblNajlepsi:
+        return Place{130};
     default:
         return std::nullopt;
     }

@@ -161,7 +161,9 @@ TEST_F(MainWindow, MenuHoldsEveryItemInDesignOrder) {
     start();
     const QList<QAction*>& items = w->menuItems();
     const auto table = design::mainMenu();
-    ASSERT_EQ(items.size(), 106);
+    // The 99 items of the game's design, the coach's separator and item, and
+    // the separator and the six items of the board's keys.
+    ASSERT_EQ(items.size(), 99 + 2 + 7);
     ASSERT_EQ(static_cast<size_t>(items.size()), table.size());
     const CommandStates states = commandStates(w->model(), {});
     for (size_t i = 0; i < table.size(); ++i) {

@@ -200,17 +200,41 @@ TEST(Jpeg, LoadsFromAFileAndRefusesMissingOnes) {
     EXPECT_TRUE(loadJpegResource(dir.filePath("missing.jpg")).isNull());
 }
 
+// Each picture at the design's size, and at twice that size for screens of
+// twice the density.
 TEST(Jpeg, DesignPicturesDecodeAtTheirSizes) {
     const struct {
-        const char* path;
+        const char* name;
         QSize size;
     } pictures[] = {
-        {":/pictures/logo.jpg", {230, 114}},  {":/pictures/text1.jpg", {360, 424}},
-        {":/pictures/text2.jpg", {360, 424}}, {":/pictures/foto1.jpg", {360, 424}},
-        {":/pictures/foto2.jpg", {360, 424}}, {":/pictures/donate.jpg", {150, 59}},
+        {"logo", {230, 114}},  {"text1", {360, 424}}, {"text2", {360, 424}},
+        {"foto1", {360, 424}}, {"foto2", {360, 424}}, {"donate", {150, 59}},
     };
     for (const auto& p : pictures) {
-        SCOPED_TRACE(p.path);
-        EXPECT_EQ(loadJpegResource(p.path).size(), p.size);
+        SCOPED_TRACE(p.name);
+        const QString path = QStringLiteral(":/pictures/%1").arg(QLatin1String(p.name));
+        EXPECT_EQ(loadJpegResource(path + QStringLiteral(".jpg")).size(), p.size);
+        EXPECT_EQ(loadJpegResource(path + QStringLiteral("@2x.jpg")).size(), p.size * 2);
     }
+}
+
+// The decoder scales by eighths on the way, each side rounded up, and a
+// picture scaled down keeps its colours.
+TEST(Jpeg, DecodesScaledByEighths) {
+    const QByteArray bytes = encodeJpeg(samplePicture(), 95);
+    const struct {
+        int eighths;
+        QSize size;
+    } cases[] = {{8, {24, 16}}, {4, {12, 8}}, {6, {18, 12}}, {5, {15, 10}},
+                 {16, {48, 32}}, {0, {3, 2}}, {40, {48, 32}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.eighths);
+        const QImage decoded = decodeJpeg(bytes, c.eighths);
+        EXPECT_EQ(decoded.size(), c.size);
+        EXPECT_EQ(decoded.format(), QImage::Format_RGB32);
+    }
+    // The red block of the top left corner, at half the size.
+    QImage red(3, 3, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    EXPECT_LE(largestChannelDifference(decodeJpeg(bytes, 4).copy(0, 0, 3, 3), red), 24);
 }

@@ -95,8 +95,7 @@ TEST(PossibleCodes, EqualTheBruteForceCountInEverySmallConfiguration) {
                         for (int row = 0; row < 7; ++row) {
                             const std::string where = describe(c, clues);
                             for (const CountingMethod method :
-                                 {CountingMethod::Automatic, CountingMethod::ByContents,
-                                  CountingMethod::ByPositions}) {
+                                 {CountingMethod::ByCubes, CountingMethod::ByContents}) {
                                 const PossibleCodes possible(c, clues, {}, method);
                                 ASSERT_EQ(possible.count(), left.size())
                                     << where << " method " << int(method);
@@ -120,7 +119,7 @@ TEST(PossibleCodes, EqualTheBruteForceCountInEverySmallConfiguration) {
                                 std::count_if(left.begin(), left.end(),
                                               [&](const CodeCubes& x) { return holds(fixed, x); }));
                             for (const CountingMethod method :
-                                 {CountingMethod::ByContents, CountingMethod::ByPositions})
+                                 {CountingMethod::ByCubes, CountingMethod::ByContents})
                                 ASSERT_EQ(PossibleCodes(c, clues, fixed, method).count(), withFixed)
                                     << where;
 
@@ -148,28 +147,83 @@ TEST(PossibleCodes, CountTheLargestGamesWithoutListingThem) {
     EXPECT_EQ(PossibleCodes(configOf(8, 25, false, false), std::vector{none}).count(),
               6975757441ull);
 
-    // Late in a game the two ways of counting agree with each other.
-    for (const bool once : {false, true}) {
-        const GameConfig c = configOf(8, 25, once, false);
-        sys::SeededRandom random(once ? 11 : 12);
-        const CodeCubes secret = PossibleCodes(c, {}).draw(random);
-        std::vector<Clue> clues;
-        for (int row = 0; row < 7; ++row)
-            clues.push_back(coach::clueOf(c, secret, PossibleCodes(c, clues).draw(random)));
-        const PossibleCodes byContents(c, clues, {}, CountingMethod::ByContents);
-        const PossibleCodes byPositions(c, clues, {}, CountingMethod::ByPositions);
-        ASSERT_GE(byContents.count(), 1u);
-        ASSERT_LE(byContents.count(), 100000u);
-        EXPECT_EQ(byPositions.count(), byContents.count()) << describe(c, clues);
-        std::set<CodeCubes> listed[2];
-        byContents.forEach([&](const CodeCubes& x) { return listed[0].insert(x).second; });
-        byPositions.forEach([&](const CodeCubes& x) { return listed[1].insert(x).second; });
-        EXPECT_EQ(listed[0].size(), byContents.count());
-        EXPECT_EQ(listed[0], listed[1]);
-        for (int n = 0; n < 20; ++n) {
-            EXPECT_TRUE(listed[0].count(byContents.draw(random)));
-            EXPECT_TRUE(listed[0].count(byPositions.draw(random)));
+    // Late in a game the two ways of counting agree with each other: games
+    // of possible codes, and games opened with rows of cubes in turn.
+    for (const bool once : {false, true})
+        for (const bool quickStart : {false, true}) {
+            const GameConfig c = configOf(8, 25, once, false);
+            sys::SeededRandom random(once ? 11 : 12);
+            const CodeCubes secret = PossibleCodes(c, {}).draw(random);
+            std::vector<Clue> clues;
+            for (int row = 0; row < 3 && quickStart; ++row) {
+                CodeCubes next{};
+                for (int i = 0; i < 8; ++i) next[size_t(i)] = row * 8 + i + 1;
+                clues.push_back(coach::clueOf(c, secret, next));
+            }
+            while (PossibleCodes(c, clues).count() > 20000)
+                clues.push_back(coach::clueOf(c, secret, PossibleCodes(c, clues).draw(random)));
+            const PossibleCodes byCubes(c, clues, {}, CountingMethod::ByCubes);
+            const PossibleCodes byContents(c, clues, {}, CountingMethod::ByContents);
+            ASSERT_GE(byCubes.count(), 1u);
+            EXPECT_EQ(byContents.count(), byCubes.count()) << describe(c, clues);
+            std::set<CodeCubes> listed[2];
+            byCubes.forEach([&](const CodeCubes& x) { return listed[0].insert(x).second; });
+            byContents.forEach([&](const CodeCubes& x) { return listed[1].insert(x).second; });
+            EXPECT_EQ(listed[0].size(), byCubes.count());
+            EXPECT_EQ(listed[0], listed[1]);
+            EXPECT_TRUE(listed[0].count(secret));
+            for (int n = 0; n < 20; ++n) {
+                EXPECT_TRUE(listed[0].count(byCubes.draw(random)));
+                EXPECT_TRUE(listed[0].count(byContents.draw(random)));
+            }
         }
+}
+
+// The cubes that one row holds once each and no other row are counted as
+// groups: rows of cubes in turn (barred at home after no hit, hitting at
+// home after some), with a mixed row, and with part of a row fixed, also on
+// their homes; each against every code of the game.
+TEST(PossibleCodes, CountTheCubesOfOneRowAsAGroup) {
+    struct Case {
+        bool once, revealHits;
+        CodeCubes secret;
+        std::vector<CodeCubes> rows;
+        CodeCubes fixed;
+    };
+    const std::vector<Case> cases = {
+        {false, false, {1, 6, 6, 2, 8}, {{1, 2, 3, 4, 5}, {6, 7, 8, 1, 2}}, {}},
+        {false, false, {3, 3, 7, 7, 1}, {{1, 2, 3, 4, 5}, {6, 7, 8, 1, 2}}, {0, 0, 0, 6, 0}},
+        {false, false, {2, 1, 4, 3, 5}, {{1, 2, 3, 4, 5}}, {0, 0, 3, 0, 0}},
+        {false, true, {1, 6, 6, 2, 8}, {{1, 2, 3, 4, 5}, {6, 7, 8, 1, 2}}, {0, 4, 0, 0, 0}},
+        {true, false, {5, 1, 7, 2, 8}, {{1, 2, 3, 4, 5}, {6, 7, 8, 1, 2}}, {}},
+        {true, false, {2, 4, 6, 8, 1}, {{1, 2, 3, 4, 5}, {3, 6, 7, 8, 4}}, {0, 0, 5, 0, 0}},
+        {true, true, {4, 3, 6, 1, 7}, {{1, 2, 3, 4, 5}, {6, 7, 8, 1, 2}}, {0, 0, 0, 0, 7}},
+        // Homes fixed: cubes of a row of their own that nothing is known of.
+        {false, true, {2, 1, 6, 2, 8}, {{1, 2, 3, 4, 5}, {1, 3, 7, 6, 3}}, {0, 0, 1, 8, 1}},
+        {true, false, {4, 7, 2, 3, 6}, {{1, 2, 3, 4, 5}, {7, 4, 1, 6, 8}}, {0, 0, 0, 5, 7}},
+    };
+    sys::SeededRandom random(5);
+    for (const Case& k : cases) {
+        const GameConfig c = configOf(5, 8, k.once, k.revealHits);
+        std::vector<Clue> clues;
+        for (const CodeCubes& row : k.rows) clues.push_back(coach::clueOf(c, k.secret, row));
+        std::set<CodeCubes> left;
+        for (const CodeCubes& code : everyCode(c))
+            if (holds(k.fixed, code) &&
+                std::all_of(clues.begin(), clues.end(),
+                            [&](const Clue& clue) { return allows(c, clue, code); }))
+                left.insert(code);
+        const std::string where = describe(c, clues);
+        const PossibleCodes possible(c, clues, k.fixed);
+        ASSERT_FALSE(left.empty()) << where;
+        ASSERT_EQ(possible.count(), left.size()) << where;
+        EXPECT_EQ(PossibleCodes(c, clues, k.fixed, CountingMethod::ByContents).count(), left.size())
+            << where;
+        std::set<CodeCubes> listed;
+        possible.forEach([&](const CodeCubes& code) { return listed.insert(code).second; });
+        EXPECT_EQ(listed, left) << where;
+        for (int n = 0; n < 20 && !left.empty(); ++n)
+            EXPECT_TRUE(left.count(possible.draw(random))) << where;
     }
 }
 
@@ -192,26 +246,40 @@ TEST(PossibleCodes, ImpossibleCluesAllowNoCode) {
     EXPECT_EQ(PossibleCodes(c, std::vector{allIn, noneIn}).count(), 0u);
 }
 
-// Every possible code is drawn about equally often.
+// Every possible code is drawn about equally often: among rows with cubes
+// of their own barred at home, hitting at home, and with cubes once.
 TEST(PossibleCodes, DrawEveryCodeAlikeOften) {
-    const GameConfig c = configOf(4, 6, false, false);
-    std::vector<Clue> clues(2);
-    clues[0].cubes = {1, 1, 2, 2};
-    clues[0].score = {1, 1};
-    clues[1].cubes = {2, 3, 4, 5};
-    clues[1].score = {0, 2};
-    const PossibleCodes possible(c, clues);
-    ASSERT_GT(possible.count(), 20u);
-    ASSERT_LT(possible.count(), 200u);
-    sys::SeededRandom random(7);
-    std::map<CodeCubes, int> drawn;
-    const int each = 200;
-    const int draws = each * int(possible.count());
-    for (int n = 0; n < draws; ++n) ++drawn[possible.draw(random)];
-    EXPECT_EQ(drawn.size(), possible.count());
-    for (const auto& [code, times] : drawn) {
-        EXPECT_GT(times, each / 2);
-        EXPECT_LT(times, each * 2);
+    struct Case {
+        bool once;
+        std::vector<std::pair<CodeCubes, RowScore>> rows;
+    };
+    const std::vector<Case> cases = {
+        {false, {{{1, 1, 2, 2}, {1, 1}}, {{2, 3, 4, 5}, {0, 2}}}},
+        {false, {{{1, 2, 3, 4}, {1, 1}}, {{4, 5, 5, 6}, {0, 1}}}},
+        {true, {{{1, 2, 3, 4}, {1, 2}}, {{5, 6, 1, 2}, {0, 2}}}},
+    };
+    for (const Case& k : cases) {
+        const GameConfig c = configOf(4, 6, k.once, false);
+        std::vector<Clue> clues;
+        for (const auto& [cubes, score] : k.rows) {
+            Clue clue;
+            clue.cubes = cubes;
+            clue.score = score;
+            clues.push_back(clue);
+        }
+        const PossibleCodes possible(c, clues);
+        ASSERT_GT(possible.count(), 10u) << describe(c, clues);
+        ASSERT_LT(possible.count(), 200u) << describe(c, clues);
+        sys::SeededRandom random(7);
+        std::map<CodeCubes, int> drawn;
+        const int each = 200;
+        const int draws = each * int(possible.count());
+        for (int n = 0; n < draws; ++n) ++drawn[possible.draw(random)];
+        EXPECT_EQ(drawn.size(), possible.count()) << describe(c, clues);
+        for (const auto& [code, times] : drawn) {
+            EXPECT_GT(times, each / 2);
+            EXPECT_LT(times, each * 2);
+        }
     }
 }
 

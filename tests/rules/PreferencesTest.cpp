@@ -36,6 +36,29 @@ TEST_F(PreferencesTest, ASaveWithoutAKnownFolderIsNoSave) {
     EXPECT_FALSE(preferences.save(config, false, 0, 0));
 }
 
+// Strict play is kept in the program's own file beside the configuration
+// file, and counts only with a configuration file that was read.
+TEST_F(PreferencesTest, StrictPlayIsKeptBesideTheConfigurationFile) {
+    ASSERT_EQ(preferences.load(dir.path()).load, ConfigLoad::Missing);
+    preferences.applyDefaults(0, 0);
+    EXPECT_FALSE(preferences.settings().strictPlay);
+    preferences.setSetting(settings::Flag::StrictPlay, true);
+    ASSERT_TRUE(preferences.save(config, false, 0, 0));
+    EXPECT_EQ(testing_support::readFile(dir.filePath(QStringLiteral("Dorvanta.lcx"))),
+              "strictPlay=1\n");
+
+    Preferences later;
+    ASSERT_EQ(later.load(dir.path()).load, ConfigLoad::Loaded);
+    EXPECT_TRUE(later.settings().strictPlay);
+
+    // Without its configuration file the setting is the default again.
+    QFile::remove(file());
+    Preferences fresh;
+    ASSERT_EQ(fresh.load(dir.path()).load, ConfigLoad::Missing);
+    fresh.applyDefaults(0, 0);
+    EXPECT_FALSE(fresh.settings().strictPlay);
+}
+
 TEST_F(PreferencesTest, TheStoreGestureStoresThenEmpties) {
     EXPECT_TRUE(preferences.toggleFavourite(1, config, identity));
     EXPECT_EQ(preferences.settings().currentFavourite, 1);

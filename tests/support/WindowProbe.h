@@ -4,6 +4,7 @@
 // command path, to ask it for a command whatever the buttons show.
 #pragma once
 
+#include "app/CoachCommands.h"
 #include "app/GameCommands.h"
 #include "app/Hlavny.h"
 #include "app/RecordCommands.h"
@@ -29,6 +30,8 @@ public:
     bool ignoresMouse() const { return w_.editor_->ignoreMouse; }
     bool dragging() const { return w_.editor_->dragging(); }
     bool bestScoresShown() const { return w_.bestScores_->shown(); }
+    // A search of the coach is still under way.
+    bool coachWorking() const { return w_.coach_->working(); }
     void setEnvironment(settings::Environment e) {
         w_.model_->preferences().setEnvironment(e);
         w_.refreshView();
