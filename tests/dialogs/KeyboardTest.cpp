@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every dialog is used with the keyboard alone: Tab reaches each control
-// that takes a click (of a group of radio buttons the one selected, from
+// Every dialog, and the coach's window, is used with the keyboard alone: Tab
+// reaches each control that takes a click (of a group of radio buttons the one selected, from
 // which the arrows go on), on every page, and the about box's links open
 // their pages with Enter as with a click.
 
 #include "dialogs/About.h"
 #include "dialogs/Heslo.h"
+#include "dialogs/Poradca.h"
 #include "dialogs/Rekord.h"
 #include "dialogs/Setup.h"
 #include "dialogs/Synchro.h"
@@ -30,14 +31,14 @@
 namespace {
 
 // Shows `dialog` as exec() would, active, without blocking the test.
-void showActive(QDialog* dialog) {
+void showActive(QWidget* dialog) {
     dialog->show();
     QApplication::setActiveWindow(dialog);
     QApplication::processEvents();
 }
 
 // The widgets the focus stops at when Tab is pressed round the dialog.
-QSet<QWidget*> tabStops(QDialog* dialog) {
+QSet<QWidget*> tabStops(QWidget* dialog) {
     QSet<QWidget*> stops;
     for (int i = 0; i < 120; ++i) {
         if (QWidget* focus = QApplication::focusWidget()) stops.insert(focus);
@@ -48,7 +49,7 @@ QSet<QWidget*> tabStops(QDialog* dialog) {
 
 // The controls of the dialog a click acts on, now visible and enabled; a
 // field that only shows a value is none.
-QList<QWidget*> clickable(QDialog* dialog) {
+QList<QWidget*> clickable(QWidget* dialog) {
     QList<QWidget*> controls;
     for (QWidget* w : dialog->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(dialog) || !w->isEnabled()) continue;
@@ -65,7 +66,7 @@ QList<QWidget*> clickable(QDialog* dialog) {
 
 // Every clickable control is a tab stop, or stands for one: a radio button
 // through the selected button of its group.
-void expectEveryControlReached(QDialog* dialog, const char* what) {
+void expectEveryControlReached(QWidget* dialog, const char* what) {
     const QSet<QWidget*> stops = tabStops(dialog);
     for (QWidget* w : clickable(dialog)) {
         if (stops.contains(w) || (w->focusProxy() && stops.contains(w->focusProxy()))) continue;
@@ -88,6 +89,7 @@ using AboutByKeys = Keyboard<Tfrm_About>;
 using RekordByKeys = Keyboard<Tfrm_Rekord>;
 using HesloByKeys = Keyboard<Tfrm_Heslo>;
 using SynchroByKeys = Keyboard<Tfrm_Synchro>;
+using CoachByKeys = Keyboard<Tfrm_Poradca>;
 
 TEST_F(SetupByKeys, TabReachesEveryControlOfBothPages) {
     showActive(dialog_);
@@ -132,6 +134,11 @@ TEST_F(HesloByKeys, TabReachesEveryControlInEachMode) {
 TEST_F(SynchroByKeys, TabReachesEveryControl) {
     showActive(dialog_);
     expectEveryControlReached(dialog_, "the synchronisation dialog");
+}
+
+TEST_F(CoachByKeys, TabReachesEveryControl) {
+    showActive(dialog_);
+    expectEveryControlReached(dialog_, "the coach's window");
 }
 
 } // namespace
