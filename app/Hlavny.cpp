@@ -14,6 +14,7 @@
 #include "dialogs/Rekord.h"
 #include "dialogs/Setup.h"
 #include "dialogs/Synchro.h"
+#include "platform/Accessibility.h"
 #include "platform/HintStyle.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
@@ -54,6 +56,8 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
       model_(std::make_unique<GameModel>(*services_.clock, *services_.random)),
       prompts_(*model_, *services_.answerer, *this) {
     Q_INIT_RESOURCE(pictures);
+    // What a screen reader reads of the panels and places of the design.
+    platform::installAccessibility();
     // The hint pause is a style setting; installed before any widget exists
     // so that no widget has to be styled twice.
     platform::HintStyle::install(design::hintPause);
@@ -70,11 +74,18 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
     view_ = std::make_unique<MainView>(*model_, ui_, commands_);
     editor_ = std::make_unique<RowEditor>(*model_, board_, ui_,
                                           [this](const EditResult& r) { game_->afterEdit(r); });
+    keys_ = std::make_unique<KeyEditor>(
+        *model_, board_, ui_, *this,
+        [this] {
+            board_.cubeNumbersShown = keys_->numbersShown();
+            board_.drawPalette(*model_, paletteEnabled());
+        },
+        [this](const QKeyEvent& key) { return boardKey(key); });
     bestScores_ = std::make_unique<BestScoresList>(
         *model_, ui_, board_, prompts_, [this](Command c) { run(c); }, [this] { applyCommands(); });
-    const WindowParts parts{*this,     *this,        services_, *model_,  ui_,
-                            board_,    *editor_,     prompts_,  *bestScores_, dialogs_,
-                            folders_,  baseCaption_};
+    const WindowParts parts{*this,    *this,    services_,   *model_,  ui_,
+                            board_,   *editor_, *keys_,      prompts_, *bestScores_,
+                            dialogs_, folders_, baseCaption_};
     records_ = std::make_unique<RecordCommands>(parts);
     game_ = std::make_unique<GameCommands>(parts, *records_);
     settings_ = std::make_unique<SettingsCommands>(parts);
@@ -130,7 +141,10 @@ void Tfrm_Dorvanta::bindCommands() {
     coach_->bindCommands(path_);
     statistics_->bindCommands(path_);
     path_.bind(Command::OpenGame, B::Nothing, [this] {
-        if (savedGames_->open()) showResetBoard();
+        if (!savedGames_->open()) return;
+        showResetBoard();
+        refreshView();
+        keys_->focusBoardForKeyboard();
     });
     path_.bind(Command::SaveGame, B::Nothing, [this] { savedGames_->save(); });
     path_.bind(Command::Quit, B::Nothing, [this] { mm1_KoniecClick(); });
@@ -321,6 +335,30 @@ bool Tfrm_Dorvanta::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void Tfrm_Dorvanta::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the button that has the focus, as Space does; on the
+    // board it confirms the row.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        enter && button && button->window() == this) {
+        button->click();
+        return;
+    }
+    if (!boardKey(*event)) QMainWindow::keyPressEvent(event);
+}
+
+bool Tfrm_Dorvanta::boardKey(const QKeyEvent& event) {
+    const std::optional<Command> c = keys_->commandOf(event);
+    if (!c || !path_.runs(*c) || !stateOf(commandStates(*model_, windowFacts()), *c).enabled)
+        return false;
+    // The chosen cell takes the focus, unless the command gave it to
+    // another widget ("Potvrdiť" once the code is full).
+    const QWidget* before = QApplication::focusWidget();
+    run(*c);
+    if (QApplication::focusWidget() == before) keys_->focusBoard();
+    return true;
+}
+
 void Tfrm_Dorvanta::mm1_KoniecClick() {
     if (model_->settings().exitWarning && !exitConfirmed_ && !prompts_.askQuestion(Question::Quit))
         return;
@@ -366,6 +404,7 @@ void Tfrm_Dorvanta::refreshView() {
     // A game the coach shows is known as coached before anything is drawn.
     coach_->follow();
     board_.draw(*model_, paletteEnabled());
+    keys_->draw();
     view_->draw();
     coach_->draw();
     applyCommands();

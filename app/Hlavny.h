@@ -18,6 +18,7 @@
 #include "app/StartUp.h"
 #include "app/WindowParts.h"
 #include "board/BoardView.h"
+#include "board/KeyEditing.h"
 #include "board/MainWidgets.h"
 #include "board/RowEditing.h"
 #include "dialogs/LanguageView.h"
@@ -100,6 +101,11 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The board's keys (board/KeyEditing.h) that no widget took.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Runs the command a board key asks for; false when the key asks for
+    // none that is available now.
+    bool boardKey(const QKeyEvent& event);
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -156,6 +162,7 @@ private:
     LanguageView languageView_;
     BoardView board_{ui_};
     std::unique_ptr<RowEditor> editor_;
+    std::unique_ptr<KeyEditor> keys_;
     Prompts prompts_;
     std::unique_ptr<BestScoresList> bestScores_;
     std::unique_ptr<SavedGameFiles> savedGames_;

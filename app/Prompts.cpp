@@ -28,8 +28,12 @@ platform::MessageRequest Prompts::request(const QString& text) const {
 }
 
 void Prompts::showMessage(Message m, const QString& informationFile) {
-    answerer_.answer(&window_, request(formatMessage(model_.texts().messageTables(), m,
-                                                     model_.state().currentRow, informationFile)));
+    answerer_.answer(&window_, request(messageText(m, informationFile)));
+}
+
+QString Prompts::messageText(Message m, const QString& informationFile) const {
+    return formatMessage(model_.texts().messageTables(), m, model_.state().currentRow,
+                         informationFile);
 }
 
 bool Prompts::askQuestion(Question q) {

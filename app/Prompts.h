@@ -20,6 +20,8 @@ public:
     // Message m with its argument: the number of the winning row for message
     // 0, the name of the information file for message 6.
     void showMessage(Message m, const QString& informationFile = {});
+    // The text message m shows, as above.
+    QString messageText(Message m, const QString& informationFile = {}) const;
     // Question q; true only when it is answered Yes.
     bool askQuestion(Question q);
     void showFixedText(FixedText text, const QString& suffix = {});

@@ -16,6 +16,7 @@
 
 class BestScoresList;
 class BoardView;
+class KeyEditor;
 class GameModel;
 class Prompts;
 class QMainWindow;
@@ -87,6 +88,7 @@ struct WindowParts {
     const MainWidgets& ui;
     BoardView& board;
     RowEditor& editor;
+    KeyEditor& keys;
     Prompts& prompts;
     BestScoresList& bestScores;
     const WindowDialogs& dialogs;

@@ -69,6 +69,7 @@ bool BoardGame::chaosSlotsShown() const {
 
 void BoardGame::resetGameState() {
     GameState& s = state_;
+    ++gameStates_;
     s.currentRow = 1;
     s.rowLength = config_.positionCount;
 
@@ -240,6 +241,7 @@ int BoardGame::cubeAt(int cell) const {
 void BoardGame::setCell(int cell, int cube) {
     CodeCubes& cells = state_.enteringCode() ? state_.secretCode : state_.currentCubes;
     cells[static_cast<size_t>(cell)] = cube;
+    ++cellEdits_;
 }
 
 bool BoardGame::timeMeasured() const {

@@ -244,8 +244,9 @@ public:
     void showArchivedGame(const ArchivedGame& game, int index);
 
 private:
-    // The aids act on the state as the rules of play do.
+    // The aids and the keys act on the state as the rules of play do.
     friend class GameAids;
+    friend class KeyPlay;
 
     int cubeAt(int cell) const;
     void setCell(int cell, int cube);
@@ -297,4 +298,8 @@ private:
     std::optional<HistoryEntry> endedGame_;
     OpeningMemory openingMemory_;
     ChaosBoard chaos_;
+    // Fresh game states made, and changes of single cells: the keys tell by
+    // them that the cells they last changed were changed otherwise since.
+    int gameStates_ = 0;
+    int cellEdits_ = 0;
 };

@@ -6,7 +6,8 @@
 #include "rules/GameClock.h"
 
 GameModel::GameModel(sys::Clock& clock, sys::RandomSource& random)
-    : random_(random), game_(clock, random, preferences_, records_.table()) {}
+    : random_(random), game_(clock, random, preferences_, records_.table()),
+      keys_(game_, aids_, clock) {}
 
 // --- the settings and the configuration ---------------------------------------------
 

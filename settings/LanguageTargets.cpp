@@ -330,6 +330,12 @@ LanguageTarget projectTarget(const LanguageKey& k) {
     }
 }
 
+// Kind E: the spoken texts.
+LanguageTarget spokenTarget(const LanguageKey& k) {
+    if (k[1] != 0 || k[2] == NG || k[2] >= spokenTextCount || k[3] != NG) return {};
+    return indexed(TargetKind::SpokenText, k[2]);
+}
+
 // Kind P: the coach's window.
 LanguageTarget coachTarget(const LanguageKey& k) {
     static constexpr std::array<C, 14> controls = {
@@ -407,6 +413,36 @@ LanguageTarget statisticsTarget(const LanguageKey& k) {
 
 } // namespace
 
+QString builtInSpokenText(SpokenText text) {
+    switch (text) {
+    case SpokenText::Cell:
+        return QStringLiteral("Riadok %i, pozícia %i: %s");
+    case SpokenText::CodeCell:
+        return QStringLiteral("Výsledok, pozícia %i: %s");
+    case SpokenText::Cube:
+        return QStringLiteral("kocka %s");
+    case SpokenText::Empty:
+        return QStringLiteral("prázdna");
+    case SpokenText::Hidden:
+        return QStringLiteral("skrytá");
+    case SpokenText::Markers:
+        return QStringLiteral("Riadok %i: zásahy %i, mimo %i");
+    case SpokenText::PaletteCube:
+        return QStringLiteral("Kocka palety %s");
+    case SpokenText::Blocked:
+        return QStringLiteral("blokovaná");
+    case SpokenText::OnBoard:
+        return QStringLiteral("na doske");
+    case SpokenText::Difficulty:
+        return QStringLiteral("Obtiažnosť");
+    case SpokenText::Option:
+        return QStringLiteral("Voľba %s");
+    case SpokenText::OptionOff:
+        return QStringLiteral("vypnutá");
+    }
+    return {};
+}
+
 LanguageComponent favouriteButton(int n) {
     static constexpr std::array<C, 4> buttons = {C::pnl1, C::pnl2, C::pnl3, C::pnl4};
     return n >= 1 && n <= 4 ? buttons[static_cast<std::size_t>(n - 1)] : C::None;
@@ -443,6 +479,8 @@ LanguageTarget languageTarget(const LanguageKey& key) {
         return synchroTarget(key);
     case 13:
         return projectTarget(key);
+    case 14:
+        return spokenTarget(key);
     case 25:
         return coachTarget(key);
     case 28:

@@ -32,13 +32,15 @@
 //          password dialogs, D10 what status panel 13 shows while an
 //          archived game is shown, D20 the name of the saved games in the
 //          filter of their file dialogs
+//   E      what a screen reader says of the board, the palette and the
+//          status bar: E0B is spoken text B (SpokenText)
 //   P      the coach's window: P0 its caption, P1B its controls, P2B its
 //          other texts (settings/CoachTexts.h), B the text's number
 //   S      the statistics window, the program's own: S0 its caption, S1B
 //          its controls, S20L the period group (L = 0 its caption, 1..3 its
 //          items), S3B its other texts (settings/StatisticsTexts.h)
 //
-// Every other key, kind 0 and kinds 8, E..O, Q, R and T..Z among them, names
+// Every other key, kind 0 and kinds 8, F..O, Q, R and T..Z among them, names
 // nothing and its line is skipped.
 #pragma once
 
@@ -233,10 +235,33 @@ enum class TargetKind {
                         // is shown
     SavedGameFilter,    // the name of the saved games in the filter of their
                         // file dialogs, which add " (*.dvt)"
+    SpokenText,         // spoken text `index` (SpokenText)
     CoachText,          // text `index` of the coach (settings/CoachTexts.h)
     StatisticsText,     // text `index` of the statistics window
                         // (settings/StatisticsTexts.h)
 };
+
+// What a screen reader says of the board, the palette and the status bar
+// (rules/SpokenBoard.h), in the order of their keys E00..E0B. The texts
+// with directives take them in the order given here.
+enum class SpokenText {
+    Cell,        // a cell of a row: its row, its position and what it holds
+    CodeCell,    // a cell of the result area: its position and what it holds
+    Cube,        // what a cell holds: the cube of this number
+    Empty,       // what an empty cell holds
+    Hidden,      // what a hidden cell of the code or of a Chaos row holds
+    Markers,     // a row's markers: the row, its hits and displaced cubes
+    PaletteCube, // a cube of the palette: its number
+    Blocked,     // said after a blocked palette cube
+    OnBoard,     // said after a palette cube standing in a cell
+    Difficulty,  // the word before the difficulty in the status bar
+    Option,      // an option letter of the status bar
+    OptionOff,   // said after an option that is off
+};
+inline constexpr int spokenTextCount = static_cast<int>(SpokenText::OptionOff) + 1;
+
+// The built-in Slovak spoken texts.
+QString builtInSpokenText(SpokenText text);
 
 // How the stored text is built from the file's text (decoratedText).
 enum class TextDecoration {

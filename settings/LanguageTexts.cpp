@@ -9,6 +9,8 @@ LanguageTexts::LanguageTexts()
     : timePlaceholder_(QStringLiteral("! Čas !")), recordAnnouncement_(builtInRecordAnnouncement()),
       archiveStatus_(QStringLiteral("Archív")) {
     installBuiltInTexts(tables_);
+    for (int i = 0; i < spokenTextCount; ++i)
+        spoken_[static_cast<std::size_t>(i)] = builtInSpokenText(static_cast<SpokenText>(i));
     for (std::size_t i = 0; i < coachTextCount; ++i)
         coachTexts_[i] = builtInCoachText(static_cast<CoachText>(i));
     for (std::size_t i = 0; i < statisticsTextCount; ++i)
@@ -88,6 +90,9 @@ bool LanguageTexts::apply(const LanguageEntry& e, ItemListCollector& items,
         return true;
     case TargetKind::SavedGameFilter:
         savedGameFilter_ = text;
+        return true;
+    case TargetKind::SpokenText:
+        spoken_[static_cast<std::size_t>(t.index)] = text;
         return true;
     case TargetKind::CoachText:
         coachTexts_[static_cast<std::size_t>(t.index)] = text;

@@ -93,6 +93,8 @@ public:
     const QString& recordAnnouncement() const { return recordAnnouncement_; }
     // What the record panel shows while an archived game is shown.
     const QString& archiveStatus() const { return archiveStatus_; }
+    // What a screen reader says of the board, the palette and the status bar.
+    const QString& spoken(SpokenText text) const { return spoken_[static_cast<std::size_t>(text)]; }
     // A text of the coach (settings/CoachTexts.h).
     const QString& coachText(CoachText text) const {
         return coachTexts_[static_cast<std::size_t>(text)];
@@ -117,6 +119,7 @@ private:
     QString timePlaceholder_;
     QString recordAnnouncement_;
     QString archiveStatus_;
+    std::array<QString, spokenTextCount> spoken_;
     std::array<QString, coachTextCount> coachTexts_;
     std::array<QString, statisticsTextCount> statisticsTexts_;
 };

@@ -19,9 +19,12 @@ DORVANTA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config ccache qt6-base-dev
 # of the menu entry and the AppStream data, the PDF tools that read
 # printouts back, strace, which kills the game's writes at every system
 # call, and for the game under Wayland a compositor (Weston, with its
-# Xwayland) and Qt's Wayland platform.
+# Xwayland) and Qt's Wayland platform; for the game read by a screen
+# reader's client, a virtual X server with its key sender, a session bus,
+# AT-SPI's accessibility bus and its Python client.
 DORVANTA_TEST_PACKAGES=(libgtest-dev libbenchmark-dev libxcb-damage0-dev desktop-file-utils
-    appstream poppler-utils strace weston xwayland qt6-wayland)
+    appstream poppler-utils strace weston xwayland qt6-wayland
+    xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi)
 # Running the benchmarks, on top: the virtual X server they draw on, the
 # instruction counter and the system-call counter.
 DORVANTA_BENCH_PACKAGES=(xvfb valgrind strace)

@@ -318,6 +318,10 @@ TEST_F(LanguageFiles, SlovakFileGivesBackTheBuiltInTexts) {
             // in Slovak.
             EXPECT_EQ(utf8(stored), "Dátový súbor Dorvanta");
             break;
+        case TargetKind::SpokenText:
+            EXPECT_EQ(utf8(stored), utf8(builtInSpokenText(static_cast<SpokenText>(t.index))))
+                << key;
+            break;
         case TargetKind::CoachText:
             EXPECT_EQ(utf8(stored), utf8(builtInCoachText(static_cast<CoachText>(t.index)))) << key;
             break;
