@@ -183,6 +183,9 @@ void buildMenus(QMainWindow& window, MainWidgets& w, CommandWidgets& commands,
         }
         a->setObjectName(d.name);
         if (*d.shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(d.shortcut)));
+        // The board handles its keys itself (board/KeyEditing.h); their items
+        // show them, and run their commands when chosen.
+        if (d.flags & design::BoardKey) a->setShortcutContext(Qt::WidgetShortcut);
         a->setCheckable(d.flags & (design::Checkable | design::Checked));
         a->setChecked(d.flags & design::Checked);
         a->setEnabled(!(d.flags & design::Disabled));

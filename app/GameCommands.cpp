@@ -3,15 +3,17 @@
 
 #include "app/CommandPath.h"
 #include "app/MainView.h"
-#include "app/RecordCommands.h"
 #include "app/Prompts.h"
+#include "app/RecordCommands.h"
 #include "board/BoardView.h"
+#include "board/KeyEditing.h"
 #include "board/RowEditing.h"
 #include "dialogs/Heslo.h"
 #include "dialogs/Poradca.h"
 #include "platform/Panel.h"
 #include "rules/GameClock.h"
 #include "rules/GameModel.h"
+#include "rules/SpokenBoard.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -61,6 +63,13 @@ void GameCommands::bindCommands(CommandPath& path) {
     path.bind(Command::Concrete, edits, [this] { btnBetonClick(); });
     path.bind(Command::RestoreAll, edits, [this] { mm1_ObnovClick(); });
     path.bind(Command::ClearRowMarks, B::Nothing, [this] { btnZnacRiadClick(); });
+    path.bind(Command::PreviousCell, B::AbortDrag, [this] { mm1_PozVlavoClick(); });
+    path.bind(Command::NextCell, B::AbortDrag, [this] { mm1_PozVpravoClick(); });
+    path.bind(Command::NextCube, B::AbortDrag, [this] { mm1_KockaDalsiaClick(); });
+    path.bind(Command::PreviousCube, B::AbortDrag, [this] { mm1_KockaPredClick(); });
+    path.bind(Command::TakeBackCube, B::AbortDrag, [this] { mm1_KockaVratitClick(); });
+    path.bind(Command::BlockCubeNumber, B::AbortDrag, [this] { mm1_KockaBlokClick(); });
+    path.bind(Command::TypeCubeNumber, B::AbortDrag, [this] { typeCubeNumber(); });
     for (const auto& [command, type] : typeCommands)
         path.bind(command, B::Nothing, [this, t = type] { switchGameType(t); });
     for (const auto& [command, positions] : positionCommands)
@@ -80,6 +89,7 @@ void GameCommands::btnNovaPClick() {
     parts_.window.setWindowTitle(parts_.baseCaption);
     parts_.steps.refreshView();
     runOpening();
+    parts_.keys.focusBoardForKeyboard();
 }
 
 void GameCommands::runOpening() {
@@ -114,6 +124,8 @@ void GameCommands::runOpening() {
 void GameCommands::btnNovaHClick() {
     parts_.model.game().startCodeEntry();
     parts_.window.setWindowTitle(parts_.baseCaption);
+    parts_.steps.refreshView();
+    parts_.keys.focusBoardForKeyboard();
 }
 
 void GameCommands::btnPotvrdClick() {
@@ -131,6 +143,7 @@ void GameCommands::btnPotvrdClick() {
     parts_.model.game().confirmCode(password, authText);
     parts_.steps.refreshView();
     runOpening();
+    parts_.keys.focusBoardForKeyboard();
 }
 
 // --- the rows and the end of a game ---------------------------------------------------
@@ -144,7 +157,15 @@ void GameCommands::btnOkClick() {
     }
     if (!out.evaluated) return;
     parts_.steps.refreshView();
-    if (out.end.end != GameEnd::Running) announceEnd(out.end);
+    // A screen reader hears the row's markers; the Chaos fill has none.
+    const GameModel& m = parts_.model;
+    const QString row = m.state().playedRows == out.row && !m.game().chaosSlotsShown()
+                            ? spokenMarkers(m, out.row)
+                            : QString();
+    if (out.end.end != GameEnd::Running)
+        announceEnd(out.end, row);
+    else
+        parts_.keys.announce(row);
 }
 
 void GameCommands::btnVzdatClick() {
@@ -180,15 +201,21 @@ void GameCommands::btnZrusitClick() {
     parts_.model.game().cancelRow();
 }
 
-void GameCommands::announceEnd(const EndOutcome& end) {
+void GameCommands::announceEnd(const EndOutcome& end, const QString& before) {
     if (end.end == GameEnd::Running) return;
     Prompts& prompts = parts_.prompts;
+    const GameModel& m = parts_.model;
+    const Message message = end.end != GameEnd::Won        ? Message::Lost
+                            : m.config().computerOpening() ? Message::WonUnscored
+                                                           : Message::Won;
+    QString said = prompts.messageText(message).simplified();
+    if (!before.isEmpty()) said = before + QStringLiteral(". ") + said;
+    parts_.keys.announce(said);
+    prompts.showMessage(message);
     if (end.end != GameEnd::Won) {
-        prompts.showMessage(Message::Lost);
+        parts_.steps.keepEndedGame();
         return;
     }
-    const GameModel& m = parts_.model;
-    prompts.showMessage(m.config().computerOpening() ? Message::WonUnscored : Message::Won);
     // The winner of a second player's game with a password sees its text.
     Tfrm_Heslo* heslo = end.wasPlayerGame && !m.state().password.isEmpty()
                             ? parts_.dialogs.heslo.get()
@@ -199,6 +226,8 @@ void GameCommands::announceEnd(const EndOutcome& end) {
         heslo->exec();
     }
     records_.offerRecord(end.offer);
+    // In the history once its record, when it set one, is stored.
+    parts_.steps.keepEndedGame();
 }
 
 // --- the playing aids ------------------------------------------------------------------
@@ -254,6 +283,36 @@ void GameCommands::mm1_RStartClick() {
     }
 }
 
+// --- the board's keys ---------------------------------------------------------------------
+
+void GameCommands::mm1_PozVlavoClick() {
+    parts_.model.keys().choose(-1);
+}
+
+void GameCommands::mm1_PozVpravoClick() {
+    parts_.model.keys().choose(+1);
+}
+
+void GameCommands::mm1_KockaDalsiaClick() {
+    afterEdit(parts_.model.keys().step(+1));
+}
+
+void GameCommands::mm1_KockaPredClick() {
+    afterEdit(parts_.model.keys().step(-1));
+}
+
+void GameCommands::mm1_KockaVratitClick() {
+    afterEdit(parts_.model.keys().takeBack());
+}
+
+void GameCommands::mm1_KockaBlokClick() {
+    parts_.model.keys().beginBlockNumber();
+}
+
+void GameCommands::typeCubeNumber() {
+    afterEdit(parts_.model.keys().typeDigit(parts_.keys.typedDigit()));
+}
+
 void GameCommands::afterEdit(const EditResult&) {
     parts_.board.drawPalette(parts_.model, parts_.steps.paletteEnabled());
     parts_.steps.refreshStatusBar();
@@ -264,6 +323,7 @@ void GameCommands::afterEdit(const EditResult&) {
     // A full code of the second player is confirmed next.
     const GameState& s = parts_.model.state();
     if (s.enteringCode() && s.placedCount() == s.rowLength) parts_.ui.btnPotvrd->setFocus();
+    parts_.keys.draw();
 }
 
 // --- the clocks -----------------------------------------------------------------------

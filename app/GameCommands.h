@@ -39,6 +39,14 @@ public:
     void mm1_RStartClick();
     void btnZnacRiadClick();
     void lblC_Click(int row);
+    // The board's keys (board/KeyEditing.h).
+    void mm1_PozVlavoClick();
+    void mm1_PozVpravoClick();
+    void mm1_KockaDalsiaClick();
+    void mm1_KockaPredClick();
+    void mm1_KockaVratitClick();
+    void mm1_KockaBlokClick();
+    void typeCubeNumber();
     void timeCasTimer();
     void timeKCasTimer();
     // A press on the board: the right button shows or hides the best-scores
@@ -56,8 +64,9 @@ private:
     // The computer plays the opening rows of a Tréning or Chaos game, letting
     // pending events through before each row.
     void runOpening();
-    // Shows how the game ended: its message, then the record offer.
-    void announceEnd(const EndOutcome& end);
+    // Shows how the game ended: its message, then the record offer. A
+    // screen reader is told `before` (the row that ended it) and the message.
+    void announceEnd(const EndOutcome& end, const QString& before = {});
     void switchGameType(GameType type);
     enum class Size { Positions, Cubes };
     void changeSize(Size kind, int value);

@@ -8,11 +8,13 @@
 #include "app/MainView.h"
 #include "app/RecordCommands.h"
 #include "app/SettingsCommands.h"
+#include "app/StatisticsCommands.h"
 #include "dialogs/About.h"
 #include "dialogs/Heslo.h"
 #include "dialogs/Rekord.h"
 #include "dialogs/Setup.h"
 #include "dialogs/Synchro.h"
+#include "platform/Accessibility.h"
 #include "platform/HintStyle.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
@@ -53,6 +56,8 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
       model_(std::make_unique<GameModel>(*services_.clock, *services_.random)),
       prompts_(*model_, *services_.answerer, *this) {
     Q_INIT_RESOURCE(pictures);
+    // What a screen reader reads of the panels and places of the design.
+    platform::installAccessibility();
     // The hint pause is a style setting; installed before any widget exists
     // so that no widget has to be styled twice.
     platform::HintStyle::install(design::hintPause);
@@ -69,6 +74,13 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
     view_ = std::make_unique<MainView>(*model_, ui_, commands_);
     editor_ = std::make_unique<RowEditor>(*model_, board_, ui_,
                                           [this](const EditResult& r) { game_->afterEdit(r); });
+    keys_ = std::make_unique<KeyEditor>(
+        *model_, board_, ui_, *this,
+        [this] {
+            board_.cubeNumbersShown = keys_->numbersShown();
+            board_.drawPalette(*model_, paletteEnabled());
+        },
+        [this](const QKeyEvent& key) { return boardKey(key); });
     // The best-scores list and the information text are made when they are
     // first shown; the list's columns take the texts in force then.
     bestScores_ = std::make_unique<BestScoresList>(
@@ -78,14 +90,15 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
             languageView_.showListColumns(model_->texts());
             return list;
         });
-    const WindowParts parts{*this,     *this,        services_, *model_,  ui_,
-                            board_,    *editor_,     prompts_,  *bestScores_, dialogs_,
-                            folders_,  baseCaption_};
+    const WindowParts parts{*this,    *this,    services_,   *model_,  ui_,
+                            board_,   *editor_, *keys_,      prompts_, *bestScores_,
+                            dialogs_, folders_, baseCaption_};
     records_ = std::make_unique<RecordCommands>(parts);
     game_ = std::make_unique<GameCommands>(parts, *records_);
     settings_ = std::make_unique<SettingsCommands>(parts);
     help_ = std::make_unique<HelpCommands>(parts, [this] { return buildInformationText(ui_); });
     coach_ = std::make_unique<CoachCommands>(parts, action(Command::Coach));
+    statistics_ = std::make_unique<StatisticsCommands>(parts);
     // Hints follow their setting wherever it changes; a window that is gone
     // no longer decides.
     platform::HintStyle::setHintsSetting([window = QPointer<Tfrm_Dorvanta>(this)] {
@@ -158,8 +171,12 @@ void Tfrm_Dorvanta::bindCommands() {
     settings_->bindCommands(path_);
     help_->bindCommands(path_);
     coach_->bindCommands(path_);
+    statistics_->bindCommands(path_);
     path_.bind(Command::OpenGame, B::Nothing, [this] {
-        if (savedGames_->open()) showResetBoard();
+        if (!savedGames_->open()) return;
+        showResetBoard();
+        refreshView();
+        keys_->focusBoardForKeyboard();
     });
     path_.bind(Command::SaveGame, B::Nothing, [this] { savedGames_->save(); });
     path_.bind(Command::Quit, B::Nothing, [this] { mm1_KoniecClick(); });
@@ -178,7 +195,13 @@ void Tfrm_Dorvanta::run(Command c) {
     if (before & CommandPath::ClosePanels) closeSidePanels();
     if (before & CommandPath::AbortDrag) editor_->abortDrag();
     path_.call(c);
+    // A game the command reset the board under is in the history now.
+    keepEndedGame();
     refreshView();
+}
+
+void Tfrm_Dorvanta::keepEndedGame() {
+    statistics_->keepEndedGame();
 }
 
 WindowFacts Tfrm_Dorvanta::windowFacts() const {
@@ -341,11 +364,38 @@ bool Tfrm_Dorvanta::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void Tfrm_Dorvanta::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the button that has the focus, as Space does; on the
+    // board it confirms the row.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        enter && button && button->window() == this) {
+        button->click();
+        return;
+    }
+    if (!boardKey(*event)) QMainWindow::keyPressEvent(event);
+}
+
+bool Tfrm_Dorvanta::boardKey(const QKeyEvent& event) {
+    const std::optional<Command> c = keys_->commandOf(event);
+    if (!c || !path_.runs(*c) || !stateOf(commandStates(*model_, windowFacts()), *c).enabled)
+        return false;
+    // The chosen cell takes the focus, unless the command gave it to
+    // another widget ("Potvrdiť" once the code is full).
+    const QWidget* before = QApplication::focusWidget();
+    run(*c);
+    if (QApplication::focusWidget() == before) keys_->focusBoard();
+    return true;
+}
+
 void Tfrm_Dorvanta::mm1_KoniecClick() {
     if (model_->settings().exitWarning && !exitConfirmed_ && !prompts_.askQuestion(Question::Quit))
         return;
     if (closing_) return;
     if (coach_->shown()) coach_->mm1_PoradcaClick();
+    // A game left running ends as the player leaves it.
+    model_->game().leaveRunningGame();
+    keepEndedGame();
     hide();
     closing_ = true;
     if (model_->settings().autoSave) settings_->saveSettings();
@@ -383,6 +433,7 @@ void Tfrm_Dorvanta::refreshView() {
     // A game the coach shows is known as coached before anything is drawn.
     coach_->follow();
     board_.draw(*model_, paletteEnabled());
+    keys_->draw();
     view_->draw();
     coach_->draw();
     applyCommands();

@@ -18,6 +18,7 @@
 #include "app/StartUp.h"
 #include "app/WindowParts.h"
 #include "board/BoardView.h"
+#include "board/KeyEditing.h"
 #include "board/MainWidgets.h"
 #include "board/RowEditing.h"
 #include "dialogs/LanguageView.h"
@@ -37,6 +38,7 @@ class QAction;
 class RecordCommands;
 class SettingsCommands;
 class Tfrm_Rekord;
+class StatisticsCommands;
 
 class Tfrm_Dorvanta : public QMainWindow, private WindowSteps {
     Q_OBJECT
@@ -97,6 +99,11 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The board's keys (board/KeyEditing.h) that no widget took.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Runs the command a board key asks for; false when the key asks for
+    // none that is available now.
+    bool boardKey(const QKeyEvent& event);
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -149,6 +156,7 @@ private:
     // panel over the board, the design caption.
     void showResetBoard() override;
     void closeSidePanels();
+    void keepEndedGame() override;
 
     platform::Services services_;
     std::unique_ptr<GameModel> model_;
@@ -157,6 +165,7 @@ private:
     LanguageView languageView_;
     BoardView board_{ui_};
     std::unique_ptr<RowEditor> editor_;
+    std::unique_ptr<KeyEditor> keys_;
     Prompts prompts_;
     std::unique_ptr<BestScoresList> bestScores_;
     std::unique_ptr<SavedGameFiles> savedGames_;
@@ -174,6 +183,7 @@ private:
     std::unique_ptr<SettingsCommands> settings_;
     std::unique_ptr<HelpCommands> help_;
     std::unique_ptr<CoachCommands> coach_;
+    std::unique_ptr<StatisticsCommands> statistics_;
 
     bool exitConfirmed_ = false; // question 5 was answered Yes by the close box
     bool activated_ = false;     // the first activation has run

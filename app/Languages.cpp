@@ -6,6 +6,7 @@
 
 #include "app/CoachCommands.h"
 #include "app/HelpCommands.h"
+#include "app/StatisticsCommands.h"
 #include "dialogs/About.h"
 #include "dialogs/Heslo.h"
 #include "dialogs/Rekord.h"
@@ -54,6 +55,7 @@ void Tfrm_Dorvanta::showLanguageTexts() {
     if (auto* d = dialogs_.heslo.made()) d->showTexts(texts);
     if (auto* d = dialogs_.synchro.made()) d->showTexts(texts);
     coach_->showTexts(texts);
+    statistics_->showTexts();
 }
 
 void Tfrm_Dorvanta::chooseLanguageFromMenu(settings::Language language) {

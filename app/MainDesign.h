@@ -78,6 +78,7 @@ enum Flag : unsigned {
     Checkable = 1u << 7,
     Centred = 1u << 8,   // a label centred in its parent's width
     PlainText = 1u << 9, // a label in the window's text colour, not its own
+    BoardKey = 1u << 10, // a menu item whose key the board handles: the menu shows it only
 };
 
 struct PanelDesign {

@@ -49,6 +49,16 @@ const MenuDesign mainMenuTable[] = {
     // The coach's window, the program's own.
     {1, "mm1N15", "-", "", Separator},
     {1, "mm1_Poradca", "Poradca", "Ctrl+H", Checkable, Command::Coach},
+    // The keys of the row being edited; the board handles them.
+    {1, "mm1N16", "-", "", Separator},
+    {1, "mm1_PozVlavo", "Pozícia vľavo", "Left", Disabled | BoardKey, Command::PreviousCell},
+    {1, "mm1_PozVpravo", "Pozícia vpravo", "Right", Disabled | BoardKey, Command::NextCell},
+    {1, "mm1_KockaDalsia", "Ďalšia kocka", "Up", Disabled | BoardKey, Command::NextCube},
+    {1, "mm1_KockaPred", "Predchádzajúca kocka", "Down", Disabled | BoardKey,
+     Command::PreviousCube},
+    {1, "mm1_KockaVratit", "Vrátiť kocku", "Backspace", Disabled | BoardKey, Command::TakeBackCube},
+    {1, "mm1_KockaBlok", "Blokovať kocku číslo", "-", Disabled | BoardKey,
+     Command::BlockCubeNumber},
     {0, "mm0_Zobrazenie", "Zobrazenie", "", 0},
     {1, "mm1_Kocky", "Počet kociek", "", 0},
     {2, "mm2_Kocky11", "11 kociek", "", Checkable, Command::Cubes11},
@@ -92,6 +102,9 @@ const MenuDesign mainMenuTable[] = {
     {2, "mm2_DelOblubHra4", "Zrušiť obľúbenú hru č. 4", "", Hidden, Command::DeleteFavourite4},
     {2, "mm2N05", "-", "", Separator},
     {2, "mm2_ZrusOblubHry", "Zrušiť všetky obľúbené hry", "Ctrl+0", 0, Command::ClearFavourites},
+    // The program's own: the statistics window.
+    {1, "mm1N15", "-", "", Separator},
+    {1, "mm1_Statistika", "Štatistika...", "Ctrl+I", 0, Command::Statistics},
     {0, "mm0_Nastavenie", "Nastavenie", "", 0},
     {1, "mm1_KCas", "Celkový čas aplikácie", "Ctrl+Q", Checkable, Command::TotalTime},
     {1, "mm1N10", "-", "", Separator},

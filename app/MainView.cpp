@@ -3,6 +3,7 @@
 
 #include "app/MainDesign.h"
 #include "board/StatusDisplay.h"
+#include "platform/Accessibility.h"
 #include "platform/Panel.h"
 #include "platform/StatusBar.h"
 #include "rules/Favourites.h"
@@ -60,9 +61,23 @@ MainView::MainView(const GameModel& model, const MainWidgets& ui, const CommandW
     for (const auto& [command, type] : typeCommands) {
         const auto t = static_cast<std::size_t>(type);
         typeTabPlaces_[t] = designPlaceOf(ui, ui.pnlHra[t]);
+        ui.pnlHra[t]->setAccessibleRole(QAccessible::PageTab);
     }
-    for (std::size_t n = 1; n <= settings::favouriteCount; ++n)
+    for (std::size_t n = 1; n <= settings::favouriteCount; ++n) {
         favouritePlaces_[n] = designPlaceOf(ui, ui.pnlFavourite[n]);
+        ui.pnlFavourite[n]->setAccessibleRole(QAccessible::Button);
+    }
+}
+
+QString MainView::menuCaption(Command c) const {
+    const auto table = design::mainMenu();
+    const QList<QList<int>> paths = design::mainMenuPaths();
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i].command == c)
+            return model_.texts()
+                .mainMenuItem(paths[static_cast<qsizetype>(i)])
+                .text.value_or(QString::fromUtf8(table[i].caption));
+    return {};
 }
 
 void MainView::draw() {
@@ -80,10 +95,48 @@ void MainView::drawStatusBar() {
         texts.timePlaceholder(), texts.archiveStatus(), texts.coachText(CoachText::RecordPanel)};
     for (StatusPanel p : gameStatusPanels)
         ui_.stbrStavRiad->setPanelText(static_cast<int>(p), statusText(model_, p, status));
+    describeStatusBar(status);
     const bool outOfReach = model_.state().recordOutOfReach;
     ui_.lblRekord->setVisible(outOfReach);
     ui_.lblNeprekon->setVisible(outOfReach);
     drawGameType();
+}
+
+void MainView::describeStatusBar(const StatusWords& words) {
+    platform::StatusBar* bar = ui_.stbrStavRiad;
+    const LanguageTexts& texts = model_.texts();
+    const QList<platform::StatusPanel> design = design::statusPanels();
+    const auto label = [&](int i) {
+        return texts.statusPanel(i).value_or(design.value(i).text).trimmed();
+    };
+    const auto value = [&](StatusPanel p) { return statusText(model_, p, words); };
+    const auto named = [](const QString& what, const QString& shown) {
+        return what.endsWith(u':') ? what + u' ' + shown : what + QStringLiteral(": ") + shown;
+    };
+    // A value is read with the label before it, which is not read again;
+    // the spacers are not read.
+    for (int i = 0; i < bar->panelCount(); ++i) bar->setPanelAccessibleName(i, {});
+    bar->setPanelAccessibleName(1, named(label(0), value(StatusPanel::GameNumber)));
+    const QString difficulty = value(StatusPanel::Difficulty);
+    if (!difficulty.isEmpty())
+        bar->setPanelAccessibleName(2, named(texts.spoken(SpokenText::Difficulty), difficulty));
+    const std::array<std::pair<StatusPanel, const char*>, 4> options = {{
+        {StatusPanel::OptionA, "A"},
+        {StatusPanel::OptionK, "K"},
+        {StatusPanel::OptionN, "N"},
+        {StatusPanel::OptionB, "B"},
+    }};
+    for (const auto& [panel, letter] : options) {
+        QString name = formatTableText(texts.spoken(SpokenText::Option), std::nullopt,
+                                       QString::fromLatin1(letter));
+        if (value(panel).isEmpty())
+            name += QStringLiteral(", ") + texts.spoken(SpokenText::OptionOff);
+        bar->setPanelAccessibleName(static_cast<int>(panel), name);
+    }
+    bar->setPanelAccessibleName(9, named(label(8), value(StatusPanel::Time)));
+    bar->setPanelAccessibleName(11, named(label(10), value(StatusPanel::Score)));
+    bar->setPanelAccessibleName(13, named(label(12), value(StatusPanel::Record)));
+    bar->setPanelAccessibleName(15, design.value(15).text);
 }
 
 void MainView::drawGameType() {
@@ -91,6 +144,7 @@ void MainView::drawGameType() {
     for (const auto& [command, t] : typeCommands) {
         const auto at = static_cast<std::size_t>(t);
         drawTab(ui_.pnlHra[at], typeTabPlaces_[at], t == type);
+        ui_.pnlHra[at]->setAccessibleChecked(t == type);
     }
     // F4 sits on the next type of the cycle Klasika, Tréning, Chaos.
     const std::size_t current = static_cast<std::size_t>(type) - 1;
@@ -146,6 +200,11 @@ void MainView::drawFavourites() {
         // the design's.
         const QString baseHint =
             model_.texts().favouriteBaseHint(n).value_or(design::hintOf(favouriteButton(n)));
-        p->setToolTip(slot.set ? favouriteHint(slot, typeCaptions, numberCaption) : baseHint);
+        const QString hint = slot.set ? favouriteHint(slot, typeCaptions, numberCaption) : baseHint;
+        p->setToolTip(hint);
+        // A screen reader reads the favourite's menu item and its hint.
+        platform::setSpokenName(p, menuCaption(favouriteCommand(n)));
+        platform::setSpokenDescription(p, hint);
+        p->setAccessibleChecked(pressed);
     }
 }

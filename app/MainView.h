@@ -19,6 +19,7 @@
 
 class GameModel;
 class QAction;
+struct StatusWords;
 
 // The main-menu item of a command, nullptr if it has none.
 QAction* menuItemOf(const CommandWidgets& commands, Command c);
@@ -44,6 +45,10 @@ private:
     void drawSizeMenus();
     // The favourite buttons: empty, stored or current, with their hints.
     void drawFavourites();
+    // What a screen reader reads of each panel of the status bar.
+    void describeStatusBar(const StatusWords& words);
+    // The caption of a command's main-menu item in the language shown.
+    QString menuCaption(Command c) const;
 
     const GameModel& model_;
     const MainWidgets& ui_;

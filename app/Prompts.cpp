@@ -28,8 +28,12 @@ platform::MessageRequest Prompts::request(const QString& text) const {
 }
 
 void Prompts::showMessage(Message m, const QString& informationFile) {
-    answerer_.answer(&window_, request(formatMessage(model_.texts().messageTables(), m,
-                                                     model_.state().currentRow, informationFile)));
+    answerer_.answer(&window_, request(messageText(m, informationFile)));
+}
+
+QString Prompts::messageText(Message m, const QString& informationFile) const {
+    return formatMessage(model_.texts().messageTables(), m, model_.state().currentRow,
+                         informationFile);
 }
 
 bool Prompts::askQuestion(Question q) {
@@ -47,6 +51,15 @@ void Prompts::showFixedText(FixedText text, const QString& suffix) {
 
 void Prompts::showText(const QString& text) {
     answerer_.answer(&window_, request(text));
+}
+
+bool Prompts::askOwnQuestion(const QString& text) {
+    const QuestionButtons b = questionButtons(Question::EndRunningGame);
+    platform::MessageRequest r = request(text);
+    r.buttons = b.buttons;
+    r.defaultButton = b.defaultButton;
+    r.escapeButton = b.escapeButton;
+    return answerer_.answer(&window_, r) == platform::MessageButton::Yes;
 }
 
 bool Prompts::mayEndRunningGame(bool includingCodeEntry) {

@@ -18,6 +18,7 @@
 
 class BestScoresList;
 class BoardView;
+class KeyEditor;
 class GameModel;
 class Prompts;
 class QMainWindow;
@@ -93,6 +94,9 @@ public:
     virtual void applyConfiguration(const GameConfig& config) = 0;
     // The language the settings dialog confirmed.
     virtual void confirmLanguage(settings::Language language) = 0;
+    // The game that ended, once its end has been shown, goes into the
+    // player's history.
+    virtual void keepEndedGame() = 0;
     // The program has begun to quit; loops that play rows stop.
     virtual bool isClosing() const = 0;
 
@@ -108,6 +112,7 @@ struct WindowParts {
     const MainWidgets& ui;
     BoardView& board;
     RowEditor& editor;
+    KeyEditor& keys;
     Prompts& prompts;
     BestScoresList& bestScores;
     WindowDialogs& dialogs;

@@ -466,6 +466,7 @@ void countFsyncs(const QString& folder) {
                 static_cast<double>(folders) / n, static_cast<double>(shared) / n);
 }
 
+#ifdef DORVANTA_CALLGRIND
 // Instructions of each action under callgrind, median of the runs.
 void countInstructions(const QString& folder, const std::vector<Action>& all,
                        const std::string& only) {
@@ -498,6 +499,7 @@ void countInstructions(const QString& folder, const std::vector<Action>& all,
         if (auto it = counts.find(a.label); it != counts.end())
             std::printf("%-40s %9.1f M\n", a.title.c_str(), quantile(it->second, 0.5) / 1e6);
 }
+#endif
 
 int usage() {
     std::fputs("usage: dorvanta_action_bench [--runs N] [--only TEXT] [--callgrind] [--offscreen]\n"

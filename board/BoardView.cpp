@@ -2,9 +2,11 @@
 #include "board/BoardView.h"
 
 #include "board/BoardLayout.h"
+#include "platform/Accessibility.h"
 #include "platform/DesignColour.h"
 #include "platform/Panel.h"
 #include "rules/GameModel.h"
+#include "rules/KeyPlay.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -147,14 +149,25 @@ BoardView::BoardView(const MainWidgets& ui) : ui_(ui) {}
 void BoardView::build() {
     release();
     QWidget* client = ui_.client;
-    for (int k = 1; k <= maxRows; ++k)
+    for (int k = 1; k <= maxRows; ++k) {
         rowLabels[static_cast<size_t>(k)] = makeRowLabel(ui_.pnlCisla, client->font(), k);
+        rowLabels[static_cast<size_t>(k)]->setAccessibleRole(QAccessible::StaticText);
+        auto* markers = new platform::AccessibleArea(QAccessible::StaticText, client);
+        markers->hide();
+        markerAreas[static_cast<size_t>(k)] = markers;
+    }
     for (size_t i = 0; i < maxPositions; ++i) {
         secretCells[i] = makeCell(client);
         rowCells[i] = makeCell(client);
         hitCells[i] = makeCubeLike(ui_.pnlK[1], client);
         chaosFrames[i] = makeChaosFrame(client);
+        for (Panel* cell : {secretCells[i], rowCells[i], hitCells[i]})
+            cell->setAccessibleRole(QAccessible::Cell);
     }
+    for (size_t k = 1; k <= maxCubes; ++k) ui_.pnlK[k]->setAccessibleRole(QAccessible::Button);
+    for (size_t i = 1; i <= maxPositions; ++i) ui_.pnlKP[i]->setAccessibleRole(QAccessible::Cell);
+    announcer = new platform::Announcer(client);
+    announcer->show();
     platform::setDesignTextColour(ui_.lblZasah, reachedRowColour);
     platform::setDesignTextColour(ui_.lblMimo, reachedRowColour);
     keepOverlaysInFront();
@@ -162,6 +175,12 @@ void BoardView::build() {
 
 void BoardView::release() {
     for (Panel*& label : rowLabels) destroy(label);
+    for (platform::AccessibleArea*& markers : markerAreas) {
+        delete markers;
+        markers = nullptr;
+    }
+    delete announcer;
+    announcer = nullptr;
     for (size_t i = 0; i < maxPositions; ++i) {
         destroy(secretCells[i]);
         destroy(rowCells[i]);
@@ -269,8 +288,9 @@ void BoardView::makeFrozenRow(int row, int positions) {
         marker->setColor(displacedMarkerColour);
         marker->hide();
         rowMarkers[static_cast<size_t>(row)][static_cast<size_t>(i)] = marker;
-        rowCopies[static_cast<size_t>(row)][static_cast<size_t>(i)] =
-            makeCubeLike(ui_.pnlK[1], layer);
+        Panel* copy = makeCubeLike(ui_.pnlK[1], layer);
+        copy->setAccessibleRole(QAccessible::Cell);
+        rowCopies[static_cast<size_t>(row)][static_cast<size_t>(i)] = copy;
     }
 }
 
@@ -446,6 +466,9 @@ void BoardView::drawPalette(const GameModel& model, bool enabled) {
     const bool lastRowOnBoard =
         (s.archiveShown || s.endedByRow()) && model.game().moveMode() && s.playedRows > 0;
     const CodeCubes& lastRow = s.rowCubes[static_cast<size_t>(std::max(s.playedRows, 1) - 1)];
+    // A coloured cube's number, by which it is typed, is its hint, and its
+    // caption while the numbers are asked for.
+    const CubeNumbers numbers = cubeNumbers(model.config(), s.cubeLabels);
     // The cells being edited, or those of the row that ended the game, or
     // the input slots of the Chaos fill.
     const bool cellsShown = s.currentRowShown() || s.enteringCode() || model.game().chaosSlotsShown();
@@ -453,6 +476,18 @@ void BoardView::drawPalette(const GameModel& model, bool enabled) {
     for (int k = 1; k <= maxCubes; ++k) {
         Panel* p = ui_.pnlK[static_cast<size_t>(k)];
         cubeFace(p, s.cubeLabels, k);
+        const bool coloured = std::abs(s.cubeLabels[static_cast<size_t>(k)]) >= colouredCubeLabel;
+        const QString number = QString::number(numbers[static_cast<size_t>(k)]);
+        p->setToolTip(coloured && model.game().inPlay(k) ? number : QString());
+        if (coloured && cubeNumbersShown) {
+            p->setCaption(number);
+            const QColor face = cubeColour(k);
+            const int luminance =
+                (299 * face.red() + 587 * face.green() + 114 * face.blue()) / 1000;
+            p->setFontColor(luminance < 140 ? Qt::white : Qt::black);
+        } else {
+            p->resetFontColor();
+        }
         p->setEnabled(enabled);
         const bool onBoard =
             lastRowOnBoard && std::find(lastRow.begin(), lastRow.end(), k) != lastRow.end();
@@ -492,6 +527,7 @@ void BoardView::drawPalette(const GameModel& model, bool enabled) {
         copy->raise();
     }
     keepOverlaysInFront();
+    describe(model);
 }
 
 void BoardView::cover(Cover which, bool show) {

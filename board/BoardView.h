@@ -24,8 +24,10 @@
 class GameModel;
 
 namespace platform {
+class AccessibleArea;
+class Announcer;
 class Panel;
-}
+} // namespace platform
 
 // The five covers laid over areas of the window while they are rebuilt.
 enum class Cover {
@@ -81,6 +83,17 @@ public:
     // is entered, the input slot i during the Chaos fill.
     QRect editCellRect(const GameModel& model, int i) const;
 
+    // --- what a screen reader reads (board/BoardSpoken.cpp) ------------------
+    // The accessible name of every cell, cube and evaluated row's markers,
+    // as the model has them (rules/SpokenBoard.h); run by every drawing.
+    void describe(const GameModel& model);
+    // Tells what just happened on the board: an evaluated row, the end of a
+    // game (platform::Announcer).
+    platform::Announcer* announcer = nullptr;
+    // Over the markers of each evaluated row, index 1..15: "Riadok 3:
+    // zásahy 2, mimo 1".
+    std::array<platform::AccessibleArea*, maxRows + 1> markerAreas{};
+
     // --- the panels made at run time -----------------------------------------
     std::array<platform::Panel*, maxRows + 1> rowLabels{}; // index 1..15
     std::array<platform::Panel*, maxPositions> secretCells{};
@@ -96,6 +109,9 @@ public:
     std::array<QWidget*, maxRows + 1> rowLayers{};
     int createdPositions = 0; // positions of the rows whose frozen panels exist
     int createdRows = 0;      // number of rows whose frozen panels exist
+    // The coloured cubes of the palette show the numbers they are typed by
+    // (Shift held, board/KeyEditing.h).
+    bool cubeNumbersShown = false;
 
 private:
     // The input slots of the Chaos second phase over the hidden cells and

@@ -4,11 +4,13 @@
 #include "dialogs/DialogDesign.h"
 #include "platform/Centring.h"
 #include "platform/DesignPicture.h"
+#include "platform/FocusFrame.h"
 #include "platform/Panel.h"
 #include "platform/ProgramIcon.h"
 #include "settings/LanguageTexts.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -137,8 +139,13 @@ Tfrm_About::Tfrm_About(QWidget* parent)
     form::buildDialog<Tfrm_About>(*this, design, languageView_);
     // The icon's own picture of this size, shared with the window's icon.
     Image1->setPixmap(platform::programIconPicture(32, Image1->devicePixelRatioF()));
-    lblHttp->installEventFilter(this);
-    imgDonate->installEventFilter(this);
+    // The links are reached by Tab too, framed while they have the focus,
+    // and opened with Enter or Space.
+    linkFrame_ = new platform::FocusFrame(this);
+    for (QWidget* link : {static_cast<QWidget*>(lblHttp), static_cast<QWidget*>(imgDonate)}) {
+        link->installEventFilter(this);
+        link->setFocusPolicy(Qt::TabFocus);
+    }
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
 
     languageView_.addWindow(LanguageComponent::frm_About, this);
@@ -170,22 +177,43 @@ void Tfrm_About::FormActivate() {
     setText(lblMark05, maker.markLine2);
     setText(lblMark06, maker.markLine3);
     imgDonate->setToolTip(maker.donateHint);
+    // A screen reader names the picture link by its hint.
+    imgDonate->setAccessibleName(maker.donateHint);
     for (QLabel* line : {lblMark03, lblMark04, lblMark05, lblMark06})
         centreOn(line, pnlMark->width() / 2);
     btnOk->setFocus();
 }
 
+std::optional<WebPage> Tfrm_About::pageOf(const QObject* link) const {
+    if (link == lblHttp) return WebPage::About;
+    if (link == imgDonate) return WebPage::Donation;
+    return std::nullopt;
+}
+
 bool Tfrm_About::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == lblHttp) {
-            emit webPageRequested(WebPage::About);
-            return true;
-        }
-        if (watched == imgDonate) {
-            emit webPageRequested(WebPage::Donation);
-            return true;
-        }
+    const std::optional<WebPage> page = pageOf(watched);
+    if (!page) return platform::FixedDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
+        emit webPageRequested(*page);
+        return true;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) break;
+        emit webPageRequested(*page);
+        return true;
+    }
+    case QEvent::FocusIn: {
+        auto* link = static_cast<QWidget*>(watched);
+        linkFrame_->surround(QRect(link->mapTo(this, QPoint(0, 0)), link->size()));
+        break;
+    }
+    case QEvent::FocusOut:
+        linkFrame_->surround({});
+        break;
+    default:
+        break;
     }
     return platform::FixedDialog::eventFilter(watched, event);
 }

@@ -14,13 +14,15 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class QLabel;
 class QPushButton;
 
 namespace platform {
+class FocusFrame;
 class Panel;
-}
+} // namespace platform
 
 class Tfrm_About : public platform::FixedDialog {
     Q_OBJECT
@@ -64,8 +66,8 @@ public:
     QPushButton* btnOk = nullptr;
 
 signals:
-    // A click on the host name or on the donation picture: the main window
-    // opens the page.
+    // A click on the host name or on the donation picture, or Enter or
+    // Space on it once Tab has reached it: the main window opens the page.
     void webPageRequested(WebPage page);
 
 protected:
@@ -73,7 +75,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The page behind a link of the box, if `link` is one.
+    std::optional<WebPage> pageOf(const QObject* link) const;
+
     LanguageView languageView_;
+    // Around the link that Tab has reached.
+    platform::FocusFrame* linkFrame_ = nullptr;
     settings::Language language_ = settings::Language::Slovak;
     QString versionBase_ = QStringLiteral("Verzia");
 };

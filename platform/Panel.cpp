@@ -105,6 +105,21 @@ void Panel::setFontColor(const QColor& color) {
     update();
 }
 
+void Panel::resetFontColor() {
+    if (followsPaletteText_) return;
+    followsPaletteText_ = true;
+    update();
+}
+
+void Panel::setAccessibleChecked(bool checked) {
+    if (accessibleChecked_ == checked) return;
+    accessibleChecked_ = checked;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 QRect Panel::innerRect() const {
     int inset = 0;
     if (bevelOuter_ != Bevel::None) inset += bevelWidth_;

@@ -5,9 +5,12 @@
 // when its bevel width is 1.
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QFrame>
 #include <QString>
+
+#include <optional>
 
 class QPainter;
 
@@ -51,6 +54,8 @@ public:
     // until one is set.
     QColor fontColor() const;
     void setFontColor(const QColor& color);
+    // The caption follows the palette again.
+    void resetFontColor();
     // The colour the caption is drawn in: a design colour as it is drawn on
     // the panel's colour (platform/DesignColour.h); a caption that follows
     // the palette is the design's black text on a colour of the design's own.
@@ -58,6 +63,14 @@ public:
 
     // The rectangle left inside both bevels, where the caption is drawn.
     QRect innerRect() const;
+
+    // What a screen reader takes the panel for (platform/Accessibility.h):
+    // a pane unless it is given another role; checked or not when it is a
+    // tab or a button that stays pressed, nothing otherwise.
+    QAccessible::Role accessibleRole() const { return accessibleRole_; }
+    void setAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
+    std::optional<bool> accessibleChecked() const { return accessibleChecked_; }
+    void setAccessibleChecked(bool checked);
 
     // Draws a bevel of `lines` nested one-pixel frames inside r and shrinks
     // r by as many pixels on every side: raised is white at the top and left
@@ -101,6 +114,8 @@ private:
     Qt::MouseButtons pressed_;
     // A left press started here that may still end in a click.
     bool clickPending_ = false;
+    QAccessible::Role accessibleRole_ = QAccessible::Pane;
+    std::optional<bool> accessibleChecked_;
 };
 
 } // namespace platform

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/StatusBar.h"
 
+#include "platform/Accessibility.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -21,8 +23,38 @@ StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
 
 void StatusBar::setPanels(const QList<StatusPanel>& panels) {
     panels_ = panels;
+    for (AccessibleArea* area : areas_) delete area;
+    areas_.clear();
+    for (int i = 0; i < panelCount(); ++i) {
+        auto* area = new AccessibleArea(QAccessible::StaticText, this);
+        area->hide();
+        areas_.push_back(area);
+    }
+    placeAreas();
     updateGeometry();
     update();
+}
+
+void StatusBar::setPanelAccessibleName(int i, const QString& name) {
+    if (i < 0 || i >= panelCount()) return;
+    AccessibleArea* area = areas_[static_cast<std::size_t>(i)];
+    setSpokenName(area, name);
+    area->setVisible(!name.isEmpty());
+}
+
+QString StatusBar::panelAccessibleName(int i) const {
+    return i >= 0 && i < panelCount() ? areas_[static_cast<std::size_t>(i)]->accessibleName()
+                                      : QString();
+}
+
+void StatusBar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeAreas();
+}
+
+void StatusBar::placeAreas() {
+    for (int i = 0; i < panelCount(); ++i)
+        areas_[static_cast<std::size_t>(i)]->setGeometry(panelRect(i).adjusted(0, 0, -panelGap, 0));
 }
 
 QString StatusBar::panelText(int i) const {

@@ -9,7 +9,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 namespace platform {
+
+class AccessibleArea;
 
 struct StatusPanel {
     int width = 0;
@@ -34,14 +38,23 @@ public:
     // Panels lie side by side from the left edge, each as wide as stated,
     // below a 2-pixel top margin; the last may reach past the bar's edge.
     QRect panelRect(int i) const;
+    // What a screen reader reads of panel i; a panel without it is not
+    // read (a label a value's name already holds, an empty spacer).
+    void setPanelAccessibleName(int i, const QString& name);
+    QString panelAccessibleName(int i) const;
 
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeAreas();
+
     QList<StatusPanel> panels_;
+    // One place a screen reader reads over each panel.
+    std::vector<AccessibleArea*> areas_;
 };
 
 } // namespace platform

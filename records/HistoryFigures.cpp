@@ -64,6 +64,26 @@ HistorySummary summarise(std::span<const HistoryEntry> games) {
     return s;
 }
 
+std::vector<PlayedConfiguration> configurationsPlayed(std::span<const HistoryEntry> history) {
+    // Counted by combination number, 1..2688, which the reader has checked.
+    std::vector<PlayedConfiguration> byNumber(combinationCount + 1);
+    for (const HistoryEntry& e : history) {
+        if (e.combinationNumber < 1 || e.combinationNumber > combinationCount) continue;
+        PlayedConfiguration& c = byNumber[static_cast<size_t>(e.combinationNumber)];
+        c.combinationNumber = e.combinationNumber;
+        c.gameNumber = e.gameNumber;
+        ++c.games;
+    }
+    std::vector<PlayedConfiguration> played;
+    for (const PlayedConfiguration& c : byNumber)
+        if (c.games > 0) played.push_back(c);
+    std::stable_sort(played.begin(), played.end(),
+                     [](const PlayedConfiguration& a, const PlayedConfiguration& b) {
+                         return a.games > b.games;
+                     });
+    return played;
+}
+
 std::vector<ScorePoint> scoresOverTime(std::span<const HistoryEntry> games, int window) {
     window = std::max(1, window);
     std::vector<ScorePoint> points;

@@ -10,6 +10,7 @@
 #include "game/GameConfig.h"
 #include "game/GameState.h"
 #include "records/HistoryFile.h"
+#include "records/RecordTable.h"
 
 #include <QDateTime>
 
@@ -61,6 +62,19 @@ struct HistorySummary {
 
 HistorySummary summarise(std::span<const HistoryEntry> games);
 
+// A configuration the history holds games of: its combination number, its
+// standard game's number (0 for none) and how many games were played in it.
+struct PlayedConfiguration {
+    int combinationNumber = 0;
+    int gameNumber = 0;
+    int games = 0;
+    bool operator==(const PlayedConfiguration&) const = default;
+};
+
+// Every configuration of the history once, the most played first; of as
+// many games, the lower combination number first.
+std::vector<PlayedConfiguration> configurationsPlayed(std::span<const HistoryEntry> history);
+
 // One won and scored game on the chart of scores over time, with the average
 // of its score and those of the games before it in the window.
 struct ScorePoint {
@@ -89,6 +103,5 @@ struct WinsAndLosses {
     int losses = 0;
     bool operator==(const WinsAndLosses&) const = default;
 };
-inline constexpr int maxDifficulty = 13;
 using DifficultyResults = std::array<WinsAndLosses, maxDifficulty + 1>;
 DifficultyResults resultsByDifficulty(std::span<const HistoryEntry> games);

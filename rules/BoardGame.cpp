@@ -31,6 +31,7 @@ void BoardGame::setConfig(const GameConfig& config) {
 }
 
 void BoardGame::applyConfiguration(const GameConfig& config) {
+    leaveRunningGame();
     setConfig(config);
     resetBoard();
 }
@@ -68,6 +69,7 @@ bool BoardGame::chaosSlotsShown() const {
 
 void BoardGame::resetGameState() {
     GameState& s = state_;
+    ++gameStates_;
     s.currentRow = 1;
     s.rowLength = config_.positionCount;
 
@@ -128,6 +130,7 @@ void BoardGame::clearRows() {
 }
 
 void BoardGame::resetBoard(bool forLoadedGame) {
+    leaveRunningGame();
     if (!forLoadedGame) state_.loadedGame = false;
     clearRows();
     resetGameState();
@@ -140,6 +143,7 @@ void BoardGame::resetBoard(bool forLoadedGame) {
 // --- starting a game ---------------------------------------------------------------------
 
 void BoardGame::newComputerGame() {
+    leaveRunningGame();
     GameState& s = state_;
     resetGameState();
     s.stage = Stage::Playing;
@@ -155,6 +159,7 @@ void BoardGame::newComputerGame() {
 }
 
 void BoardGame::startCodeEntry() {
+    leaveRunningGame();
     GameState& s = state_;
     resetGameState();
     s.stage = Stage::CodeEntry;
@@ -191,6 +196,7 @@ void BoardGame::rowMarkingOffInKlasika() {
 }
 
 void BoardGame::openSavedGame(const SavedGame& game) {
+    leaveRunningGame();
     GameState& s = state_;
     GameConfig config = configOfSavedGame(game, config_);
     config.gameType = GameType::Klasika;
@@ -235,6 +241,7 @@ int BoardGame::cubeAt(int cell) const {
 void BoardGame::setCell(int cell, int cube) {
     CodeCubes& cells = state_.enteringCode() ? state_.secretCode : state_.currentCubes;
     cells[static_cast<size_t>(cell)] = cube;
+    ++cellEdits_;
 }
 
 bool BoardGame::timeMeasured() const {
@@ -515,6 +522,13 @@ void BoardGame::noteEnd(GameResult result) {
         historyEntryOf(config_, identity_, state_, timeMeasured(), result, clock_.now());
 }
 
+void BoardGame::leaveRunningGame() {
+    if (!state_.gameRunning() || !state_.clockStarted) return;
+    noteEnd(GameResult::GivenUp);
+    endChaosFill();
+    stopGame(false);
+}
+
 void BoardGame::noteRecordStored() {
     if (endedGame_ && endedGame_->won() && endedGame_->scored) endedGame_->recordSet = true;
 }
@@ -631,6 +645,7 @@ TickOutcome BoardGame::tick() {
 
 void BoardGame::showArchivedGame(const ArchivedGame& game, int index) {
     if (!isStandardGame(index + 1)) return;
+    leaveRunningGame();
     GameState& s = state_;
     GameConfig config = config_;
     config.numbersFromZero = false;

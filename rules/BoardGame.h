@@ -211,6 +211,14 @@ public:
     // player's history. Nothing before the first end, nor once it has been
     // forgotten.
     const std::optional<HistoryEntry>& endedGame() const { return endedGame_; }
+    // The running game ends because the board is reset under it (a new
+    // game, another configuration, a saved or an archived game opened,
+    // quitting): once it has begun (its clock started with the first cube),
+    // it ends given up, as a game the player walked away from, and its entry
+    // waits in endedGame(). The game stops here, so that the reset that
+    // follows finds none running. Every operation below that resets a
+    // running game calls it first, before it changes the configuration.
+    void leaveRunningGame();
     // The record of the game that ended, a won and scored game, was stored.
     void noteRecordStored();
     // The entry is in the player's history now.
@@ -236,8 +244,9 @@ public:
     void showArchivedGame(const ArchivedGame& game, int index);
 
 private:
-    // The aids act on the state as the rules of play do.
+    // The aids and the keys act on the state as the rules of play do.
     friend class GameAids;
+    friend class KeyPlay;
 
     int cubeAt(int cell) const;
     void setCell(int cell, int cube);
@@ -289,4 +298,8 @@ private:
     std::optional<HistoryEntry> endedGame_;
     OpeningMemory openingMemory_;
     ChaosBoard chaos_;
+    // Fresh game states made, and changes of single cells: the keys tell by
+    // them that the cells they last changed were changed otherwise since.
+    int gameStates_ = 0;
+    int cellEdits_ = 0;
 };

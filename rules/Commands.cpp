@@ -58,6 +58,20 @@ CommandStates commandStates(const GameModel& model, const WindowFacts& facts) {
                                [](RowLabel l) { return l == RowLabel::Marked; }),
         s.rowMarksShown);
 
+    // The keys of the cells being edited, while a cell is chosen and nothing
+    // lies over the board.
+    const int chosen =
+        facts.bestScoresShown || facts.informationShown ? -1 : model.keys().chosenCell();
+    const bool keys = chosen >= 0;
+    set(Command::PreviousCell, keys && chosen > 0);
+    set(Command::NextCell, keys && chosen < s.rowLength - 1);
+    set(Command::NextCube, keys);
+    set(Command::PreviousCube, keys);
+    set(Command::TakeBackCube,
+        keys && s.editCells()[static_cast<std::size_t>(chosen < 0 ? 0 : chosen)] > 0);
+    set(Command::BlockCubeNumber, keys && running && config.cubeBlocking);
+    set(Command::TypeCubeNumber, keys);
+
     set(Command::Cubes11, true, true, config.cubeCount == 11);
     set(Command::Cubes19, true, true, config.cubeCount == 19);
     set(Command::Cubes25, true, true, config.cubeCount == 25);

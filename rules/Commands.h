@@ -16,7 +16,9 @@
 class GameModel;
 
 // In the order of the main menu, then the commands of the best-scores list's
-// pop-up menu, then those that have a button only, then the coach's.
+// pop-up menu, then those that have a button only, then those of a key only,
+// then the program's own windows' commands: the coach's, then the statistics
+// window.
 enum class Command {
     TypeKlasika,
     TypeTrening,
@@ -40,6 +42,14 @@ enum class Command {
     RestoreAll,
     ConfirmRow,
     GiveUp,
+    // The keys of the cells being edited (rules/KeyPlay.h): Left, Right, Up,
+    // Down, Backspace and "-".
+    PreviousCell,
+    NextCell,
+    NextCube,
+    PreviousCube,
+    TakeBackCube,
+    BlockCubeNumber,
     Cubes11,
     Cubes19,
     Cubes25,
@@ -92,14 +102,18 @@ enum class Command {
     ConfirmCode,
     Unblock,
     ClearRowMarks,
+    // A digit of a cube's number typed into the chosen cell.
+    TypeCubeNumber,
     // The coach: its window (a menu item), strict play and the possible code
     // put into the row (its window's controls).
     Coach,
     StrictPlay,
     PlaceCoachCode,
+    // The statistics window (a menu item of its own).
+    Statistics,
 };
 
-inline constexpr std::size_t commandCount = static_cast<std::size_t>(Command::PlaceCoachCode) + 1;
+inline constexpr std::size_t commandCount = static_cast<std::size_t>(Command::Statistics) + 1;
 
 struct CommandState {
     bool enabled = false;

@@ -6,7 +6,8 @@
 #include "rules/GameClock.h"
 
 GameModel::GameModel(sys::Clock& clock, sys::RandomSource& random)
-    : random_(random), clock_(clock), game_(clock, random, preferences_, records_.table()) {}
+    : random_(random), clock_(clock), game_(clock, random, preferences_, records_.table()),
+      keys_(game_, aids_, clock) {}
 
 // --- the settings and the configuration ---------------------------------------------
 
@@ -52,6 +53,8 @@ SetupChoices GameModel::prepareSetup() {
 }
 
 SetupOutcome GameModel::applySetup(const SetupChoices& c, bool gameChanged) {
+    // A changed game ends the running one as it was played.
+    if (gameChanged) game_.leaveRunningGame();
     preferences_.applySetupChoices(c);
 
     const GameConfig& current = game_.config();
@@ -95,6 +98,7 @@ bool GameModel::toggleFavourite(int n) {
 
 void GameModel::activateFavourite(int n) {
     if (n < 1 || n > settings::favouriteCount || !settings().favourite(n).set) return;
+    game_.leaveRunningGame();
     const settings::FavouriteSlot slot = settings().favourite(n);
     if (slot.gameType >= static_cast<int>(GameType::Klasika) &&
         slot.gameType <= static_cast<int>(GameType::Chaos))
@@ -123,6 +127,7 @@ void GameModel::activateFavourite(int n) {
 
 void GameModel::activateStandardGame(int index) {
     if (!isStandardGame(index + 1)) return;
+    game_.leaveRunningGame();
     if (game_.config().gameType != GameType::Klasika) game_.setGameType(GameType::Klasika);
     GameConfig config = game_.config();
     applyGameCode(index, config);
@@ -130,6 +135,7 @@ void GameModel::activateStandardGame(int index) {
 }
 
 void GameModel::prepareRandomArchiveGame() {
+    game_.leaveRunningGame();
     GameConfig config = game_.config();
     applyGameCode(random_.below(standardGameCount), config);
     int look = random_.below(cubeLookCount);

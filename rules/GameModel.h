@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game model in its parts: the game on the board with its aids
-// (rules/BoardGame.h, rules/GameAids.h), the player's preferences
-// (rules/Preferences.h) and the player's records (rules/PlayerRecords.h).
+// The game model in its parts: the game on the board with its aids and its
+// keys (rules/BoardGame.h, rules/GameAids.h, rules/KeyPlay.h), the player's
+// preferences (rules/Preferences.h) and the player's records
+// (rules/PlayerRecords.h).
 // An operation that belongs to one part is that part's, reached through it;
 // the model itself holds only the operations where one change must reach
 // several parts: a favourite recalled sets the configuration, a won game's
@@ -13,6 +14,7 @@
 
 #include "rules/BoardGame.h"
 #include "rules/GameAids.h"
+#include "rules/KeyPlay.h"
 #include "rules/PlayerRecords.h"
 #include "rules/Preferences.h"
 #include "rules/SetupChoices.h"
@@ -39,6 +41,9 @@ public:
     BoardGame& game() { return game_; }
     const BoardGame& game() const { return game_; }
     GameAids& aids() { return aids_; }
+    // The cells being edited played with the keyboard.
+    KeyPlay& keys() { return keys_; }
+    const KeyPlay& keys() const { return keys_; }
     Preferences& preferences() { return preferences_; }
     const Preferences& preferences() const { return preferences_; }
     PlayerRecords& playerRecords() { return records_; }
@@ -143,4 +148,5 @@ private:
     Preferences preferences_;
     BoardGame game_;
     GameAids aids_{game_};
+    KeyPlay keys_;
 };

@@ -2,6 +2,7 @@
 #include "settings/LanguageTargets.h"
 
 #include "settings/CoachTexts.h"
+#include "settings/StatisticsTexts.h"
 #include "settings/Messages.h"
 
 #include <array>
@@ -329,6 +330,12 @@ LanguageTarget projectTarget(const LanguageKey& k) {
     }
 }
 
+// Kind E: the spoken texts.
+LanguageTarget spokenTarget(const LanguageKey& k) {
+    if (k[1] != 0 || k[2] == NG || k[2] >= spokenTextCount || k[3] != NG) return {};
+    return indexed(TargetKind::SpokenText, k[2]);
+}
+
 // Kind P: the coach's window.
 LanguageTarget coachTarget(const LanguageKey& k) {
     static constexpr std::array<C, 14> controls = {
@@ -361,7 +368,80 @@ LanguageTarget coachTarget(const LanguageKey& k) {
     }
 }
 
+// Kind S: the statistics window.
+LanguageTarget statisticsTarget(const LanguageKey& k) {
+    static constexpr std::array<C, 19> controls = {
+        C::Statistika_gbxHry,         C::Statistika_gbxSuhrn,    C::Statistika_lblHry,
+        C::Statistika_lblVyhry,       C::Statistika_lblUspesnost, C::Statistika_lblSeria,
+        C::Statistika_lblNajSeria,    C::Statistika_lblRiadky,   C::Statistika_lblNajRiadky,
+        C::Statistika_lblSkore,       C::Statistika_lblNajSkore, C::Statistika_lblCas,
+        C::Statistika_tbshSkore,      C::Statistika_tbshRiadky,  C::Statistika_tbshObtiaznost,
+        C::Statistika_btnObrazok,     C::Statistika_btnCsv,      C::Statistika_btnVymazat,
+        C::Statistika_btnZavriet,
+    };
+    switch (k[1]) {
+    case 0:
+        return caption(C::frm_Statistika, TextDecoration::TwoSpacesBefore);
+    case 1: {
+        if (k[2] < 0 || k[2] >= static_cast<int>(controls.size())) return {};
+        const C c = controls[static_cast<std::size_t>(k[2])];
+        if (c == C::Statistika_gbxHry || c == C::Statistika_gbxSuhrn)
+            return caption(c, TextDecoration::TwoSpacesAround);
+        const bool hinted = c == C::Statistika_btnObrazok || c == C::Statistika_btnCsv ||
+                            c == C::Statistika_btnVymazat;
+        return caption(c, TextDecoration::None,
+                       hinted ? SecondTextUse::Hint : SecondTextUse::Ignored);
+    }
+    case 2:
+        if (k[2] != 0) return {};
+        if (k[3] == 0) return groupCaption(C::Statistika_rgObdobie);
+        if (k[3] >= 1 && k[3] <= 2) return itemLine();
+        if (k[3] == 3) return itemLine(C::Statistika_rgObdobie);
+        return {};
+    case 3:
+        if (k[2] < 0 || k[2] >= static_cast<int>(statisticsTextCount)) return {};
+        // The question stands between two spaces, as the questions of the
+        // tables do.
+        return indexed(TargetKind::StatisticsText, k[2],
+                       k[2] == static_cast<int>(StatisticsText::ClearQuestion)
+                           ? TextDecoration::TwoSpacesAround
+                           : TextDecoration::None);
+    default:
+        return {};
+    }
+}
+
 } // namespace
+
+QString builtInSpokenText(SpokenText text) {
+    switch (text) {
+    case SpokenText::Cell:
+        return QStringLiteral("Riadok %i, pozícia %i: %s");
+    case SpokenText::CodeCell:
+        return QStringLiteral("Výsledok, pozícia %i: %s");
+    case SpokenText::Cube:
+        return QStringLiteral("kocka %s");
+    case SpokenText::Empty:
+        return QStringLiteral("prázdna");
+    case SpokenText::Hidden:
+        return QStringLiteral("skrytá");
+    case SpokenText::Markers:
+        return QStringLiteral("Riadok %i: zásahy %i, mimo %i");
+    case SpokenText::PaletteCube:
+        return QStringLiteral("Kocka palety %s");
+    case SpokenText::Blocked:
+        return QStringLiteral("blokovaná");
+    case SpokenText::OnBoard:
+        return QStringLiteral("na doske");
+    case SpokenText::Difficulty:
+        return QStringLiteral("Obtiažnosť");
+    case SpokenText::Option:
+        return QStringLiteral("Voľba %s");
+    case SpokenText::OptionOff:
+        return QStringLiteral("vypnutá");
+    }
+    return {};
+}
 
 LanguageComponent favouriteButton(int n) {
     static constexpr std::array<C, 4> buttons = {C::pnl1, C::pnl2, C::pnl3, C::pnl4};
@@ -399,8 +479,12 @@ LanguageTarget languageTarget(const LanguageKey& key) {
         return synchroTarget(key);
     case 13:
         return projectTarget(key);
+    case 14:
+        return spokenTarget(key);
     case 25:
         return coachTarget(key);
+    case 28:
+        return statisticsTarget(key);
     default:
         return {};
     }

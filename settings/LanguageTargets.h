@@ -32,10 +32,15 @@
 //          password dialogs, D10 what status panel 13 shows while an
 //          archived game is shown, D20 the name of the saved games in the
 //          filter of their file dialogs
+//   E      what a screen reader says of the board, the palette and the
+//          status bar: E0B is spoken text B (SpokenText)
 //   P      the coach's window: P0 its caption, P1B its controls, P2B its
 //          other texts (settings/CoachTexts.h), B the text's number
+//   S      the statistics window, the program's own: S0 its caption, S1B
+//          its controls, S20L the period group (L = 0 its caption, 1..3 its
+//          items), S3B its other texts (settings/StatisticsTexts.h)
 //
-// Every other key, kind 0 and kinds 8, E..O and Q..Z among them, names
+// Every other key, kind 0 and kinds 8, F..O, Q, R and T..Z among them, names
 // nothing and its line is skipped.
 #pragma once
 
@@ -170,9 +175,33 @@ enum class LanguageComponent {
     Poradca_gbxSpat,
     Poradca_lblHrany,
     Poradca_lblNajlepsi,
+    // The statistics window (kind S): its caption, the frames of the choice
+    // of games and of the summary, the period group, the summary's labels,
+    // the charts' tabs and the buttons.
+    frm_Statistika,
+    Statistika_gbxHry,
+    Statistika_gbxSuhrn,
+    Statistika_rgObdobie,
+    Statistika_lblHry,
+    Statistika_lblVyhry,
+    Statistika_lblUspesnost,
+    Statistika_lblSeria,
+    Statistika_lblNajSeria,
+    Statistika_lblRiadky,
+    Statistika_lblNajRiadky,
+    Statistika_lblSkore,
+    Statistika_lblNajSkore,
+    Statistika_lblCas,
+    Statistika_tbshSkore,
+    Statistika_tbshRiadky,
+    Statistika_tbshObtiaznost,
+    Statistika_btnObrazok,
+    Statistika_btnCsv,
+    Statistika_btnVymazat,
+    Statistika_btnZavriet,
 };
 // The last component of the enumeration; a component added after it moves it.
-inline constexpr LanguageComponent lastLanguageComponent = LanguageComponent::Poradca_lblNajlepsi;
+inline constexpr LanguageComponent lastLanguageComponent = LanguageComponent::Statistika_btnZavriet;
 
 // The favourite button n (pnl1..pnl4 for 1..4) and the tab of game type
 // t (pnlHra_1..pnlHra_3 for 1 Klasika, 2 Tréning, 3 Chaos); None for any
@@ -206,8 +235,33 @@ enum class TargetKind {
                         // is shown
     SavedGameFilter,    // the name of the saved games in the filter of their
                         // file dialogs, which add " (*.dvt)"
+    SpokenText,         // spoken text `index` (SpokenText)
     CoachText,          // text `index` of the coach (settings/CoachTexts.h)
+    StatisticsText,     // text `index` of the statistics window
+                        // (settings/StatisticsTexts.h)
 };
+
+// What a screen reader says of the board, the palette and the status bar
+// (rules/SpokenBoard.h), in the order of their keys E00..E0B. The texts
+// with directives take them in the order given here.
+enum class SpokenText {
+    Cell,        // a cell of a row: its row, its position and what it holds
+    CodeCell,    // a cell of the result area: its position and what it holds
+    Cube,        // what a cell holds: the cube of this number
+    Empty,       // what an empty cell holds
+    Hidden,      // what a hidden cell of the code or of a Chaos row holds
+    Markers,     // a row's markers: the row, its hits and displaced cubes
+    PaletteCube, // a cube of the palette: its number
+    Blocked,     // said after a blocked palette cube
+    OnBoard,     // said after a palette cube standing in a cell
+    Difficulty,  // the word before the difficulty in the status bar
+    Option,      // an option letter of the status bar
+    OptionOff,   // said after an option that is off
+};
+inline constexpr int spokenTextCount = static_cast<int>(SpokenText::OptionOff) + 1;
+
+// The built-in Slovak spoken texts.
+QString builtInSpokenText(SpokenText text);
 
 // How the stored text is built from the file's text (decoratedText).
 enum class TextDecoration {

@@ -9,8 +9,12 @@ LanguageTexts::LanguageTexts()
     : timePlaceholder_(QStringLiteral("! Čas !")), recordAnnouncement_(builtInRecordAnnouncement()),
       archiveStatus_(QStringLiteral("Archív")) {
     installBuiltInTexts(tables_);
+    for (int i = 0; i < spokenTextCount; ++i)
+        spoken_[static_cast<std::size_t>(i)] = builtInSpokenText(static_cast<SpokenText>(i));
     for (std::size_t i = 0; i < coachTextCount; ++i)
         coachTexts_[i] = builtInCoachText(static_cast<CoachText>(i));
+    for (std::size_t i = 0; i < statisticsTextCount; ++i)
+        statisticsTexts_[i] = builtInStatisticsText(static_cast<StatisticsText>(i));
 }
 
 bool LanguageTexts::apply(const QList<LanguageEntry>& entries, const TextPlaces& places) {
@@ -87,8 +91,14 @@ bool LanguageTexts::apply(const LanguageEntry& e, ItemListCollector& items,
     case TargetKind::SavedGameFilter:
         savedGameFilter_ = text;
         return true;
+    case TargetKind::SpokenText:
+        spoken_[static_cast<std::size_t>(t.index)] = text;
+        return true;
     case TargetKind::CoachText:
         coachTexts_[static_cast<std::size_t>(t.index)] = text;
+        return true;
+    case TargetKind::StatisticsText:
+        statisticsTexts_[static_cast<std::size_t>(t.index)] = text;
         return true;
     }
     return true;

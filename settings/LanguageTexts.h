@@ -18,6 +18,7 @@
 #include "settings/LanguageFile.h"
 #include "settings/LanguageTargets.h"
 #include "settings/Messages.h"
+#include "settings/StatisticsTexts.h"
 
 #include <QList>
 #include <QMap>
@@ -92,9 +93,15 @@ public:
     const QString& recordAnnouncement() const { return recordAnnouncement_; }
     // What the record panel shows while an archived game is shown.
     const QString& archiveStatus() const { return archiveStatus_; }
+    // What a screen reader says of the board, the palette and the status bar.
+    const QString& spoken(SpokenText text) const { return spoken_[static_cast<std::size_t>(text)]; }
     // A text of the coach (settings/CoachTexts.h).
     const QString& coachText(CoachText text) const {
         return coachTexts_[static_cast<std::size_t>(text)];
+    }
+    // A text of the statistics window (settings/StatisticsTexts.h).
+    const QString& statisticsText(StatisticsText text) const {
+        return statisticsTexts_[static_cast<std::size_t>(text)];
     }
 
 private:
@@ -112,5 +119,7 @@ private:
     QString timePlaceholder_;
     QString recordAnnouncement_;
     QString archiveStatus_;
+    std::array<QString, spokenTextCount> spoken_;
     std::array<QString, coachTextCount> coachTexts_;
+    std::array<QString, statisticsTextCount> statisticsTexts_;
 };

@@ -8,17 +8,23 @@
 # through its Xwayland) and the offscreen platform come with qt6-base-dev's
 # libraries; the window is designed in Liberation Sans; Qt's own texts
 # (standard buttons, file dialogs) follow the desktop's language with Qt's
-# translations.
+# translations. The statistics window draws its charts with Qt Charts,
+# whose CMake files need Qt OpenGL's, which Debian 12's qt6-charts-dev
+# does not bring along.
 DORVANTA_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config ccache qt6-base-dev
-    libjpeg-dev fonts-liberation2 fontconfig qt6-translations-l10n)
+    libjpeg-dev fonts-liberation2 fontconfig qt6-translations-l10n
+    qt6-charts-dev libqt6opengl6-dev)
 # Testing, on top: the test framework, the benchmark library and the X
 # damage events of the benchmarks the test command builds, the validators
 # of the menu entry and the AppStream data, the PDF tools that read
 # printouts back, strace, which kills the game's writes at every system
 # call, and for the game under Wayland a compositor (Weston, with its
-# Xwayland) and Qt's Wayland platform.
+# Xwayland) and Qt's Wayland platform; for the game read by a screen
+# reader's client, a virtual X server with its key sender, a session bus,
+# AT-SPI's accessibility bus and its Python client.
 DORVANTA_TEST_PACKAGES=(libgtest-dev libbenchmark-dev libxcb-damage0-dev desktop-file-utils
-    appstream poppler-utils strace weston xwayland qt6-wayland)
+    appstream poppler-utils strace weston xwayland qt6-wayland
+    xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi)
 # Running the benchmarks, on top: the virtual X server they draw on, the
 # instruction counter and the system-call counter.
 DORVANTA_BENCH_PACKAGES=(xvfb valgrind strace)

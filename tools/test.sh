@@ -28,7 +28,7 @@ cmake -S . -B build-test -G Ninja "${DORVANTA_CACHE_OPTION[@]}" -DCMAKE_BUILD_TY
 cmake -S . -B build-sanitize -G Ninja "${DORVANTA_CACHE_OPTION[@]}" -DCMAKE_BUILD_TYPE=Debug \
     -DDORVANTA_TESTS=ON -DDORVANTA_BENCHMARKS=OFF -DDORVANTA_SANITIZE=ON -DDORVANTA_WERROR=ON
 setup_only_done ninja ccache ctest desktop-file-validate appstreamcli pdftoppm pdftotext strace \
-    weston weston-debug Xwayland
+    weston weston-debug Xwayland Xvfb xdotool dbus-run-session
 
 cmake --build build-test -j "$jobs" --target all make_pictures make_archive make_language_files \
     make_history

@@ -5,6 +5,7 @@
 // fairness, Chaos, and its texts in the three languages.
 
 #include "dialogs/Poradca.h"
+#include "records/HistoryFile.h"
 #include "settings/LanguageFile.h"
 #include "settings/LanguageTexts.h"
 #include "support/GameDriver.h"
@@ -303,9 +304,13 @@ TEST_F(CoachWindow, ACoachedGameOffersNoRecordAndAnUncoachedOneDoes) {
         playRow(secret());
         ASSERT_EQ(texts().size(), coached ? 1 : 2);
         EXPECT_TRUE(texts()[0].startsWith(QStringLiteral("Blahoželám!")));
-        ASSERT_TRUE(w->model().game().endedGame());
-        EXPECT_EQ(w->model().game().endedGame()->coachUsed, coached);
-        EXPECT_EQ(w->model().game().endedGame()->recordSet, false);
+        // The game is kept in the history as it ends, marked as coached.
+        const auto kept = [this] {
+            return readHistoryFile(QDir(w->folders().data).filePath(kHistoryFileName)).entries;
+        };
+        ASSERT_FALSE(kept().empty());
+        EXPECT_EQ(kept().back().coachUsed, coached);
+        EXPECT_EQ(kept().back().recordSet, false);
 
         // The look back after the game changes nothing.
         if (!coached) openCoach();
@@ -314,7 +319,7 @@ TEST_F(CoachWindow, ACoachedGameOffersNoRecordAndAnUncoachedOneDoes) {
         ASSERT_EQ(coach()->pnlSpat->rows().size(), 1u);
         EXPECT_EQ(coach()->pnlSpat->rows()[0].codesAfter, 1u);
         EXPECT_EQ(w->model().state().coachUsed, coached);
-        EXPECT_EQ(w->model().game().endedGame()->coachUsed, coached);
+        EXPECT_EQ(kept().back().coachUsed, coached);
     }
 }
 

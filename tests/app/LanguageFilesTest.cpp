@@ -13,6 +13,7 @@
 #include "dialogs/Poradca.h"
 #include "dialogs/Rekord.h"
 #include "dialogs/Setup.h"
+#include "dialogs/Statistika.h"
 #include "dialogs/Synchro.h"
 #include "platform/RadioGroup.h"
 #include "settings/LanguageFile.h"
@@ -87,11 +88,12 @@ struct LanguageFiles : testing_support::GameDriver {
             EXPECT_NE(d, nullptr);
             return Window{d, d ? &d->languageView() : nullptr};
         };
-        // Every dialog, made as its first showing makes it.
+        // Every dialog, made as its first showing makes it; the statistics
+        // window when it is first asked for.
         windows = {{w.get(), &w->languageView()}, dialog(probe->setup()),
                    dialog(probe->about()),        dialog(probe->rekord()),
                    dialog(probe->heslo()),        dialog(probe->synchro()),
-                   dialog(w->findChild<Tfrm_Poradca*>())};
+                   dialog(w->findChild<Tfrm_Poradca*>()), dialog(probe->statisticsWindow())};
         for (const Window& window : windows) ASSERT_NE(window.texts, nullptr);
     }
 
@@ -120,7 +122,8 @@ struct LanguageFiles : testing_support::GameDriver {
         QWidget* window;
         const LanguageView* texts;
     };
-    // The main window, the five dialogs and the coach's window.
+    // The main window, the five dialogs, the coach's window and the
+    // statistics window.
     QList<Window> windows;
 };
 
@@ -314,8 +317,17 @@ TEST_F(LanguageFiles, SlovakFileGivesBackTheBuiltInTexts) {
             // in Slovak.
             EXPECT_EQ(utf8(stored), "Dátový súbor Dorvanta");
             break;
+        case TargetKind::SpokenText:
+            EXPECT_EQ(utf8(stored), utf8(builtInSpokenText(static_cast<SpokenText>(t.index))))
+                << key;
+            break;
         case TargetKind::CoachText:
             EXPECT_EQ(utf8(stored), utf8(builtInCoachText(static_cast<CoachText>(t.index)))) << key;
+            break;
+        case TargetKind::StatisticsText:
+            EXPECT_EQ(utf8(stored),
+                      utf8(builtInStatisticsText(static_cast<StatisticsText>(t.index))))
+                << key;
             break;
         default:
             break;
@@ -397,6 +409,18 @@ std::optional<Place> specialPlace(C c) {
     case C::Poradca_lblHrany:
     case C::Poradca_lblNajlepsi:
         return Place{130};
+    // The statistics window: each label of the summary ends before its value.
+    case C::Statistika_lblHry:
+    case C::Statistika_lblVyhry:
+    case C::Statistika_lblUspesnost:
+    case C::Statistika_lblSeria:
+    case C::Statistika_lblNajSeria:
+    case C::Statistika_lblRiadky:
+    case C::Statistika_lblNajRiadky:
+    case C::Statistika_lblSkore:
+    case C::Statistika_lblNajSkore:
+    case C::Statistika_lblCas:
+        return Place{140};
     default:
         return std::nullopt;
     }
@@ -431,6 +455,7 @@ TEST_F(LanguageFiles, EveryTextFitsThePlaceOfItsSlovakText) {
         {"512", 127 - kMarkWidth},       {"513", 147 - 4 - kMarkWidth}, // before cbxSpravPoz
         {"514", 352 - 212 - kMarkWidth},                                // before cbxOdNuly
         {"520", 133 - kMarkWidth},       {"522", 113 - kMarkWidth},
+        {"S20", 226 - kFrameMargins - kMarkWidth}, // the statistics window's period
     };
 
     // The place of a target in the built windows, or by its design.

@@ -27,7 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
+#include <map>
 #include <set>
 
 using platform::MessageButton;
@@ -88,11 +88,12 @@ TEST_F(MainWindow, ComponentsStandAtTheirDesignPlaces) {
         QRect expected = d.rect;
         if (p == w->ui().pnlHra[1]) expected.adjust(0, 1, 0, 0);
         EXPECT_EQ(p->geometry(), expected) << d.name;
-        // The cubes show their faces, which the game draws.
+        // The cubes show their faces, and the coloured ones their numbers as
+        // hints, which the game draws.
         if (!QByteArray(d.name).startsWith("pnlK")) {
             EXPECT_EQ(p->caption(), QString::fromUtf8(d.caption)) << d.name;
+            EXPECT_EQ(p->toolTip(), QString::fromUtf8(d.hint)) << d.name;
         }
-        EXPECT_EQ(p->toolTip(), QString::fromUtf8(d.hint)) << d.name;
     }
     for (const design::ButtonDesign& d : design::buttons()) {
         auto* b = w->findChild<QPushButton*>(QString::fromLatin1(d.name));
@@ -162,8 +163,10 @@ TEST_F(MainWindow, MenuHoldsEveryItemInDesignOrder) {
     start();
     const QList<QAction*>& items = w->menuItems();
     const auto table = design::mainMenu();
-    // The 99 items of the game's design and the coach's separator and item.
-    ASSERT_EQ(items.size(), 99 + 2);
+    // The 99 items of the game's design, the coach's separator and item, the
+    // separator and the six items of the board's keys, and the statistics
+    // window's separator and item.
+    ASSERT_EQ(items.size(), 99 + 2 + 7 + 2);
     ASSERT_EQ(static_cast<size_t>(items.size()), table.size());
     const CommandStates states = commandStates(w->model(), {});
     for (size_t i = 0; i < table.size(); ++i) {
@@ -191,6 +194,10 @@ TEST_F(MainWindow, MenuHoldsEveryItemInDesignOrder) {
     EXPECT_FALSE(item(*w, "mm1N03")->isVisible());
     EXPECT_FALSE(item(*w, "mm1_Minimal")->isVisible());
     EXPECT_FALSE(item(*w, "mm2_DelOblubHra2")->isVisible());
+    // The board's keys are shown in the menu; the board handles them.
+    for (const char* name : {"mm1_PozVlavo", "mm1_PozVpravo", "mm1_KockaDalsia", "mm1_KockaPred",
+                             "mm1_KockaVratit", "mm1_KockaBlok"})
+        EXPECT_EQ(item(*w, name)->shortcutContext(), Qt::WidgetShortcut) << name;
     EXPECT_EQ(item(*w, "mm2_PozicAll")->text(), QStringLiteral("Voľba pozícií...     ( 7 )"));
 
     const QList<QAction*>& popup = w->popupItems();
@@ -493,6 +500,18 @@ TEST_F(MainWindow, DataFoldersAreSetUpAtStart) {
     start();
     EXPECT_FALSE(w->folders().sharedInUse);
     EXPECT_FALSE(item(*w, "mm1_Synchro")->isEnabled());
+}
+
+// A key runs one command: two commands on one shortcut would leave the key
+// to whichever item the menu happens to list first.
+TEST(MainDesign, NoTwoCommandsShareAShortcut) {
+    std::map<QString, Command> commandOf;
+    for (const design::MenuDesign& d : design::mainMenu()) {
+        if (!d.command || !d.shortcut || !*d.shortcut) continue;
+        const QString key = QKeySequence(QString::fromLatin1(d.shortcut)).toString();
+        const auto [at, added] = commandOf.emplace(key, *d.command);
+        EXPECT_TRUE(added || at->second == *d.command) << d.name << " " << d.shortcut;
+    }
 }
 
 } // namespace

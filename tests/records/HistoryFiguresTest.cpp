@@ -141,6 +141,27 @@ TEST(HistoryFigures, EachViewTakesItsGames) {
     EXPECT_TRUE(selectGames(games, month, now.addDays(60)).empty());
 }
 
+// The configurations a view may take, the most played first.
+TEST(HistoryFigures, TheConfigurationsPlayedByHowManyGames) {
+    std::vector<HistoryEntry> games = history("L W3:1 L L W2:1 G");
+    for (size_t i : {1u, 4u}) {
+        games[i].combinationNumber = 2688; // game 192
+        games[i].gameNumber = 192;
+    }
+    games[5].combinationNumber = 1; // no standard game
+    games[5].gameNumber = 0;
+    const std::vector<PlayedConfiguration> expected = {{82, 1, 3}, {2688, 192, 2}, {1, 0, 1}};
+    EXPECT_EQ(configurationsPlayed(games), expected);
+    // Of as many games, the lower number first, wherever it stands.
+    games[0].combinationNumber = 2688;
+    games[0].gameNumber = 192;
+    games.push_back(games[5]);
+    const std::vector<PlayedConfiguration> tied = {{1, 0, 2}, {82, 1, 2}, {2688, 192, 3}};
+    const std::vector<PlayedConfiguration> sorted = configurationsPlayed(games);
+    EXPECT_EQ(sorted, (std::vector<PlayedConfiguration>{tied[2], tied[0], tied[1]}));
+    EXPECT_TRUE(configurationsPlayed({}).empty());
+}
+
 TEST(HistoryFigures, ScoresOverTimeWithTheirMovingAverage) {
     const auto games = history("W4:1000 L W5:2000 w3 W6:3000 W2:6000 G W3:4000");
     const std::vector<ScorePoint> points = scoresOverTime(games, 3);

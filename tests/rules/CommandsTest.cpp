@@ -226,6 +226,55 @@ TEST(Commands, AvailabilityInEveryStateOfAGame) {
     }
 }
 
+// The keys of the cells being edited, with the first cell chosen: offered
+// while the player edits cells and nothing lies over the board.
+TEST(Commands, TheKeysOfTheCellsInEveryStateOfAGame) {
+    using C = Command;
+    const C columns[] = {C::PreviousCell, C::NextCell,        C::NextCube,      C::PreviousCube,
+                         C::TakeBackCube, C::BlockCubeNumber, C::TypeCubeNumber};
+    const int expected[][7] = {
+        // Left Right Up Down Back - digit
+        {0, 0, 0, 0, 0, 0, 0}, // no game
+        {0, 1, 1, 1, 0, 1, 1}, // running
+        {0, 1, 1, 1, 1, 1, 1}, // row started: the first cell holds a cube
+        {0, 1, 1, 1, 1, 1, 1}, // row full
+        {0, 1, 1, 1, 0, 1, 1}, // a cube blocked
+        {0, 0, 0, 0, 0, 0, 0}, // ended
+        {0, 0, 0, 0, 0, 0, 0}, // archive shown
+        {0, 1, 1, 1, 1, 0, 1}, // code entry full: the code blocks nothing
+        {0, 1, 1, 1, 0, 1, 1}, // a hit revealed
+        {0, 1, 1, 1, 0, 1, 1}, // absent cubes proved, blocks cleared
+        {0, 0, 0, 0, 0, 0, 0}, // Tréning during its opening
+        {0, 1, 1, 1, 1, 1, 1}, // Chaos fill started
+        {0, 0, 0, 0, 0, 0, 0}, // won
+        {0, 1, 1, 1, 0, 0, 1}, // Tréning, a row marked: no option B
+    };
+    static_assert(std::size(expected) == std::size(situations));
+    for (size_t s = 0; s < std::size(situations); ++s) {
+        FakeClock clock;
+        ScriptedRandom random;
+        GameModel model(clock, random);
+        situations[s].reach(model);
+        const CommandStates states = commandStates(model, situations[s].facts);
+        for (size_t c = 0; c < std::size(columns); ++c)
+            EXPECT_EQ(stateOf(states, columns[c]).enabled, expected[s][c] == 1)
+                << situations[s].name << ", command " << static_cast<int>(columns[c]);
+    }
+
+    // The last cell chosen has no cell to its right; the best-scores list
+    // and the information text over the board take the keys.
+    FakeClock clock;
+    ScriptedRandom random;
+    GameModel m(clock, random);
+    startGame(m);
+    while (m.keys().choose(+1)) {
+    }
+    EXPECT_TRUE(stateOf(commandStates(m, {}), C::PreviousCell).enabled);
+    EXPECT_FALSE(stateOf(commandStates(m, {}), C::NextCell).enabled);
+    for (const WindowFacts& over : {WindowFacts{true, -1, false}, WindowFacts{false, -1, true}})
+        for (C c : columns) EXPECT_FALSE(stateOf(commandStates(m, over), c).enabled);
+}
+
 TEST(Commands, ChecksAndButtonsFollowTheModel) {
     FakeClock clock;
     ScriptedRandom random;

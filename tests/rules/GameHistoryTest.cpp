@@ -4,6 +4,7 @@
 // player or a saved game; scored or not; with the record it set. The model
 // appends it to the history file of the data folder once.
 
+#include "game/Identity.h"
 #include "rules/GameModel.h"
 
 #include "support/Fakes.h"
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <vector>
 
 using testing_support::FakeClock;
@@ -187,6 +190,68 @@ TEST_F(GameHistoryTest, WhoSetTheCodeAndWhetherTheGameWasScored) {
     EXPECT_FALSE(ended().scored);
     EXPECT_EQ(model.appendEndedGame(), FileWrite::Written) << "the entry reads back";
     EXPECT_EQ(model.playerRecords().readHistory().history.entries.size(), 1u);
+}
+
+// A running game the board is reset under ends as given up, as it stood:
+// the player walked away from it. Each way of resetting it notes it once,
+// with the configuration it was played in, before the board changes.
+TEST_F(GameHistoryTest, AGameTheBoardIsResetUnderEndsGivenUp) {
+    // Favourite 1 holds game 5 (5 positions, 19 cubes and more besides).
+    GameConfig other = model.config();
+    applyGameCode(4, other);
+    model.game().setConfig(other);
+    ASSERT_TRUE(model.toggleFavourite(1));
+
+    const struct {
+        const char* reset;
+        std::function<void(GameModel&)> run;
+    } resets[] = {
+        {"a new game", [](GameModel& m) { m.game().newComputerGame(); }},
+        {"the second player's code entry", [](GameModel& m) { m.game().startCodeEntry(); }},
+        {"a size command",
+         [](GameModel& m) {
+             GameConfig c = m.config();
+             c.positionCount = 6;
+             m.game().applyConfiguration(c);
+         }},
+        {"the settings dialog with another game",
+         [](GameModel& m) {
+             SetupChoices choices = m.prepareSetup();
+             choices.config.cubeCount = 19;
+             m.applySetup(choices, true);
+         }},
+        {"a favourite recalled", [](GameModel& m) { m.activateFavourite(1); }},
+        {"a standard game chosen in the list", [](GameModel& m) { m.activateStandardGame(9); }},
+        {"a random game of the archive", [](GameModel& m) { m.prepareRandomArchiveGame(); }},
+        {"the board reset", [](GameModel& m) { m.game().resetBoard(); }},
+        {"quitting", [](GameModel& m) { m.game().leaveRunningGame(); }},
+    };
+    for (const auto& r : resets) {
+        start();
+        play({6, 7, 8, 9, 10}, 4);
+        ASSERT_TRUE(model.game().placeInFirstFreeCell(1).done);
+        random.queue({0, 1, 2, 3, 4, 0, 0});
+        r.run(model);
+        ASSERT_TRUE(model.game().endedGame()) << r.reset;
+        EXPECT_EQ(ended().result, GameResult::GivenUp) << r.reset;
+        EXPECT_EQ(ended().combinationNumber, 82) << r.reset << ": the game as it was played";
+        EXPECT_EQ(ended().gameType, GameType::Klasika) << r.reset;
+        EXPECT_EQ(ended().rows, 1) << r.reset;
+        EXPECT_EQ(ended().seconds, 4) << r.reset;
+        EXPECT_TRUE(ended().scored) << r.reset;
+        EXPECT_EQ(model.appendEndedGame(), FileWrite::Written) << r.reset;
+        EXPECT_FALSE(model.state().gameRunning() && model.state().clockStarted) << r.reset;
+    }
+    EXPECT_EQ(model.playerRecords().readHistory().history.entries.size(), std::size(resets));
+}
+
+// A game left before its first cube leaves nothing: no game was played.
+TEST_F(GameHistoryTest, AGameNotBegunLeavesNoEntry) {
+    start();
+    random.queue({0, 1, 2, 3, 4});
+    model.game().newComputerGame();
+    model.game().resetBoard();
+    EXPECT_FALSE(model.game().endedGame());
 }
 
 // An append that fails keeps the entry, so that it can be appended later.

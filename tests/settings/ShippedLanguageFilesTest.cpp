@@ -95,12 +95,12 @@ TEST(ShippedLanguageFiles, EveryEntryNamesATargetOnce) {
 }
 
 TEST(ShippedLanguageFiles, EveryTargetHasItsEntry) {
-    // Every target a key can name, found by trying every key of kinds 2..D
+    // Every target a key can name, found by trying every key of kinds 2..Z
     // over the four characters any of them reads.
     QMap<QString, std::string> targets;
     LanguageKey key;
     key.fill(kKeyNotGiven);
-    for (int kind = 2; kind <= 13; ++kind) {
+    for (int kind = 2; kind <= 35; ++kind) {
         key[0] = kind;
         for (int a = kKeyNotGiven; a < 36; ++a)
             for (int b = kKeyNotGiven; b < 36; ++b)
@@ -121,7 +121,9 @@ TEST(ShippedLanguageFiles, EveryTargetHasItsEntry) {
         const LanguageKey key = readLanguageKey(k);
         return targets.contains(identity(languageTarget(key), key));
     };
-    ASSERT_TRUE(found(u"A2Jxxx") && found(u"5223xx") && found(u"C16xxx") && found(u"D20xxx"));
+    ASSERT_TRUE(found(u"A2Jxxx") && found(u"5223xx") && found(u"C16xxx") && found(u"D20xxx") &&
+                found(u"S3Nxxx") && found(u"S203xx") &&
+                found(u"E0Bxxx"));
 
     for (Language language : languages) {
         QSet<QString> present;
@@ -180,6 +182,27 @@ TEST(ShippedLanguageFiles, FormattedTextsKeepTheirArguments) {
         for (int n = 0; n < 6; ++n)
             EXPECT_FALSE(formatQuestion(tables, n).contains(u'%'))
                 << name(language) << " question " << n;
+
+        // The spoken texts take the numbers and texts of their directives in
+        // order, and the others none.
+        for (const LanguageEntry& e : entriesOf(language)) {
+            const LanguageTarget t = languageTarget(e.key);
+            if (t.kind != TargetKind::SpokenText) continue;
+            const QString spoken =
+                formatTableText(e.text, TableTextArguments{{71, 72, 73}, {QStringLiteral("@")}});
+            const auto count = [&](const char* directive) {
+                return builtInSpokenText(static_cast<SpokenText>(t.index))
+                    .count(QLatin1String(directive));
+            };
+            qsizetype at = 0;
+            for (int i = 0; i < count("%i"); ++i) {
+                const qsizetype next = spoken.indexOf(QString::number(71 + i));
+                EXPECT_GE(next, at) << name(language) << " " << keyText(e.key);
+                at = next;
+            }
+            EXPECT_EQ(spoken.count(u'@'), count("%s")) << name(language) << " " << keyText(e.key);
+            EXPECT_FALSE(spoken.contains(u'%')) << name(language) << " " << keyText(e.key);
+        }
 
         // The game number comes first, the points second.
         const QString record = formatTableText(announcement, TableTextArguments{{192, 9876}, {}});

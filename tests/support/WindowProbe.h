@@ -8,6 +8,7 @@
 #include "app/GameCommands.h"
 #include "app/Hlavny.h"
 #include "app/RecordCommands.h"
+#include "app/StatisticsCommands.h"
 #include "dialogs/About.h"
 #include "dialogs/Heslo.h"
 #include "dialogs/Rekord.h"
@@ -54,6 +55,8 @@ public:
     QTableWidget* bestScoresList() { return w_.bestScores_->list(); }
     void showMessage(Message m) { w_.prompts_.showMessage(m); }
     bool askQuestion(Question q) { return w_.prompts_.askQuestion(q); }
+    // The statistics window, made when it is not there yet.
+    Tfrm_Statistika* statisticsWindow() { return w_.statistics_->statisticsWindow(); }
 
 private:
     Tfrm_Dorvanta& w_;
