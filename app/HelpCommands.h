@@ -14,7 +14,7 @@
 #include <functional>
 
 class CommandPath;
-class QPrinter;
+class QPagedPaintDevice;
 class QTextEdit;
 
 class HelpCommands {
@@ -55,8 +55,8 @@ private:
     // The information text of the chosen language into reInform; message 6
     // and the panel closed when it cannot be read.
     bool loadInfoText();
-    bool printWindow(QPrinter& printer);
-    void printInformation(QPrinter& printer);
+    bool printWindow(QPagedPaintDevice& pages, int resolution);
+    void printInformation(QPagedPaintDevice& pages);
     // The picture of the window's client area, as the player sees it.
     QImage windowPicture();
 
