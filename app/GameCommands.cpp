@@ -10,6 +10,7 @@
 #include "board/RowEditing.h"
 #include "dialogs/Heslo.h"
 #include "dialogs/Poradca.h"
+#include "platform/FramePacing.h"
 #include "platform/Panel.h"
 #include "rules/GameClock.h"
 #include "rules/GameModel.h"
@@ -20,6 +21,8 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -99,11 +102,15 @@ void GameCommands::runOpening() {
     // is ignored.
     parts_.board.coverAll(true);
     parts_.editor.ignoreMouse = true;
+    // The rows are drawn as the frames of the screen come, not each at once.
+    std::optional<platform::FramePacing> pacing(std::in_place, &parts_.window);
     while (game.openingRowPending()) {
+        pacing->step();
         QCoreApplication::processEvents();
         if (parts_.steps.isClosing() || !game.openingRowPending()) break;
         const RowOutcome out = game.playComputerRow();
         if (out.end.end != GameEnd::Running) {
+            pacing.reset();
             parts_.steps.refreshView();
             announceEnd(out.end);
             break;
@@ -114,6 +121,7 @@ void GameCommands::runOpening() {
         parts_.board.drawPlayedRow(parts_.model);
         parts_.steps.syncGameClock();
     }
+    pacing.reset();
     parts_.editor.ignoreMouse = false;
     if (parts_.steps.isClosing()) return;
     game.finishOpening();
@@ -265,7 +273,10 @@ void GameCommands::mm1_RStartClick() {
     const auto drawPalette = [this] {
         parts_.board.drawPalette(parts_.model, parts_.steps.paletteEnabled());
     };
+    // The rows are drawn as the frames of the screen come, not each at once.
+    std::optional<platform::FramePacing> pacing(std::in_place, &parts_.window);
     for (const QuickStartRow& row : parts_.model.aids().beginQuickStart()) {
+        pacing->step();
         QCoreApplication::processEvents();
         if (parts_.steps.isClosing() || !game.state().gameRunning()) return;
         for (int cube : row.cubes) game.placeInFirstFreeCell(cube);
@@ -274,6 +285,7 @@ void GameCommands::mm1_RStartClick() {
         if (!row.confirmed) break;
         const RowOutcome out = game.confirmRow();
         if (out.end.end != GameEnd::Running) {
+            pacing.reset();
             parts_.steps.refreshView();
             announceEnd(out.end);
             return;

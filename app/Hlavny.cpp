@@ -108,6 +108,9 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
     connectEvents();
     runStartUp();
     prepareDialogs();
+    readerWatch_ = std::make_unique<platform::ScreenReaderWatch>([this] {
+        QMetaObject::invokeMethod(this, [this] { refreshView(); }, Qt::QueuedConnection);
+    });
 }
 
 Tfrm_Dorvanta::~Tfrm_Dorvanta() = default;

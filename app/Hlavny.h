@@ -39,6 +39,9 @@ class RecordCommands;
 class SettingsCommands;
 class Tfrm_Rekord;
 class StatisticsCommands;
+namespace platform {
+class ScreenReaderWatch;
+}
 
 class Tfrm_Dorvanta : public QMainWindow, private WindowSteps {
     Q_OBJECT
@@ -184,6 +187,8 @@ private:
     std::unique_ptr<HelpCommands> help_;
     std::unique_ptr<CoachCommands> coach_;
     std::unique_ptr<StatisticsCommands> statistics_;
+    // A screen reader that starts reading is given the names held back.
+    std::unique_ptr<platform::ScreenReaderWatch> readerWatch_;
 
     bool exitConfirmed_ = false; // question 5 was answered Yes by the close box
     bool activated_ = false;     // the first activation has run

@@ -128,7 +128,9 @@ TimedApplication* application() { return static_cast<TimedApplication*>(qApp); }
 // How long nothing may be painted before an action counts as over, and how
 // often that is looked at: under callgrind, where everything is many times
 // slower, seldom, so that the waiting adds next to nothing to the count.
-int quietMs() { return underValgrind() ? 2000 : 200; }
+// Either stays below the second of the game's clock, which repaints the
+// status bar once a game runs: a longer quiet would never come.
+int quietMs() { return underValgrind() ? 800 : 200; }
 int watchMs() { return underValgrind() ? 100 : 2; }
 
 // Lets the window handle its events until nothing was painted for the quiet
