@@ -32,16 +32,20 @@ Held heldModifiers(Qt::KeyboardModifiers m) {
 
 BestScoresList::BestScoresList(GameModel& model, const MainWidgets& ui, BoardView& board,
                                Prompts& prompts, std::function<void(Command)> run,
-                               std::function<void()> showCommands)
+                               std::function<void()> showCommands,
+                               std::function<QTableWidget*()> makeList)
     : model_(model), ui_(ui), board_(board), prompts_(prompts), run_(std::move(run)),
-      showCommands_(std::move(showCommands)) {
-    QTableWidget* list = ui_.liveHSkore;
-    prepareBestScoresColumns(list);
+      showCommands_(std::move(showCommands)), makeList_(std::move(makeList)) {}
+
+QTableWidget* BestScoresList::list() {
+    if (QTableWidget* made = ui_.liveHSkore) return made;
+    QTableWidget* list = makeList_();
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
     // The commands follow the selection; a double click activates the game.
     connect(list, &QTableWidget::itemSelectionChanged, this, [this] { showCommands_(); });
     connect(list, &QTableWidget::cellDoubleClicked, this, [this] { run_(Command::ActivateGame); });
+    return list;
 }
 
 int BestScoresList::selected() const {
@@ -60,7 +64,7 @@ void BestScoresList::toggle() {
             ui_.btnNastavit->setFocus();
         return;
     }
-    QTableWidget* list = ui_.liveHSkore;
+    QTableWidget* list = this->list();
     fillBestScoresList(list, model_.records());
     const int game = model_.identity().gameNumber;
     if (game != 0) {
@@ -99,10 +103,13 @@ void BestScoresList::showRecords() {
 }
 
 void BestScoresList::refill(int index, bool all) {
+    // A list not made yet is filled from the records when it is first shown.
+    if (!ui_.liveHSkore) return;
     refillBestScoresRows(ui_.liveHSkore, model_.records(), index, all);
 }
 
 bool BestScoresList::eventFilter(QObject* watched, QEvent* event) {
+    if (!ui_.liveHSkore) return false;
     if (watched == ui_.liveHSkore && event->type() == QEvent::KeyPress)
         return keyPressed(*static_cast<QKeyEvent*>(event));
     // The right button opens the pop-up menu, its items in their state now.

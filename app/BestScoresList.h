@@ -15,6 +15,7 @@
 
 class BoardView;
 class QKeyEvent;
+class QTableWidget;
 class GameModel;
 class Prompts;
 
@@ -22,11 +23,15 @@ class BestScoresList : public QObject {
 public:
     // `run` runs a command of the window (its one command path);
     // `showCommands` gives the commands their state after the selection
-    // changed.
+    // changed; `makeList` makes the list (ui.liveHSkore) when it is first
+    // shown.
     BestScoresList(GameModel& model, const MainWidgets& ui, BoardView& board, Prompts& prompts,
-                   std::function<void(Command)> run, std::function<void()> showCommands);
+                   std::function<void(Command)> run, std::function<void()> showCommands,
+                   std::function<QTableWidget*()> makeList);
 
     bool shown() const { return shown_; }
+    // The list, made now when it is not yet, with its keys and its mouse.
+    QTableWidget* list();
     // The entry selected in the shown list (game number - 1), -1 for none.
     int selected() const;
     // Shows the list with the current game selected and brought to about the
@@ -57,5 +62,6 @@ private:
     Prompts& prompts_;
     std::function<void(Command)> run_;
     std::function<void()> showCommands_;
+    std::function<QTableWidget*()> makeList_;
     bool shown_ = false;
 };

@@ -134,30 +134,10 @@ W* place(MainWidgets& w, const design::ComponentDesign<W>& d) {
 }
 
 void buildComponents(QMainWindow& window, MainWidgets& w, LanguageView& texts) {
-    QTableWidget* list = place(w, design::bestScoresList);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setSortingEnabled(false);
-    list->setShowGrid(true);
-    list->verticalHeader()->hide();
-    list->verticalHeader()->setDefaultSectionSize(17);
-    list->horizontalHeader()->setHighlightSections(false);
-    list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setWordWrap(false);
-    // The columns are made with the list's rows (board/BestScores.h).
-    for (int i = 0; i < bestScoresColumnCount; ++i) texts.addListColumn(i, list);
-
-    QTextEdit* text = place(w, design::informationText);
-    text->setReadOnly(true);
-    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // The information text is a document with colours of its own, shown as
-    // it is printed: on a white page, whatever the desktop's colours.
-    QPalette page = text->palette();
-    page.setColor(QPalette::Base, Qt::white);
-    page.setColor(QPalette::Text, Qt::black);
-    text->setPalette(page);
+    // The best-scores list and the information text are made when they are
+    // first shown (buildBestScoresList, buildInformationText); the texts
+    // know the list's columns from the start.
+    for (int i = 0; i < bestScoresColumnCount; ++i) texts.addListColumn(i, &w.liveHSkore);
 
     platform::StatusBar* bar = place(w, design::statusBar);
     bar->setPanels(design::statusPanels());
@@ -269,6 +249,41 @@ QFont boldFont(int pixelSize) {
     f.setPixelSize(pixelSize);
     f.setBold(true);
     return f;
+}
+
+QTableWidget* buildBestScoresList(MainWidgets& w) {
+    if (w.liveHSkore) return w.liveHSkore;
+    QTableWidget* list = place(w, design::bestScoresList);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSortingEnabled(false);
+    list->setShowGrid(true);
+    list->verticalHeader()->hide();
+    list->verticalHeader()->setDefaultSectionSize(17);
+    list->horizontalHeader()->setHighlightSections(false);
+    list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setWordWrap(false);
+    // The columns are made with the list's rows (board/BestScores.h).
+    prepareBestScoresColumns(list);
+    list->show();
+    return list;
+}
+
+QTextEdit* buildInformationText(MainWidgets& w) {
+    if (w.reInform) return w.reInform;
+    QTextEdit* text = place(w, design::informationText);
+    text->setReadOnly(true);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The information text is a document with colours of its own, shown as
+    // it is printed: on a white page, whatever the desktop's colours.
+    QPalette page = text->palette();
+    page.setColor(QPalette::Base, Qt::white);
+    page.setColor(QPalette::Text, Qt::black);
+    text->setPalette(page);
+    text->show();
+    return text;
 }
 
 void buildMainWindow(QMainWindow& window, MainWidgets& w, CommandWidgets& commands,

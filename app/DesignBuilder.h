@@ -18,6 +18,8 @@
 class LanguageView;
 class QAction;
 class QMainWindow;
+class QTableWidget;
+class QTextEdit;
 class QPushButton;
 
 // The 8-point dialog font of the window design, and its bold face.
@@ -40,3 +42,10 @@ struct CommandWidgets {
 // a language file.
 void buildMainWindow(QMainWindow& window, MainWidgets& widgets, CommandWidgets& commands,
                      LanguageView& texts);
+// The best-scores list and the information text of the design, made into
+// `widgets` when they are first needed (a hidden component costs nothing
+// until it is shown); each returns the one made before when there is one.
+// The list's columns show their texts once the window's texts are shown
+// again.
+QTableWidget* buildBestScoresList(MainWidgets& widgets);
+QTextEdit* buildInformationText(MainWidgets& widgets);

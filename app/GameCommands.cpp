@@ -10,6 +10,7 @@
 #include "board/RowEditing.h"
 #include "dialogs/Heslo.h"
 #include "dialogs/Poradca.h"
+#include "platform/FramePacing.h"
 #include "platform/Panel.h"
 #include "rules/GameClock.h"
 #include "rules/GameModel.h"
@@ -20,6 +21,8 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -99,16 +102,26 @@ void GameCommands::runOpening() {
     // is ignored.
     parts_.board.coverAll(true);
     parts_.editor.ignoreMouse = true;
+    // The rows are drawn as the frames of the screen come, not each at once.
+    std::optional<platform::FramePacing> pacing(std::in_place, &parts_.window);
     while (game.openingRowPending()) {
+        pacing->step();
         QCoreApplication::processEvents();
         if (parts_.steps.isClosing() || !game.openingRowPending()) break;
         const RowOutcome out = game.playComputerRow();
-        parts_.steps.refreshView();
         if (out.end.end != GameEnd::Running) {
+            pacing.reset();
+            parts_.steps.refreshView();
             announceEnd(out.end);
             break;
         }
+        // Each row draws only itself; the status bar and the commands follow
+        // once, when the computer has played its rows. The first cube
+        // started the clock.
+        parts_.board.drawPlayedRow(parts_.model);
+        parts_.steps.syncGameClock();
     }
+    pacing.reset();
     parts_.editor.ignoreMouse = false;
     if (parts_.steps.isClosing()) return;
     game.finishOpening();
@@ -128,7 +141,7 @@ void GameCommands::btnPotvrdClick() {
     // winner will see, or neither.
     QString password;
     QString authText;
-    if (Tfrm_Heslo* heslo = parts_.dialogs.heslo) {
+    if (Tfrm_Heslo* heslo = parts_.dialogs.heslo.get()) {
         heslo->preparePasswordDialog(Tfrm_Heslo::SetUp, giveUpCaption());
         if (heslo->exec() == QDialog::Accepted) {
             password = heslo->password();
@@ -166,8 +179,9 @@ void GameCommands::btnOkClick() {
 void GameCommands::btnVzdatClick() {
     BoardGame& game = parts_.model.game();
     const GameState& s = game.state();
-    Tfrm_Heslo* heslo = parts_.dialogs.heslo;
-    if (s.playerGame && !s.password.isEmpty() && heslo) {
+    Tfrm_Heslo* heslo =
+        s.playerGame && !s.password.isEmpty() ? parts_.dialogs.heslo.get() : nullptr;
+    if (heslo) {
         // The password of the second player reveals the code; "Vzdať" gives
         // the game up without it, "Storno" goes back to it.
         heslo->preparePasswordDialog(Tfrm_Heslo::GiveUp, giveUpCaption());
@@ -211,8 +225,10 @@ void GameCommands::announceEnd(const EndOutcome& end, const QString& before) {
         return;
     }
     // The winner of a second player's game with a password sees its text.
-    if (Tfrm_Heslo* heslo = parts_.dialogs.heslo;
-        heslo && end.wasPlayerGame && !m.state().password.isEmpty()) {
+    Tfrm_Heslo* heslo = end.wasPlayerGame && !m.state().password.isEmpty()
+                            ? parts_.dialogs.heslo.get()
+                            : nullptr;
+    if (heslo) {
         heslo->setAuthText(m.state().authText);
         heslo->preparePasswordDialog(Tfrm_Heslo::Success, giveUpCaption());
         heslo->exec();
@@ -252,18 +268,30 @@ void GameCommands::mm1_RStartClick() {
     BoardGame& game = parts_.model.game();
     // Row by row, as the player would play them, letting pending events
     // through; closing the program or the end of the game stops it.
+    // Each step draws what it changed, the cubes placed and the row
+    // confirmed; the status bar and the commands follow once, at the end.
+    const auto drawPalette = [this] {
+        parts_.board.drawPalette(parts_.model, parts_.steps.paletteEnabled());
+    };
+    // The rows are drawn as the frames of the screen come, not each at once.
+    std::optional<platform::FramePacing> pacing(std::in_place, &parts_.window);
     for (const QuickStartRow& row : parts_.model.aids().beginQuickStart()) {
+        pacing->step();
         QCoreApplication::processEvents();
         if (parts_.steps.isClosing() || !game.state().gameRunning()) return;
         for (int cube : row.cubes) game.placeInFirstFreeCell(cube);
-        parts_.steps.refreshView();
+        drawPalette();
+        parts_.steps.syncGameClock();
         if (!row.confirmed) break;
         const RowOutcome out = game.confirmRow();
-        parts_.steps.refreshView();
         if (out.end.end != GameEnd::Running) {
+            pacing.reset();
+            parts_.steps.refreshView();
             announceEnd(out.end);
             return;
         }
+        parts_.board.drawPlayedRow(parts_.model);
+        drawPalette();
     }
 }
 

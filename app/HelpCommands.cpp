@@ -21,7 +21,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPainter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -33,7 +33,8 @@ constexpr double kScreenDotsPerInch = 96.0;
 
 } // namespace
 
-HelpCommands::HelpCommands(const WindowParts& parts) : parts_(parts) {}
+HelpCommands::HelpCommands(const WindowParts& parts, std::function<QTextEdit*()> makeText)
+    : parts_(parts), makeText_(std::move(makeText)) {}
 
 void HelpCommands::bindCommands(CommandPath& path) {
     using B = CommandPath::Before;
@@ -83,7 +84,7 @@ void HelpCommands::reloadInformation() {
 bool HelpCommands::loadInfoText() {
     infoFileName_ = informationFile(parts_.model.settings().chosenLanguage);
     const QString path = QDir(parts_.folders.program).filePath(infoFileName_);
-    if (QFileInfo(path).isFile() && platform::readRtfFile(path, *parts_.ui.reInform->document()))
+    if (QFileInfo(path).isFile() && platform::readRtfFile(path, *makeText_()->document()))
         return true;
     informationShown_ = false;
     parts_.ui.pnlInform->hide();
@@ -109,7 +110,7 @@ void HelpCommands::openWebPage(WebPage page) {
 }
 
 void HelpCommands::mm1_OprogrameClick() {
-    Tfrm_About* about = parts_.dialogs.about;
+    Tfrm_About* about = parts_.dialogs.about.get();
     if (!about) return;
     about->setLanguage(parts_.model.settings().chosenLanguage);
     about->exec();
@@ -152,10 +153,10 @@ void HelpCommands::mm1_UlozAkoObrClick() {
 
 void HelpCommands::Tlac(Command which) {
     const bool information = which == Command::PrintInformation;
-    QPrinter printer(QPrinter::HighResolution);
-    const QString job = information ? informationFile(parts_.model.settings().chosenLanguage)
-                                    : QString::fromUtf8(design::applicationTitle);
-    switch (parts_.services.printers->choose(printer, job, &parts_.window)) {
+    const QString name = information ? informationFile(parts_.model.settings().chosenLanguage)
+                                     : QString::fromUtf8(design::applicationTitle);
+    std::unique_ptr<platform::PrintJob> job;
+    switch (parts_.services.printers->choose(name, &parts_.window, job)) {
     case platform::PrinterChoice::Cancelled:
         return;
     case platform::PrinterChoice::NoPrinter:
@@ -167,23 +168,21 @@ void HelpCommands::Tlac(Command which) {
     bool printed = true;
     if (information) {
         if (!loadInfoText()) return;
-        printer.setDocName(infoFileName_);
-        printInformation(printer);
+        printInformation(job->pages());
     } else {
-        printer.setDocName(job);
-        printed = printWindow(printer);
+        printed = printWindow(job->pages(), job->resolution());
     }
     // A printer that refuses the job counts as none.
-    if (!printed || printer.printerState() == QPrinter::Error)
+    if (!printed || job->failed())
         parts_.prompts.showFixedText(FixedText::NoPrinter);
 }
 
-bool HelpCommands::printWindow(QPrinter& printer) {
+bool HelpCommands::printWindow(QPagedPaintDevice& pages, int resolution) {
     const QImage picture = windowPicture();
     QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double scale = printer.resolution() / kScreenDotsPerInch;
+    if (!painter.begin(&pages)) return false;
+    const QRect page = pages.pageLayout().paintRectPixels(resolution);
+    const double scale = resolution / kScreenDotsPerInch;
     QSizeF size(picture.width() * scale, picture.height() * scale);
     if (size.width() > page.width() || size.height() > page.height())
         size.scale(page.size(), Qt::KeepAspectRatio);
@@ -192,6 +191,6 @@ bool HelpCommands::printWindow(QPrinter& printer) {
     return painter.end();
 }
 
-void HelpCommands::printInformation(QPrinter& printer) {
-    parts_.ui.reInform->document()->print(&printer);
+void HelpCommands::printInformation(QPagedPaintDevice& pages) {
+    parts_.ui.reInform->document()->print(&pages);
 }

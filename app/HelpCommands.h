@@ -11,12 +11,17 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 class CommandPath;
-class QPrinter;
+class QPagedPaintDevice;
+class QTextEdit;
 
 class HelpCommands {
 public:
-    explicit HelpCommands(const WindowParts& parts);
+    // `makeText` makes the information panel's text (ui.reInform) when it
+    // is first needed.
+    HelpCommands(const WindowParts& parts, std::function<QTextEdit*()> makeText);
 
     // Binds the commands below to their handlers.
     void bindCommands(CommandPath& path);
@@ -50,12 +55,13 @@ private:
     // The information text of the chosen language into reInform; message 6
     // and the panel closed when it cannot be read.
     bool loadInfoText();
-    bool printWindow(QPrinter& printer);
-    void printInformation(QPrinter& printer);
+    bool printWindow(QPagedPaintDevice& pages, int resolution);
+    void printInformation(QPagedPaintDevice& pages);
     // The picture of the window's client area, as the player sees it.
     QImage windowPicture();
 
     WindowParts parts_;
+    std::function<QTextEdit*()> makeText_;
     bool informationShown_ = false;
     QString infoFileName_; // the information text loaded last
 };

@@ -81,15 +81,22 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
             board_.drawPalette(*model_, paletteEnabled());
         },
         [this](const QKeyEvent& key) { return boardKey(key); });
+    // The best-scores list and the information text are made when they are
+    // first shown; the list's columns take the texts in force then.
     bestScores_ = std::make_unique<BestScoresList>(
-        *model_, ui_, board_, prompts_, [this](Command c) { run(c); }, [this] { applyCommands(); });
+        *model_, ui_, board_, prompts_, [this](Command c) { run(c); }, [this] { applyCommands(); },
+        [this] {
+            QTableWidget* list = buildBestScoresList(ui_);
+            languageView_.showListColumns(model_->texts());
+            return list;
+        });
     const WindowParts parts{*this,    *this,    services_,   *model_,  ui_,
                             board_,   *editor_, *keys_,      prompts_, *bestScores_,
                             dialogs_, folders_, baseCaption_};
     records_ = std::make_unique<RecordCommands>(parts);
     game_ = std::make_unique<GameCommands>(parts, *records_);
     settings_ = std::make_unique<SettingsCommands>(parts);
-    help_ = std::make_unique<HelpCommands>(parts);
+    help_ = std::make_unique<HelpCommands>(parts, [this] { return buildInformationText(ui_); });
     coach_ = std::make_unique<CoachCommands>(parts, action(Command::Coach));
     statistics_ = std::make_unique<StatisticsCommands>(parts);
     // Hints follow their setting wherever it changes; a window that is gone
@@ -100,30 +107,58 @@ Tfrm_Dorvanta::Tfrm_Dorvanta(platform::Services s, QWidget* parent)
     bindCommands();
     connectEvents();
     runStartUp();
+    prepareDialogs();
+    readerWatch_ = std::make_unique<platform::ScreenReaderWatch>([this] {
+        QMetaObject::invokeMethod(this, [this] { refreshView(); }, Qt::QueuedConnection);
+    });
 }
 
 Tfrm_Dorvanta::~Tfrm_Dorvanta() = default;
 
-void Tfrm_Dorvanta::createDialogs() {
-    // Each dialog shows the language in force from the start.
+void Tfrm_Dorvanta::prepareDialogs() {
+    // Each dialog is made when it is first shown, with the texts of the
+    // language in force; what the first activation tells the dialogs made
+    // by then (no shared folder, no exchange) it is told when it is made.
     const auto withTexts = [this](auto* dialog) {
         dialog->showTexts(model_->texts());
         return dialog;
     };
-    dialogs_.setup = withTexts(new Tfrm_Setup(this));
-    connect(dialogs_.setup, &Tfrm_Setup::structureDocumentRequested, this,
-            [this] { help_->openDocument(HelpDocument::StructureDocument); });
-    dialogs_.about = withTexts(new Tfrm_About(this));
-    dialogs_.rekord = withTexts(new Tfrm_Rekord(this));
-    dialogs_.heslo = withTexts(new Tfrm_Heslo(this));
-    dialogs_.synchro = withTexts(new Tfrm_Synchro(this));
-    connect(dialogs_.rekord, &Tfrm_Rekord::synchroNewRecordsChanged, this, [this](bool on) {
-        model_->preferences().setSetting(settings::Flag::SynchroNewRecords, on);
+    dialogs_.setup.setMaker([this, withTexts] {
+        auto* setup = withTexts(new Tfrm_Setup(this));
+        connect(setup, &Tfrm_Setup::structureDocumentRequested, this,
+                [this] { help_->openDocument(HelpDocument::StructureDocument); });
+        if (!folders_.sharedInUse) setup->setSynchroAvailable(false);
+        return setup;
     });
-    savedGames_->setPasswordDialog(dialogs_.heslo);
-    connect(dialogs_.about, &Tfrm_About::webPageRequested, this,
-            [this](WebPage page) { help_->openWebPage(page); });
-    dialogs_.synchro->setExchange([this] { records_->synchroniseRecords(0); });
+    dialogs_.about.setMaker([this, withTexts] {
+        auto* about = withTexts(new Tfrm_About(this));
+        connect(about, &Tfrm_About::webPageRequested, this,
+                [this](WebPage page) { help_->openWebPage(page); });
+        return about;
+    });
+    dialogs_.rekord.setMaker([this, withTexts] {
+        auto* rekord = withTexts(new Tfrm_Rekord(this));
+        connect(rekord, &Tfrm_Rekord::synchroNewRecordsChanged, this, [this](bool on) {
+            model_->preferences().setSetting(settings::Flag::SynchroNewRecords, on);
+        });
+        if (!folders_.sharedInUse) disableSynchro(*rekord);
+        return rekord;
+    });
+    dialogs_.heslo.setMaker([this, withTexts] {
+        auto* heslo = withTexts(new Tfrm_Heslo(this));
+        savedGames_->setPasswordDialog(heslo);
+        return heslo;
+    });
+    dialogs_.synchro.setMaker([this, withTexts] {
+        auto* synchro = withTexts(new Tfrm_Synchro(this));
+        synchro->setExchange([this] { records_->synchroniseRecords(0); });
+        return synchro;
+    });
+}
+
+void Tfrm_Dorvanta::disableSynchro(Tfrm_Rekord& rekord) {
+    rekord.cbxSynchro->setChecked(false);
+    rekord.cbxSynchro->setEnabled(false);
 }
 
 QAction* Tfrm_Dorvanta::action(Command c) const {
@@ -304,11 +339,8 @@ void Tfrm_Dorvanta::FormActivate() {
     if (!folders_.sharedInUse) {
         model_->preferences().setSetting(settings::Flag::SynchroAtStart, false);
         model_->preferences().setSetting(settings::Flag::SynchroNewRecords, false);
-        if (dialogs_.rekord) {
-            dialogs_.rekord->cbxSynchro->setChecked(false);
-            dialogs_.rekord->cbxSynchro->setEnabled(false);
-        }
-        if (dialogs_.setup) dialogs_.setup->setSynchroAvailable(false);
+        if (Tfrm_Rekord* rekord = dialogs_.rekord.made()) disableSynchro(*rekord);
+        if (Tfrm_Setup* setup = dialogs_.setup.made()) setup->setSynchroAvailable(false);
     }
     settings_->copySettingsToDialog();
     refreshView();

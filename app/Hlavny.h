@@ -37,7 +37,11 @@ class MainView;
 class QAction;
 class RecordCommands;
 class SettingsCommands;
+class Tfrm_Rekord;
 class StatisticsCommands;
+namespace platform {
+class ScreenReaderWatch;
+}
 
 class Tfrm_Dorvanta : public QMainWindow, private WindowSteps {
     Q_OBJECT
@@ -46,9 +50,6 @@ public:
     explicit Tfrm_Dorvanta(platform::Services services = {}, QWidget* parent = nullptr);
     ~Tfrm_Dorvanta() override;
 
-    // The other windows, created after the main window's start-up and in this
-    // order: settings, about, new record, password, synchronisation.
-    void createDialogs();
 
     const GameModel& model() const { return *model_; }
     const MainWidgets& ui() const { return ui_; }
@@ -126,6 +127,11 @@ private:
 
     // --- start-up (Hlavny.cpp) --------------------------------------------------------
     void runStartUp();
+    // The other windows (settings, about, new record, password,
+    // synchronisation) are made when they are first shown.
+    void prepareDialogs();
+    // Without the shared folder the new-record dialog offers no exchange.
+    static void disableSynchro(Tfrm_Rekord& rekord);
     // A screen smaller than the window's design ends the program.
     void checkScreen();
 
@@ -181,6 +187,8 @@ private:
     std::unique_ptr<HelpCommands> help_;
     std::unique_ptr<CoachCommands> coach_;
     std::unique_ptr<StatisticsCommands> statistics_;
+    // A screen reader that starts reading is given the names held back.
+    std::unique_ptr<platform::ScreenReaderWatch> readerWatch_;
 
     bool exitConfirmed_ = false; // question 5 was answered Yes by the close box
     bool activated_ = false;     // the first activation has run

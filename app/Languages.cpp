@@ -48,11 +48,12 @@ void Tfrm_Dorvanta::reportLanguageFailure(LanguageFailure failure,
 void Tfrm_Dorvanta::showLanguageTexts() {
     const LanguageTexts& texts = model_->texts();
     languageView_.show(texts);
-    if (dialogs_.setup) dialogs_.setup->showTexts(texts);
-    if (dialogs_.about) dialogs_.about->showTexts(texts);
-    if (dialogs_.rekord) dialogs_.rekord->showTexts(texts);
-    if (dialogs_.heslo) dialogs_.heslo->showTexts(texts);
-    if (dialogs_.synchro) dialogs_.synchro->showTexts(texts);
+    // A dialog not made yet takes them when it is made.
+    if (auto* d = dialogs_.setup.made()) d->showTexts(texts);
+    if (auto* d = dialogs_.about.made()) d->showTexts(texts);
+    if (auto* d = dialogs_.rekord.made()) d->showTexts(texts);
+    if (auto* d = dialogs_.heslo.made()) d->showTexts(texts);
+    if (auto* d = dialogs_.synchro.made()) d->showTexts(texts);
     coach_->showTexts(texts);
     statistics_->showTexts();
 }
@@ -72,7 +73,8 @@ void Tfrm_Dorvanta::confirmLanguage(settings::Language language) {
 void Tfrm_Dorvanta::applyLanguageSetting(settings::Language language) {
     model_->preferences().applyLanguage(language);
     // The settings dialog shows the choice.
-    if (dialogs_.setup) dialogs_.setup->rgJazyk->setItemIndex(static_cast<int>(language));
+    if (Tfrm_Setup* setup = dialogs_.setup.made())
+        setup->rgJazyk->setItemIndex(static_cast<int>(language));
     // The information text shown is read again in the new language.
     help_->reloadInformation();
     refreshView();

@@ -103,6 +103,7 @@ void MainView::drawStatusBar() {
 }
 
 void MainView::describeStatusBar(const StatusWords& words) {
+    if (!platform::screenReaderReading()) return;
     platform::StatusBar* bar = ui_.stbrStavRiad;
     const LanguageTexts& texts = model_.texts();
     const QList<platform::StatusPanel> design = design::statusPanels();
@@ -114,12 +115,17 @@ void MainView::describeStatusBar(const StatusWords& words) {
         return what.endsWith(u':') ? what + u' ' + shown : what + QStringLiteral(": ") + shown;
     };
     // A value is read with the label before it, which is not read again;
-    // the spacers are not read.
-    for (int i = 0; i < bar->panelCount(); ++i) bar->setPanelAccessibleName(i, {});
-    bar->setPanelAccessibleName(1, named(label(0), value(StatusPanel::GameNumber)));
+    // the spacers are not read. Each panel's name is worked out first and
+    // set once: an area hidden and shown again would ask the window system
+    // where the mouse is, every time.
+    QList<QString> names(bar->panelCount());
+    const auto name = [&names](int i, const QString& text) {
+        if (i >= 0 && i < names.size()) names[i] = text;
+    };
+    name(1, named(label(0), value(StatusPanel::GameNumber)));
     const QString difficulty = value(StatusPanel::Difficulty);
     if (!difficulty.isEmpty())
-        bar->setPanelAccessibleName(2, named(texts.spoken(SpokenText::Difficulty), difficulty));
+        name(2, named(texts.spoken(SpokenText::Difficulty), difficulty));
     const std::array<std::pair<StatusPanel, const char*>, 4> options = {{
         {StatusPanel::OptionA, "A"},
         {StatusPanel::OptionK, "K"},
@@ -127,16 +133,17 @@ void MainView::describeStatusBar(const StatusWords& words) {
         {StatusPanel::OptionB, "B"},
     }};
     for (const auto& [panel, letter] : options) {
-        QString name = formatTableText(texts.spoken(SpokenText::Option), std::nullopt,
-                                       QString::fromLatin1(letter));
+        QString spoken = formatTableText(texts.spoken(SpokenText::Option), std::nullopt,
+                                         QString::fromLatin1(letter));
         if (value(panel).isEmpty())
-            name += QStringLiteral(", ") + texts.spoken(SpokenText::OptionOff);
-        bar->setPanelAccessibleName(static_cast<int>(panel), name);
+            spoken += QStringLiteral(", ") + texts.spoken(SpokenText::OptionOff);
+        name(static_cast<int>(panel), spoken);
     }
-    bar->setPanelAccessibleName(9, named(label(8), value(StatusPanel::Time)));
-    bar->setPanelAccessibleName(11, named(label(10), value(StatusPanel::Score)));
-    bar->setPanelAccessibleName(13, named(label(12), value(StatusPanel::Record)));
-    bar->setPanelAccessibleName(15, design.value(15).text);
+    name(9, named(label(8), value(StatusPanel::Time)));
+    name(11, named(label(10), value(StatusPanel::Score)));
+    name(13, named(label(12), value(StatusPanel::Record)));
+    name(15, design.value(15).text);
+    for (int i = 0; i < bar->panelCount(); ++i) bar->setPanelAccessibleName(i, names[i]);
 }
 
 void MainView::drawGameType() {

@@ -4,7 +4,5 @@
 #include "app/Hlavny.h"
 
 std::unique_ptr<Tfrm_Dorvanta> createProgramWindows(platform::Services services) {
-    auto w = std::make_unique<Tfrm_Dorvanta>(std::move(services));
-    w->createDialogs();
-    return w;
+    return std::make_unique<Tfrm_Dorvanta>(std::move(services));
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Creates the six windows of the program in their fixed order: the main
-// window first, whose construction runs the whole start-up sequence, then the
-// settings, about, new-record, password and synchronisation dialogs.
+// Creates the main window of the program, whose construction runs the whole
+// start-up sequence. The other five windows (settings, about, new record,
+// password, synchronisation) are made when they are first shown.
 #pragma once
 
 #include "platform/Services.h"

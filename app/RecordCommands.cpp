@@ -49,7 +49,7 @@ void RecordCommands::offerRecord(RecordOffer offer) {
 
 void RecordCommands::storeRecord() {
     GameModel& m = parts_.model;
-    Tfrm_Rekord* rekord = parts_.dialogs.rekord;
+    Tfrm_Rekord* rekord = parts_.dialogs.rekord.get();
     const int game = m.identity().gameNumber;
     const RecordEntry* old = recordOf(m.records(), game);
     if (!old || !rekord) return;
@@ -91,7 +91,7 @@ void RecordCommands::liveHSkoreDblClick() {
 void RecordCommands::btnArchivClick() {
     switch (archive_.show(parts_.bestScores.selected())) {
     case ArchiveReplay::Kept:
-        parts_.ui.liveHSkore->setFocus();
+        if (parts_.bestScores.shown()) parts_.ui.liveHSkore->setFocus();
         return;
     case ArchiveReplay::Failed:
         return;
@@ -122,15 +122,16 @@ void RecordCommands::mm1_SynchroClick() {
         if (!parts_.prompts.askQuestion(Question::EndRunningGame)) return;
         parts_.steps.resetBoard();
     }
-    if (!parts_.dialogs.synchro) return;
+    Tfrm_Synchro* dialog = parts_.dialogs.synchro.get();
+    if (!dialog) return;
     synchroDialogShown_ = true;
-    parts_.dialogs.synchro->exec();
+    dialog->exec();
     synchroDialogShown_ = false;
 }
 
 std::function<void(int)> RecordCommands::dialogProgress() const {
     // The bar of the synchronisation dialog while it is open; nothing otherwise.
-    Tfrm_Synchro* dialog = parts_.dialogs.synchro;
+    Tfrm_Synchro* dialog = parts_.dialogs.synchro.made();
     if (!dialog || !synchroDialogShown_) return {};
     return [dialog](int position) { dialog->showProgress(position); };
 }
@@ -163,5 +164,6 @@ void RecordCommands::exchangeEnded(ExchangeResult result) {
     if (exchangeFailed(result)) parts_.prompts.showMessage(Message::SettingsNotSaved);
     // The list shows the records as the player's files hold them now.
     showStoredRecords();
-    if (parts_.dialogs.synchro) parts_.dialogs.synchro->exchangeEnded(exchangeDone(result));
+    if (Tfrm_Synchro* dialog = parts_.dialogs.synchro.made())
+        dialog->exchangeEnded(exchangeDone(result));
 }

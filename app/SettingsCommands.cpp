@@ -104,12 +104,15 @@ void SettingsCommands::mm1_UlozNastavenieClick() {
 // --- the settings dialog -----------------------------------------------------------------
 
 void SettingsCommands::copySettingsToDialog() {
-    if (!parts_.dialogs.setup) return;
-    parts_.dialogs.setup->copySettingsToDialog(parts_.model.prepareSetup(), parts_.model.records());
+    // The settings follow the game on the board even while the dialog is
+    // not made yet; a dialog made later is filled before it is shown.
+    const SetupChoices choices = parts_.model.prepareSetup();
+    if (Tfrm_Setup* setup = parts_.dialogs.setup.made())
+        setup->copySettingsToDialog(choices, parts_.model.records());
 }
 
 void SettingsCommands::btnNastavitClick() {
-    Tfrm_Setup* setup = parts_.dialogs.setup;
+    Tfrm_Setup* setup = parts_.dialogs.setup.get();
     if (!setup) return;
     copySettingsToDialog();
     if (setup->exec() != QDialog::Accepted) {
@@ -141,17 +144,19 @@ void SettingsCommands::applyDialogSettings(const SetupChoices& choices, bool con
 }
 
 void SettingsCommands::mm2_KockyAllClick() {
-    if (!parts_.dialogs.setup) return;
-    parts_.dialogs.setup->setSetupMode(Tfrm_Setup::FocusCubes);
+    Tfrm_Setup* setup = parts_.dialogs.setup.get();
+    if (!setup) return;
+    setup->setSetupMode(Tfrm_Setup::FocusCubes);
     btnNastavitClick();
-    parts_.dialogs.setup->setSetupMode(Tfrm_Setup::Normal);
+    setup->setSetupMode(Tfrm_Setup::Normal);
 }
 
 void SettingsCommands::mm2_PozicAllClick() {
-    if (!parts_.dialogs.setup) return;
-    parts_.dialogs.setup->setSetupMode(Tfrm_Setup::FocusPositions);
+    Tfrm_Setup* setup = parts_.dialogs.setup.get();
+    if (!setup) return;
+    setup->setSetupMode(Tfrm_Setup::FocusPositions);
     btnNastavitClick();
-    parts_.dialogs.setup->setSetupMode(Tfrm_Setup::Normal);
+    setup->setSetupMode(Tfrm_Setup::Normal);
 }
 
 // --- favourite games --------------------------------------------------------------------

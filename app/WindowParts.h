@@ -14,6 +14,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class BestScoresList;
 class BoardView;
 class KeyEditor;
@@ -32,13 +34,35 @@ namespace settings {
 enum class Language;
 }
 
-// The other windows, made after the main window's start-up; none before.
+// A dialog made the first time it is shown: until then it costs nothing.
+// The main window gives the way to make it (its design, the texts of the
+// language in force and what else the dialog must show from the start) and
+// owns it once made.
+template <typename D>
+class DialogOnFirstUse {
+public:
+    void setMaker(std::function<D*()> make) { make_ = std::move(make); }
+    // The dialog, made now when it was not yet; nullptr without a maker.
+    D* get() {
+        if (!dialog_ && make_) dialog_ = make_();
+        return dialog_;
+    }
+    // The dialog when it has been made, else nullptr: what only a made
+    // dialog needs (new texts, a state it shows) goes to it.
+    D* made() const { return dialog_; }
+
+private:
+    std::function<D*()> make_;
+    D* dialog_ = nullptr;
+};
+
+// The other windows of the main window, each made when it is first shown.
 struct WindowDialogs {
-    Tfrm_Setup* setup = nullptr;
-    Tfrm_About* about = nullptr;
-    Tfrm_Rekord* rekord = nullptr;
-    Tfrm_Heslo* heslo = nullptr;
-    Tfrm_Synchro* synchro = nullptr;
+    DialogOnFirstUse<Tfrm_Setup> setup;
+    DialogOnFirstUse<Tfrm_About> about;
+    DialogOnFirstUse<Tfrm_Rekord> rekord;
+    DialogOnFirstUse<Tfrm_Heslo> heslo;
+    DialogOnFirstUse<Tfrm_Synchro> synchro;
 };
 
 // The steps of the main window a handler takes.
@@ -91,7 +115,7 @@ struct WindowParts {
     KeyEditor& keys;
     Prompts& prompts;
     BestScoresList& bestScores;
-    const WindowDialogs& dialogs;
+    WindowDialogs& dialogs;
     const ProgramFolders& folders;
     // The window's caption: the design's with the version.
     const QString& baseCaption;

@@ -128,7 +128,9 @@ TimedApplication* application() { return static_cast<TimedApplication*>(qApp); }
 // How long nothing may be painted before an action counts as over, and how
 // often that is looked at: under callgrind, where everything is many times
 // slower, seldom, so that the waiting adds next to nothing to the count.
-int quietMs() { return underValgrind() ? 2000 : 200; }
+// Either stays below the second of the game's clock, which repaints the
+// status bar once a game runs: a longer quiet would never come.
+int quietMs() { return underValgrind() ? 800 : 200; }
 int watchMs() { return underValgrind() ? 100 : 2; }
 
 // Lets the window handle its events until nothing was painted for the quiet
@@ -248,10 +250,15 @@ int shareBetterRecords(Driver& d, int step) {
     RecordTable shared = testing_support::installedRecords();
     int best = 0;
     for (const RecordEntry& e : shared) best = std::max(best, e.bestScore);
-    const int score = std::min(best + 1 + step, 9999);
-    for (int game = 1; game <= standardGameCount; ++game)
-        shared[static_cast<size_t>(game - 1)] =
-            testing_support::recordOf(game, score, QStringLiteral("Bench"));
+    // Won on row 2 after 2 seconds: a score that high is one the rules of
+    // the game let a record keep, so every record is fetched.
+    const int score = std::min(best + 1 + step, highestRecordScore(2, 2));
+    for (int game = 1; game <= standardGameCount; ++game) {
+        RecordEntry& e = shared[static_cast<size_t>(game - 1)];
+        e = testing_support::recordOf(game, score, QStringLiteral("Bench"));
+        e.bestRows = 2;
+        e.bestTime = QStringLiteral(" 0:00:02");
+    }
     testing_support::writeFile(QDir(d.sharedFolder()).filePath("Dorvanta.ldt"),
                                encodeRecordFile(shared));
     testing_support::writeFile(QDir(d.sharedFolder()).filePath("Dorvanta.lar"),
@@ -402,11 +409,11 @@ bool runUnder(std::vector<std::string> command, const std::string& log) {
 }
 
 // The fsync calls of the exchanges between the marks of a strace log, per
-// exchange, and the time they took.
+// exchange, by what they pushed to the disk, and the time they took.
 void countFsyncs(const QString& folder) {
     const int exchanges = 3;
     const std::string log = (folder + QStringLiteral("/strace.log")).toStdString();
-    if (!runUnder({"strace", "-f", "-qq", "-T", "-o", log, "-e",
+    if (!runUnder({"strace", "-f", "-qq", "-T", "-y", "-o", log, "-e",
                    "trace=fsync,fdatasync,access,faccessat,faccessat2", ownPath().string(),
                    "--runs", std::to_string(exchanges), "--only", "exchange"},
                   log + ".err")) {
@@ -417,6 +424,8 @@ void countFsyncs(const QString& folder) {
     std::string line;
     bool inside = false;
     long calls = 0;
+    // What each call pushed to the disk, by the file strace names (-y).
+    long playerFiles = 0, journal = 0, folders = 0, shared = 0;
     double seconds = 0;
     while (std::getline(in, line)) {
         if (line.find("/dorvanta-bench-mark/exchange-begin") != std::string::npos) inside = true;
@@ -425,12 +434,38 @@ void countFsyncs(const QString& folder) {
                         line.find("fdatasync(") == std::string::npos))
             continue;
         ++calls;
-        const size_t open = line.rfind('<');
-        if (open != std::string::npos) seconds += std::strtod(line.c_str() + open + 1, nullptr);
+        // The game's folders are those of the tests' fake folders
+        // (tests/support/Fakes.h): shared/ for all users, user/ the player's.
+        // A file written whole is unnamed ("#inode (deleted)") until it
+        // takes its name.
+        const size_t from = line.find('<');
+        const size_t to = line.find('>');
+        const std::string file = from < to && to != std::string::npos
+                                     ? line.substr(from + 1, to - from - 1)
+                                     : std::string();
+        const auto endsWith = [&file](const std::string& tail) {
+            return file.size() >= tail.size() &&
+                   file.compare(file.size() - tail.size(), tail.size(), tail) == 0;
+        };
+        if (file.find("/shared/") != std::string::npos)
+            ++shared;
+        else if (endsWith("Dorvanta.ljr"))
+            ++journal;
+        else if (endsWith("Dorvanta.dat"))
+            ++folders;
+        else
+            ++playerFiles;
+        const size_t took = line.rfind('<');
+        if (took != std::string::npos) seconds += std::strtod(line.c_str() + took + 1, nullptr);
     }
-    std::printf("\nfsync calls per exchange of 192 records: %.0f, %.1f ms of them in fsync "
+    const double n = exchanges;
+    std::printf("\nfsync calls per exchange of 192 records: %.1f, %.1f ms of them in fsync "
                 "(strace, %d exchanges)\n",
-                static_cast<double>(calls) / exchanges, seconds * 1000 / exchanges, exchanges);
+                static_cast<double>(calls) / n, seconds * 1000 / n, exchanges);
+    std::printf("  the player's record file and archive %.1f, the journal %.1f, the data "
+                "folder's entries %.1f, the shared files %.1f\n",
+                static_cast<double>(playerFiles) / n, static_cast<double>(journal) / n,
+                static_cast<double>(folders) / n, static_cast<double>(shared) / n);
 }
 
 #ifdef DORVANTA_CALLGRIND

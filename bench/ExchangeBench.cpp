@@ -14,6 +14,8 @@
 // over the rounds, the longest and the median of those times and how many
 // gave up. This is a measurement: what it finds is reported, not failed on.
 
+#include "records/LockWait.h"
+#include "records/SharedFolderFiles.h"
 #include "records/Synchronisation.h"
 #include "support/Exchange.h"
 #include "system/Services.h"
@@ -74,11 +76,16 @@ int player(const char* shared, int id, std::int64_t startNs) {
                       static_cast<long>(startNs % 1'000'000'000)};
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
     }
-    // As the game does: one try of the lock, then a pause before the next,
-    // until the tries run out.
+    // As the game does (records/LockWait.h): one try of the lock, then the
+    // pause the wait gives before the next, until it gives up.
+    LockWait wait(static_cast<unsigned>(getpid()));
+    const QString folder = p.sharedFolder;
     ExchangeResult result = p.synchronise(0);
-    for (int tries = 1; result == ExchangeResult::Busy && tries < kLockAttempts; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(kLockPauseMs));
+    while (result == ExchangeResult::Busy) {
+        const std::optional<int> pause =
+            wait.busy(nowNs() / 1'000'000, [&folder] { return ExchangeLock::holder(folder); });
+        if (!pause) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(*pause));
         result = p.synchronise(0);
     }
     std::printf("%.1f %s\n", static_cast<double>(nowNs() - startNs) / 1e6, resultName(result));
@@ -188,9 +195,10 @@ int main(int argc, char** argv) {
     if (sizes.empty()) sizes = {2, 10, 50};
 
     std::printf("Games exchanging all records with one shared folder at the same instant\n");
-    std::printf("the lock is tried %d times, %d ms apart; %d rounds of each; machine: %ld "
-                "processors\n\n",
-                kLockAttempts, kLockPauseMs, rounds, sysconf(_SC_NPROCESSORS_ONLN));
+    std::printf("the lock is tried every %d to %d ms, given up once one game has held it for "
+                "%d ms;\n%d rounds of each; machine: %ld processors\n\n",
+                kLockPauseMinMs, kLockPauseMaxMs, kLockPatienceMs, rounds,
+                sysconf(_SC_NPROCESSORS_ONLN));
     std::printf("%6s %10s %10s %10s %10s %8s\n", "games", "exchanges", "longest ms",
                 "median ms", "gave up", "failed");
     bool measured = true;

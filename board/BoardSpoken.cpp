@@ -16,6 +16,7 @@ using platform::setSpokenName;
 
 void BoardView::describe(const GameModel& model) {
     if (!rowCells[0]) return; // released: the program is quitting
+    if (!platform::screenReaderReading()) return;
     const GameState& s = model.state();
     const int positions = std::clamp(model.config().positionCount, 0, maxPositions);
     for (int i = 0; i < maxPositions; ++i) {

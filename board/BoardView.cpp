@@ -10,6 +10,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QRegion>
 
 #include <algorithm>
 
@@ -264,8 +265,22 @@ void BoardView::drawCurrentRow(const GameModel& model) {
 }
 
 void BoardView::makeFrozenRow(int row, int positions) {
+    // The row's panels lie on a layer of their own, the band of the row
+    // from its first cell to its last marker, in the stack where raising the overlays over new panels would
+    // leave them, so that nothing in front has to be restacked. The layer is
+    // shown once its panels are: on X11 every widget shown while the pointer
+    // is over the window costs a round trip to the display, and so a row
+    // costs one, not one for each of its panels.
+    auto* layer = new QWidget(ui_.client);
+    layer->setGeometry(frozenRowBand(row, positions));
+    // Its mask is exactly the panels shown, and they paint all of it: what
+    // lies beneath is not painted there.
+    layer->setAttribute(Qt::WA_OpaquePaintEvent);
+    layer->hide();
+    stackUnderOverlays(layer);
+    rowLayers[static_cast<size_t>(row)] = layer;
     for (int i = 0; i < positions; ++i) {
-        auto* marker = new Panel(ui_.client);
+        auto* marker = new Panel(layer);
         marker->resize(board::markerWidth, board::markerHeight);
         marker->setBevelInner(Bevel::Lowered);
         marker->setBevelOuter(Bevel::Raised);
@@ -273,62 +288,105 @@ void BoardView::makeFrozenRow(int row, int positions) {
         marker->setColor(displacedMarkerColour);
         marker->hide();
         rowMarkers[static_cast<size_t>(row)][static_cast<size_t>(i)] = marker;
-        Panel* copy = makeCubeLike(ui_.pnlK[1], ui_.client);
+        Panel* copy = makeCubeLike(ui_.pnlK[1], layer);
         copy->setAccessibleRole(QAccessible::Cell);
         rowCopies[static_cast<size_t>(row)][static_cast<size_t>(i)] = copy;
     }
 }
 
+QRect BoardView::frozenRowBand(int row, int positions) {
+    const int right = board::markerX(std::max(positions, 1) - 1) + board::markerWidth;
+    return QRect(board::cellX(0), board::rowTop(row), right - board::cellX(0),
+                 std::max(board::cellHeight, board::markerHeight));
+}
+
+void BoardView::showFrozenLayer(int row) {
+    QWidget* layer = rowLayers[static_cast<size_t>(row)];
+    // The layer takes the mouse only where its panels are shown: elsewhere a
+    // click reaches what lies beneath, as it would without the layer.
+    QRegion shown;
+    for (size_t i = 0; i < maxPositions; ++i)
+        for (Panel* p : {rowCopies[static_cast<size_t>(row)][i],
+                         rowMarkers[static_cast<size_t>(row)][i]})
+            if (p && !p->isHidden()) shown += p->geometry();
+    if (shown.isEmpty()) {
+        layer->hide();
+        return;
+    }
+    if (layer->mask() != shown) layer->setMask(shown);
+    layer->show();
+}
+
 void BoardView::destroyFrozenRows() {
-    // From the last row down to row 1.
+    // From the last row down to row 1; a layer takes its panels with it.
     for (int row = maxRows; row >= 1; --row) {
         for (size_t i = 0; i < maxPositions; ++i) {
-            destroy(rowCopies[static_cast<size_t>(row)][i]);
-            destroy(rowMarkers[static_cast<size_t>(row)][i]);
+            rowCopies[static_cast<size_t>(row)][i] = nullptr;
+            rowMarkers[static_cast<size_t>(row)][i] = nullptr;
         }
+        delete rowLayers[static_cast<size_t>(row)];
+        rowLayers[static_cast<size_t>(row)] = nullptr;
     }
     createdPositions = 0;
     createdRows = 0;
 }
 
-void BoardView::drawFrozenRows(const GameModel& model) {
-    const GameState& s = model.state();
+void BoardView::keepFrozenRows(const GameModel& model) {
     const int positions = positionsInPlay(model);
-    const int rows = std::clamp(s.playedRows, 0, maxRows);
+    const int rows = std::clamp(model.state().playedRows, 0, maxRows);
     // The frozen panels exist exactly for the played rows of this size.
     if (createdRows > rows || (createdRows > 0 && createdPositions != positions))
         destroyFrozenRows();
+    const bool made = createdRows < rows;
     for (int row = createdRows + 1; row <= rows; ++row) makeFrozenRow(row, positions);
     createdRows = rows;
     createdPositions = rows > 0 ? positions : 0;
+    // What stands over the board stays in front of the new rows.
+    if (made) keepOverlaysInFront();
+}
 
-    for (int row = 1; row <= rows; ++row) {
-        const size_t r = static_cast<size_t>(row);
-        for (int i = 0; i < positions; ++i) {
-            const size_t p = static_cast<size_t>(i);
-            Panel* copy = rowCopies[r][p];
-            const int cube = s.rowCubes[r - 1][p];
-            // The hidden cells of a Chaos game stay hidden, also after it.
-            const bool hidden = model.game().chaos().places.hiddenCell[r - 1] == i;
-            if (cube == 0 || hidden) {
-                copy->hide();
-            } else {
-                copy->move(board::cellX(i), board::rowTop(row));
-                cubeFace(copy, s.cubeLabels, cube);
-                copy->show();
-            }
-            Panel* marker = rowMarkers[r][p];
-            const int peg = s.rowPegs[r - 1][p];
-            if (peg == 0) {
-                marker->hide();
-                continue;
-            }
-            marker->setColor(peg == 1 ? hitMarkerColour : displacedMarkerColour);
-            marker->move(board::markerX(i), board::rowTop(row));
-            marker->show();
+void BoardView::drawFrozenRow(const GameModel& model, int row) {
+    const GameState& s = model.state();
+    const int positions = positionsInPlay(model);
+    const size_t r = static_cast<size_t>(row);
+    for (int i = 0; i < positions; ++i) {
+        const size_t p = static_cast<size_t>(i);
+        Panel* copy = rowCopies[r][p];
+        const int cube = s.rowCubes[r - 1][p];
+        // The hidden cells of a Chaos game stay hidden, also after it.
+        const bool hidden = model.game().chaos().places.hiddenCell[r - 1] == i;
+        const QPoint layer = rowLayers[r]->pos();
+        if (cube == 0 || hidden) {
+            copy->hide();
+        } else {
+            copy->move(QPoint(board::cellX(i), board::rowTop(row)) - layer);
+            cubeFace(copy, s.cubeLabels, cube);
+            copy->show();
         }
+        Panel* marker = rowMarkers[r][p];
+        const int peg = s.rowPegs[r - 1][p];
+        if (peg == 0) {
+            marker->hide();
+            continue;
+        }
+        marker->setColor(peg == 1 ? hitMarkerColour : displacedMarkerColour);
+        marker->move(QPoint(board::markerX(i), board::rowTop(row)) - layer);
+        marker->show();
     }
-    keepOverlaysInFront();
+    showFrozenLayer(row);
+}
+
+void BoardView::drawFrozenRows(const GameModel& model) {
+    keepFrozenRows(model);
+    for (int row = 1; row <= createdRows; ++row) drawFrozenRow(model, row);
+}
+
+void BoardView::drawPlayedRow(const GameModel& model) {
+    if (!rowCells[0]) return; // released: the program is quitting
+    keepFrozenRows(model);
+    if (createdRows > 0) drawFrozenRow(model, createdRows);
+    drawCurrentRow(model);
+    drawRowLabels(model);
 }
 
 void BoardView::drawRowLabels(const GameModel& model) {
@@ -486,13 +544,44 @@ void BoardView::coverAll(bool show) {
     for (Cover c : allCovers) cover(c, show);
 }
 
+std::array<QWidget*, 2 + allCovers.size()> BoardView::overlays() const {
+    std::array<QWidget*, 2 + allCovers.size()> all{ui_.pnlHSkore, ui_.pnlInform};
+    for (size_t i = 0; i < allCovers.size(); ++i)
+        all[2 + i] = ui_.pnlKryt[static_cast<size_t>(allCovers[i])];
+    return all;
+}
+
+bool BoardView::overlaysInFront() const {
+    // The shown overlays are the last widgets of the client area, in their
+    // order.
+    const QObjectList& children = ui_.client->children();
+    qsizetype at = children.size();
+    const auto all = overlays();
+    for (auto o = all.rbegin(); o != all.rend(); ++o) {
+        if ((*o)->isHidden()) continue;
+        do {
+            if (at == 0) return false;
+            --at;
+        } while (!children[at]->isWidgetType());
+        if (children[at] != *o) return false;
+    }
+    return true;
+}
+
+void BoardView::stackUnderOverlays(QWidget* panel) const {
+    for (QWidget* o : overlays())
+        if (!o->isHidden()) {
+            panel->stackUnder(o);
+            return;
+        }
+}
+
 void BoardView::keepOverlaysInFront() {
     // The best-scores list and the information text stand above the board
-    // whenever they are shown; the covers above everything.
-    for (platform::Panel* panel : {ui_.pnlHSkore, ui_.pnlInform})
-        if (!panel->isHidden()) panel->raise();
-    for (Cover c : allCovers) {
-        Panel* cover = ui_.pnlKryt[static_cast<size_t>(c)];
-        if (!cover->isHidden()) cover->raise();
-    }
+    // whenever they are shown; the covers above everything. Raising them
+    // again in that order would change nothing; each raise draws its panel
+    // anew.
+    if (overlaysInFront()) return;
+    for (QWidget* o : overlays())
+        if (!o->isHidden()) o->raise();
 }

@@ -7,8 +7,8 @@
 // small place) because the state says it is blocked.
 //
 // Stacking: every run-time panel is a child of the client area made after
-// the design panels, so it lies above pnlVysledok, pnlPrac, pnlHodnotenie,
-// pnlCisla and pnlKocky. The best-scores list and the information panel,
+// the design panels (the frozen rows' on a layer of their own that is), so
+// it lies above pnlVysledok, pnlPrac, pnlHodnotenie, pnlCisla and pnlKocky. The best-scores list and the information panel,
 // when shown, stay in front of everything the view raises or creates, and a
 // cover that is shown in front of them.
 #pragma once
@@ -60,6 +60,11 @@ public:
     void drawCurrentRow(const GameModel& model);
     void drawFrozenRows(const GameModel& model);
     void drawRowLabels(const GameModel& model);
+    // What a row the computer (or a quick start) has just played changes on
+    // the board: that row frozen with its markers, the row numbers and the
+    // cells of the next row. The rest is drawn by draw() once the loop of
+    // rows is over.
+    void drawPlayedRow(const GameModel& model);
     // The palette cubes, and the cubes standing in the cells being edited:
     // in move mode the palette cube itself, otherwise its copy pnlKP_n.
     void drawPalette(const GameModel& model, bool enabled);
@@ -98,6 +103,10 @@ public:
     // Frozen pictures and markers of the evaluated rows: [row 1..15][position].
     std::array<std::array<platform::Panel*, maxPositions>, maxRows + 1> rowCopies{};
     std::array<std::array<platform::Panel*, maxPositions>, maxRows + 1> rowMarkers{};
+    // The layer of each row's frozen panels (their parent): a widget over
+    // the row's band of the client area that takes the mouse only on the
+    // panels shown.
+    std::array<QWidget*, maxRows + 1> rowLayers{};
     int createdPositions = 0; // positions of the rows whose frozen panels exist
     int createdRows = 0;      // number of rows whose frozen panels exist
     // The coloured cubes of the palette show the numbers they are typed by
@@ -110,7 +119,21 @@ private:
     void drawChaosSlots(const GameModel& model);
     void destroyFrozenRows();
     void makeFrozenRow(int row, int positions);
+    // The frozen panels of exactly the played rows, at the positions in play.
+    void keepFrozenRows(const GameModel& model);
+    void drawFrozenRow(const GameModel& model, int row);
+    // The layer of a row shown where its panels are, hidden without any.
+    void showFrozenLayer(int row);
+    // The band of the client area that a frozen row's panels take.
+    static QRect frozenRowBand(int row, int positions);
+    // The best-scores list, the information text and the five covers, in
+    // the order they stand in front of the board when shown.
+    std::array<QWidget*, 7> overlays() const;
+    bool overlaysInFront() const;
     void keepOverlaysInFront();
+    // Puts a new panel under the overlays shown, where keepOverlaysInFront
+    // would leave it.
+    void stackUnderOverlays(QWidget* panel) const;
 
     const MainWidgets& ui_;
 };

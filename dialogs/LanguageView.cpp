@@ -93,8 +93,8 @@ void LanguageView::addStatusPanel(int index, platform::StatusBar* bar) {
     entries_.push_back({.role = Role::StatusPanel, .widget = bar, .index = index});
 }
 
-void LanguageView::addListColumn(int index, QTableWidget* list) {
-    entries_.push_back({.role = Role::ListColumn, .widget = list, .index = index});
+void LanguageView::addListColumn(int index, QTableWidget* const* list) {
+    entries_.push_back({.role = Role::ListColumn, .list = list, .index = index});
 }
 
 void LanguageView::show(const LanguageTexts& texts) const {
@@ -104,6 +104,11 @@ void LanguageView::show(const LanguageTexts& texts) const {
         else
             showItem(e, texts);
     }
+}
+
+void LanguageView::showListColumns(const LanguageTexts& texts) const {
+    for (const Entry& e : entries_)
+        if (e.role == Role::ListColumn) showItem(e, texts);
 }
 
 void LanguageView::showComponent(const Entry& e, const LanguageTexts& texts) const {
@@ -178,9 +183,9 @@ void LanguageView::showItem(const Entry& e, const LanguageTexts& texts) const {
         break;
     case Role::ListColumn:
         if (const std::optional<QString> text = texts.listColumn(e.index))
-            if (QTableWidgetItem* header =
-                    static_cast<QTableWidget*>(e.widget)->horizontalHeaderItem(e.index))
-                header->setText(*text);
+            if (QTableWidget* list = *e.list)
+                if (QTableWidgetItem* header = list->horizontalHeaderItem(e.index))
+                    header->setText(*text);
         break;
     default:
         break;

@@ -70,11 +70,16 @@ public:
     void addMenuItem(const QList<int>& path, QAction* item, bool withText = true);
     void addPopupItem(int index, QAction* item);
     void addStatusPanel(int index, platform::StatusBar* bar);
-    void addListColumn(int index, QTableWidget* list);
+    // Column `index` of the list that `list` points to once it is made (the
+    // best-scores list is made when it is first shown); until then the
+    // column counts as a place of the texts, and nothing is shown in it.
+    void addListColumn(int index, QTableWidget* const* list);
 
     // Shows in each registered widget what the loads gave it; a text no load
     // gave stays as the window was built.
     void show(const LanguageTexts& texts) const;
+    // The list columns' texts alone, for a list just made.
+    void showListColumns(const LanguageTexts& texts) const;
 
     // --- what is registered -----------------------------------------------------
     // Each registered component, once for every widget that shows it.
@@ -106,6 +111,7 @@ private:
         QWidget* widget = nullptr;
         QTabWidget* tabs = nullptr;
         QAction* action = nullptr;
+        QTableWidget* const* list = nullptr; // list columns: where the list will be
         QList<int> path{};
         int index = -1;
         LabelFit labelFit = LabelFit::AsPlaced;

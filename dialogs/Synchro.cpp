@@ -119,9 +119,20 @@ Tfrm_Synchro::Tfrm_Synchro(QWidget* parent)
 }
 
 void Tfrm_Synchro::showProgress(int position) {
-    psbrSynchro->setValue(std::clamp(position, 0, 100));
-    // The bar moves while the exchange runs, before the loop gets back.
-    psbrSynchro->repaint();
+    const int value = std::clamp(position, 0, 100);
+    if (value == psbrSynchro->value()) return;
+    // The bar would draw itself at once at every new value. While the
+    // exchange runs it is drawn as it moves, but no more often than the
+    // screen shows a new frame, and at its end; the loop draws the value it
+    // holds when it gets back.
+    psbrSynchro->setUpdatesEnabled(false);
+    psbrSynchro->setValue(value);
+    psbrSynchro->setUpdatesEnabled(true);
+    if (value == psbrSynchro->maximum() || !lastDrawn_.isValid() ||
+        lastDrawn_.elapsed() >= kFrameMs) {
+        psbrSynchro->repaint();
+        lastDrawn_.start();
+    }
 }
 
 void Tfrm_Synchro::FormActivate() {
@@ -142,6 +153,7 @@ void Tfrm_Synchro::btnStartClick() {
     running_ = true;
     // Every run moves the bar from its start.
     psbrSynchro->setValue(0);
+    lastDrawn_.invalidate();
     lblOk->hide();
     lblChyba->hide();
     exchange_();

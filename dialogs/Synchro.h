@@ -10,6 +10,7 @@
 #include "dialogs/LanguageView.h"
 #include "platform/FixedDialog.h"
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QRect>
 
@@ -81,6 +82,10 @@ private:
     void placeFailureText();
 
     LanguageView languageView_;
+    // A frame of the screen: the bar is drawn no more often while it moves.
+    static constexpr int kFrameMs = 16;
+
     std::function<void()> exchange_;
+    QElapsedTimer lastDrawn_; // since the bar was last drawn in this run
     bool running_ = false; // the exchange "Štart" started has not ended
 };

@@ -63,6 +63,18 @@ QAccessibleInterface* makeInterface(const QString& className, QObject* object) {
     return nullptr;
 }
 
+// Whether a reader reads, as the accessibility bus last told Qt.
+class ReaderTracker final : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override { reading = active; }
+    bool reading = false;
+};
+
+ReaderTracker& readerTracker() {
+    static ReaderTracker tracker;
+    return tracker;
+}
+
 } // namespace
 
 void installAccessibility() {
@@ -70,6 +82,7 @@ void installAccessibility() {
     if (installed) return;
     installed = true;
     QAccessible::installFactory(makeInterface);
+    QAccessible::installActivationObserver(&readerTracker());
 }
 
 AccessibleArea::AccessibleArea(QAccessible::Role role, QWidget* parent)
@@ -86,9 +99,29 @@ Announcer::Announcer(QWidget* parent) : AccessibleArea(QAccessible::Notification
 
 void Announcer::announce(const QString& text) {
     last_ = text;
-    hide();
+    // Shown anew only for a reader: every showing asks the window system
+    // where the mouse is.
+    const bool reading = screenReaderReading();
+    if (reading) hide();
     setAccessibleName(text);
-    show();
+    if (reading) show();
+}
+
+bool screenReaderReading() {
+    return QAccessible::isActive() || readerTracker().reading;
+}
+
+ScreenReaderWatch::ScreenReaderWatch(std::function<void()> started)
+    : started_(std::move(started)) {
+    QAccessible::installActivationObserver(this);
+}
+
+ScreenReaderWatch::~ScreenReaderWatch() {
+    QAccessible::removeActivationObserver(this);
+}
+
+void ScreenReaderWatch::accessibilityActiveChanged(bool active) {
+    if (active && started_) started_();
 }
 
 void setSpokenName(QWidget* widget, const QString& text) {

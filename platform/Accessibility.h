@@ -11,6 +11,8 @@
 #include <QAccessible>
 #include <QWidget>
 
+#include <functional>
+
 namespace platform {
 
 // Makes the accessible interfaces of the components above known to Qt;
@@ -49,6 +51,26 @@ public:
 
 private:
     QString last_;
+};
+
+// A screen reader, or another client of the accessibility bus, reads the
+// windows. Only then are the names worked out that the windows do not show
+// (the board's cells, the status bar's panels): a player without one pays
+// nothing for them.
+bool screenReaderReading();
+
+// Calls `started` whenever a screen reader starts reading, so that the
+// names held back until then are given at once.
+class ScreenReaderWatch final : public QAccessible::ActivationObserver {
+public:
+    explicit ScreenReaderWatch(std::function<void()> started);
+    ~ScreenReaderWatch() override;
+    ScreenReaderWatch(const ScreenReaderWatch&) = delete;
+    ScreenReaderWatch& operator=(const ScreenReaderWatch&) = delete;
+    void accessibilityActiveChanged(bool active) override;
+
+private:
+    std::function<void()> started_;
 };
 
 // Gives `widget` the accessible name or description `text`, unless it has

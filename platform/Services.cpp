@@ -2,6 +2,7 @@
 #include "platform/Services.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace platform {
@@ -77,7 +78,8 @@ Services Services::completed() const {
     if (!s.folders) s.folders = std::make_shared<sys::SystemFolders>();
     if (!s.answerer) s.answerer = std::make_shared<DialogAnswerer>();
     if (!s.shell) s.shell = std::make_shared<DesktopShell>();
-    if (!s.printers) s.printers = std::make_shared<SystemPrinterChooser>();
+    if (!s.printers) s.printers = std::make_shared<SystemPrinterChooser>(
+            QStringList{QCoreApplication::applicationDirPath()});
     return s;
 }
 

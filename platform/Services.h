@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/Desktop.h"
+#include "platform/Printing.h"
 #include "system/Services.h"
 
 #include <QList>

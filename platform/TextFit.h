@@ -12,9 +12,10 @@ namespace platform {
 // The smallest pixel size a text is shrunk to; below it a text is left cut.
 inline constexpr int kSmallestFittedPixelSize = 7;
 
-// Lowers the pixel size of the widget's font one step at a time until `text`
-// is at most `room` pixels wide, or the size reaches
-// kSmallestFittedPixelSize. A text that fits leaves the font as it is.
+// Sets the widget's font to the largest pixel size below its own at which
+// `text` is at most `room` pixels wide, or to kSmallestFittedPixelSize when
+// none is. A text that fits leaves the font as it is. The size found for a
+// font, text and room is kept for the next time.
 void fitFontToRoom(QWidget* widget, const QString& text, int room);
 
 } // namespace platform

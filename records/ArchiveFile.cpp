@@ -43,7 +43,7 @@ void readGrid(FieldReader& in, RowGrid& grid) {
 }
 
 bool isRecordIndex(int index) {
-    return index >= 0 && index < static_cast<int>(RecordTable{}.size());
+    return index >= 0 && index < standardGameCount;
 }
 
 // Record i of an archive's bytes when the bytes hold it whole.

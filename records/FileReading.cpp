@@ -3,6 +3,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #if defined(Q_OS_UNIX)
 #include <cerrno>
 #include <fcntl.h>
@@ -62,7 +64,12 @@ FileContents readRegularFile(const QString& path, qint64 limit, FileLinks links)
     QFile file;
     read.status = openRegularFile(path, file, links);
     if (read.status != FileOpen::Opened) return read;
-    QByteArray bytes = file.read(limit + 1);
+    // Room for what the file holds and one byte more, which tells a larger
+    // file apart, not for the whole limit at once; a file that grew since
+    // its size was taken is read on to the limit.
+    const qint64 room = std::min(limit, std::max<qint64>(file.size(), 0)) + 1;
+    QByteArray bytes = file.read(room);
+    if (bytes.size() == room && room <= limit) bytes += file.read(limit + 1 - room);
     if (file.error() != QFileDevice::NoError) {
         read.status = FileOpen::Unreadable;
         return read;

@@ -53,6 +53,8 @@ public:
     ArchiveReadResult readArchive(int index);
     // Records are exchanged with the other users of the computer.
     bool sharing() const { return !places_.sharedFolder.isEmpty(); }
+    // Where the records are, as open() was given them.
+    const RecordPlaces& places() const { return places_; }
     // Exchanges the record of game n (1..192), or of every game (0), with
     // the shared folder (records/Synchronisation.h), taking only the shared
     // records that `consistent` finds whole; one try of the lock. The table

@@ -12,7 +12,7 @@
 namespace {
 
 bool isRecordIndex(int index) {
-    return index >= 0 && index < static_cast<int>(RecordTable{}.size());
+    return index >= 0 && index < standardGameCount;
 }
 
 // Clears the record of entry i in file bytes: rows, time, score and name.

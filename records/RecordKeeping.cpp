@@ -18,7 +18,7 @@ void readRecordTable(const RecordFiles& files, RecordTable& table) {
 }
 
 bool isRecordIndex(int index) {
-    return index >= 0 && index < static_cast<int>(RecordTable{}.size());
+    return index >= 0 && index < standardGameCount;
 }
 
 } // namespace

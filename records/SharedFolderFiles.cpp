@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -137,10 +138,12 @@ namespace {
 
 // What every user of the computer locks: the lock file when it is a file or
 // folder every user may read (a lock needs nothing more), else the shared
-// folder itself. -1 when neither can be opened.
-int lockTarget(const QString& sharedFolder) {
+// folder itself. -1 when neither can be opened, or, when `make` is false,
+// when the lock file is not there.
+int lockTarget(const QString& sharedFolder, bool make = true) {
     const QString path = QDir(sharedFolder).filePath(QString::fromLatin1(kLockFileName));
     int fd = openNoFollow(path, O_RDONLY);
+    if (fd < 0 && errno == ENOENT && !make) return -1;
     if (fd < 0 && errno == ENOENT) {
         fd = ::open(nativeName(path).constData(),
                     O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
@@ -173,4 +176,30 @@ std::optional<ExchangeLock> ExchangeLock::tryTake(const QString& sharedFolder) {
         return std::nullopt;
     }
     return ExchangeLock(fd);
+}
+
+LockHolder ExchangeLock::holder(const QString& sharedFolder) {
+    // Nobody can hold a lock on a lock file that is not there.
+    const int fd = lockTarget(sharedFolder, false);
+    if (fd < 0) return {errno == ENOENT ? LockHolder::Kind::Nobody : LockHolder::Kind::Unknown};
+    struct stat st {};
+    const bool known = ::fstat(fd, &st) == 0;
+    ::close(fd);
+    // The system's table of locks names each held lock by the device and
+    // inode of its file: "1: FLOCK  ADVISORY  WRITE 4711 fe:00:1234 0 EOF".
+    // Lines of processes that wait for a lock begin with "->".
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!known || !locks.open(QIODevice::ReadOnly)) return {LockHolder::Kind::Unknown};
+    const QByteArray target = QByteArray::number(major(st.st_dev), 16).rightJustified(2, '0') +
+                              ':' +
+                              QByteArray::number(minor(st.st_dev), 16).rightJustified(2, '0') +
+                              ':' + QByteArray::number(static_cast<qulonglong>(st.st_ino));
+    for (const QByteArray& line : locks.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 6 || fields[1] != "FLOCK" || fields[5] != target) continue;
+        bool number = false;
+        const qint64 process = fields[4].toLongLong(&number);
+        if (number) return {LockHolder::Kind::Process, process};
+    }
+    return {LockHolder::Kind::Nobody};
 }

@@ -81,6 +81,18 @@ std::optional<QByteArray> readSharedFile(const QString& path, qint64 size,
 // folder with the sticky bit).
 bool removeSharedEntry(const QString& path);
 
+// Who holds the exchange lock of a shared folder, as far as the system tells.
+struct LockHolder {
+    enum class Kind {
+        Unknown, // the system does not tell
+        Nobody,  // the lock is free
+        Process, // the process `process` holds it
+    };
+    Kind kind = Kind::Unknown;
+    qint64 process = 0;
+    friend bool operator==(const LockHolder&, const LockHolder&) = default;
+};
+
 // The exchange lock of the shared folder (above). Held while the object
 // lives.
 class ExchangeLock {
@@ -95,6 +107,9 @@ public:
     // One try without waiting: nothing when another process holds the lock
     // (or nothing in the shared folder can be locked).
     static std::optional<ExchangeLock> tryTake(const QString& sharedFolder);
+    // Who holds it now (on Linux the system's table of locks tells the
+    // process; elsewhere it is Unknown). Makes no lock file.
+    static LockHolder holder(const QString& sharedFolder);
 
     void release();
 

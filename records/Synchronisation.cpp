@@ -197,12 +197,19 @@ ExchangeResult transferRecords(GameRange range, const ExchangePlan& plan,
 } // namespace
 
 void ExchangeProgress::at(int index, int span) {
-    position_ = base_ + index * span / standardGameCount;
-    if (show_) show_(position_);
+    moveTo(base_ + index * span / standardGameCount);
 }
 
 void ExchangeProgress::finish() {
-    position_ = 100;
+    moveTo(100);
+}
+
+void ExchangeProgress::moveTo(int position) {
+    // Most games leave the bar where it stands: it is shown again only when
+    // it moves.
+    if (shown_ && position == position_) return;
+    position_ = position;
+    shown_ = true;
     if (show_) show_(position_);
 }
 

@@ -10,7 +10,7 @@
 // One exchange runs at a time: the exchange lock of the shared folder
 // (records/SharedFolderFiles.h) is held for the whole of it. An exchange
 // tries the lock once and never waits for it; the caller decides when to
-// try again. Whatever the shared files hold is checked before anything of it
+// try again (records/LockWait.h). Whatever the shared files hold is checked before anything of it
 // reaches the player's own files: a shared file that is missing, of the
 // wrong size, not a regular file or damaged is made again from the player's
 // files, a shared record is fetched only when the rules of the game find it
@@ -29,10 +29,6 @@
 #include <array>
 #include <functional>
 #include <optional>
-
-// 20 tries to take the lock, 300 ms apart: about 6 seconds.
-inline constexpr int kLockAttempts = 20;
-inline constexpr int kLockPauseMs = 300;
 
 // Whether a shared record (texts unshifted) with its archived game is one a
 // won game could have stored. The rules of the game give it; an empty check
@@ -60,7 +56,8 @@ struct ExchangePlan {
 
 // The progress of one exchange, 0..100, shown through `show` when it is set:
 // the comparison of scores takes it to about 10, the check of the games to
-// fetch to about 70, the copying to about 100.
+// fetch to about 70, the copying to about 100. `show` hears of the first
+// position and of every change, never of the same position twice in a row.
 class ExchangeProgress {
 public:
     explicit ExchangeProgress(std::function<void(int)> show = {}) : show_(std::move(show)) {}
@@ -72,9 +69,12 @@ public:
     int position() const { return position_; }
 
 private:
+    void moveTo(int position);
+
     std::function<void(int)> show_;
     int base_ = 0;
     int position_ = 0;
+    bool shown_ = false; // show_ has heard of a position
 };
 
 // The game indices an exchange covers: game n alone (n = 1..192) or all of

@@ -6,7 +6,7 @@
 #include "rules/GameClock.h"
 
 GameModel::GameModel(sys::Clock& clock, sys::RandomSource& random)
-    : random_(random), game_(clock, random, preferences_, records_.table()),
+    : random_(random), clock_(clock), game_(clock, random, preferences_, records_.table()),
       keys_(game_, aids_, clock) {}
 
 // --- the settings and the configuration ---------------------------------------------
@@ -204,11 +204,11 @@ FileWrite GameModel::deleteRecords(int index, bool all) {
 }
 
 ExchangeResult GameModel::synchroniseRecords(int n, const std::function<void(int)>& progress) {
-    return exchanged(records_.synchronise(n, progress));
+    return exchanged(records_.synchronise(n, clock_.now().toMSecsSinceEpoch(), progress));
 }
 
 ExchangeResult GameModel::retryExchange(const std::function<void(int)>& progress) {
-    return exchanged(records_.retryExchange(progress));
+    return exchanged(records_.retryExchange(clock_.now().toMSecsSinceEpoch(), progress));
 }
 
 ExchangeResult GameModel::exchanged(ExchangeResult result) {

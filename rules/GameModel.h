@@ -143,6 +143,7 @@ private:
     ExchangeResult exchanged(ExchangeResult result);
 
     sys::RandomSource& random_;
+    sys::Clock& clock_; // the time of the tries of the exchange lock
     PlayerRecords records_;
     Preferences preferences_;
     BoardGame game_;

@@ -3,6 +3,14 @@
 
 #include "rules/RecordConsistency.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+
+// Each game draws its own pauses, so that games waiting together part.
+PlayerRecords::PlayerRecords()
+    : lockWait_(static_cast<unsigned>(QCoreApplication::applicationPid()) ^
+                static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch())) {}
+
 void PlayerRecords::open(const RecordPlaces& places) {
     book_.open(places);
     history_.open(places.dataFolder);
@@ -24,36 +32,33 @@ ArchiveReadResult PlayerRecords::readArchive(int index) {
     return book_.readArchive(index);
 }
 
-ExchangeResult PlayerRecords::synchronise(int n, const std::function<void(int)>& progress) {
-    if (waiting_) {
+ExchangeResult PlayerRecords::synchronise(int n, qint64 nowMs,
+                                          const std::function<void(int)>& progress) {
+    if (nextPause_) {
         // One exchange at a time: the waiting one takes this game too.
-        if (waiting_->game != n) waiting_->game = 0;
+        if (waitingGame_ != n) waitingGame_ = 0;
         return ExchangeResult::Busy;
     }
-    return tryExchange(n, progress);
+    return tryExchange(n, nowMs, progress);
 }
 
-ExchangeResult PlayerRecords::retryExchange(const std::function<void(int)>& progress) {
-    if (!waiting_) return ExchangeResult::Invalid;
-    return tryExchange(waiting_->game, progress);
+ExchangeResult PlayerRecords::retryExchange(qint64 nowMs,
+                                            const std::function<void(int)>& progress) {
+    if (!nextPause_) return ExchangeResult::Invalid;
+    return tryExchange(waitingGame_, nowMs, progress);
 }
 
-std::optional<int> PlayerRecords::exchangeRetryPause() const {
-    if (!waiting_) return std::nullopt;
-    return kLockPauseMs;
-}
-
-ExchangeResult PlayerRecords::tryExchange(int n, const std::function<void(int)>& progress) {
+ExchangeResult PlayerRecords::tryExchange(int n, qint64 nowMs,
+                                          const std::function<void(int)>& progress) {
     ExchangeProgress shown(progress);
     const ExchangeResult result = book_.synchronise(n, consistentRecord, shown);
     if (result == ExchangeResult::Busy) {
-        const int tries = waiting_ ? waiting_->tries + 1 : 1;
-        if (tries < kLockAttempts)
-            waiting_ = WaitingExchange{n, tries};
-        else
-            waiting_.reset();
+        const QString shared = book_.places().sharedFolder;
+        nextPause_ = lockWait_.busy(nowMs, [&shared] { return ExchangeLock::holder(shared); });
+        waitingGame_ = n;
         return result;
     }
-    waiting_.reset();
+    lockWait_.end();
+    nextPause_.reset();
     return result;
 }

@@ -7,6 +7,7 @@
 // handed in (rules/GameModel.h brings the two together).
 #pragma once
 
+#include "records/LockWait.h"
 #include "records/PlayerHistory.h"
 #include "records/RecordBook.h"
 
@@ -15,6 +16,8 @@
 
 class PlayerRecords {
 public:
+    PlayerRecords();
+
     const RecordTable& table() const { return book_.table(); }
 
     // --- the record table ---------------------------------------------------------
@@ -41,16 +44,18 @@ public:
     // consistent with its archived game (rules/RecordConsistency.h);
     // `progress` is shown 0..100 when set. The lock is tried once and never
     // waited for: while another game holds it, the result is Busy and the
-    // exchange waits (exchangeRetryPause) for retryExchange, up to
-    // kLockAttempts tries in all; after the last one it is given up. An
-    // exchange asked for while one waits joins it: the waiting one then
-    // covers both games, or all games.
-    ExchangeResult synchronise(int n, const std::function<void(int)>& progress = {});
+    // exchange waits (exchangeRetryPause) for retryExchange, a few
+    // milliseconds at a time, until the lock has stayed with one holder for
+    // kLockPatienceMs; then it is given up (records/LockWait.h). `nowMs` is
+    // the time of the try. An exchange asked for while one waits joins it:
+    // the waiting one then covers both games, or all games.
+    ExchangeResult synchronise(int n, qint64 nowMs,
+                               const std::function<void(int)>& progress = {});
     // One more try of the waiting exchange; Invalid when none waits.
-    ExchangeResult retryExchange(const std::function<void(int)>& progress = {});
+    ExchangeResult retryExchange(qint64 nowMs, const std::function<void(int)>& progress = {});
     // While an exchange waits for the lock: the milliseconds until its next
     // try.
-    std::optional<int> exchangeRetryPause() const;
+    std::optional<int> exchangeRetryPause() const { return nextPause_; }
 
     // --- the player's history ----------------------------------------------------------
     // One game more in the history file of the data folder.
@@ -61,18 +66,13 @@ public:
     FileWrite clearHistory() { return history_.clear(); }
 
 private:
-    // One try of the exchange of game n, which waits again when another
-    // game holds the lock and tries remain.
-    ExchangeResult tryExchange(int n, const std::function<void(int)>& progress);
-
-    // The exchange that waits for the lock: its game (0 all) and the tries
-    // made so far.
-    struct WaitingExchange {
-        int game = 0;
-        int tries = 0;
-    };
+    // One try of the exchange of game n, which waits again while another
+    // game holds the lock, until the wait is given up.
+    ExchangeResult tryExchange(int n, qint64 nowMs, const std::function<void(int)>& progress);
 
     RecordBook book_;
     PlayerHistory history_;
-    std::optional<WaitingExchange> waiting_;
+    LockWait lockWait_;
+    int waitingGame_ = 0;              // the game of the waiting exchange (0 all)
+    std::optional<int> nextPause_;     // while an exchange waits
 };

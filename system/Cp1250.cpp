@@ -2,7 +2,6 @@
 #include "system/Cp1250.h"
 
 #include <QHash>
-#include <QStringDecoder>
 
 #include <array>
 
@@ -30,10 +29,12 @@ constexpr std::array<char16_t, 128> upperHalf = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, // F8
 };
 
-// Both directions of the code page, built once: from the system's converter
-// when it has one, otherwise from the table above. Encoding goes through the
-// reverse map rather than the system encoder, which writes a control
-// character instead of '?' for what it cannot represent.
+// Both directions of the code page, built once from the table above (the
+// tests check it against the system's converter, byte by byte). The
+// system's converter is not used: it would load the ICU library's
+// conversion data, a megabyte of memory, for a table of 128 characters.
+// Encoding goes through the reverse map, and so what the code page cannot
+// represent becomes '?'.
 struct CodePage {
     std::array<char16_t, 256> toUnicode{};
     QHash<char16_t, char> toByte;
@@ -41,17 +42,6 @@ struct CodePage {
     CodePage() {
         for (int b = 0; b < 0x80; ++b) toUnicode[b] = static_cast<char16_t>(b);
         for (int b = 0x80; b < 0x100; ++b) toUnicode[b] = upperHalf[b - 0x80];
-
-        QStringDecoder decoder("windows-1250");
-        if (decoder.isValid()) {
-            for (int b = 0x80; b < 0x100; ++b) {
-                const char byte = static_cast<char>(b);
-                const QString s = decoder.decode(QByteArrayView(&byte, 1));
-                if (!decoder.hasError() && s.size() == 1 && s[0] != QChar::ReplacementCharacter)
-                    toUnicode[b] = s[0].unicode();
-                decoder.resetState();
-            }
-        }
         toByte.reserve(256);
         for (int b = 0xFF; b >= 0; --b) toByte.insert(toUnicode[b], static_cast<char>(b));
     }

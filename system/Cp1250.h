@@ -19,8 +19,8 @@ QByteArray toCp1250(const QString& text);
 // byte string survives a round trip unchanged.
 QString fromCp1250(QByteArrayView bytes);
 
-// The character byte 0x80 + i stands for, from the built-in table that serves
-// when the system offers no "windows-1250" converter (i = 0..127).
+// The character byte 0x80 + i stands for in the program's table of the code
+// page (i = 0..127).
 char16_t cp1250BuiltInUpperHalf(int i);
 
 } // namespace sys

@@ -81,10 +81,14 @@ QList<TextPlace> textPlaces(QWidget* window) {
     const auto* main = qobject_cast<Tfrm_Dorvanta*>(window);
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisible() || w->window() != window) continue;
-        // Not under a panel of the board stacked above it.
-        if (main && w->parentWidget() == main->ui().client &&
-            !testing_support::seenByPlayer(*main, w))
-            continue;
+        // Not under a panel of the board stacked above it (the panels of a
+        // frozen row stand on a layer of their own, a plain widget).
+        const QWidget* parent = w->parentWidget();
+        const bool onClient =
+            main && parent &&
+            (parent == main->ui().client ||
+             (parent->parentWidget() == main->ui().client && !qobject_cast<const Panel*>(parent)));
+        if (onClient && !testing_support::seenByPlayer(*main, w)) continue;
         if (auto* p = qobject_cast<Panel*>(w)) {
             add(p, p->caption(), p->innerRect());
         } else if (auto* l = qobject_cast<QLabel*>(w)) {

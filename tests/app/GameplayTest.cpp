@@ -123,8 +123,10 @@ TEST_F(Gameplay, RowsAreEvaluatedIntoMarkersAndTheNextRowOpens) {
     EXPECT_EQ(w->board().rowMarkers[1][0]->color(), QColor(Qt::black));
     EXPECT_EQ(w->board().rowMarkers[1][1]->color(), QColor(Qt::white));
     EXPECT_FALSE(w->board().rowMarkers[1][2]->isVisible());
-    EXPECT_EQ(w->board().rowMarkers[1][1]->geometry(), QRect(446, 452, 9, 22));
-    EXPECT_EQ(w->board().rowCopies[1][2]->geometry(), QRect(62 + 88, 452, 40, 22));
+    EXPECT_EQ(testing_support::placeOnClient(*w, w->board().rowMarkers[1][1]),
+              QRect(446, 452, 9, 22));
+    EXPECT_EQ(testing_support::placeOnClient(*w, w->board().rowCopies[1][2]),
+              QRect(62 + 88, 452, 40, 22));
     EXPECT_TRUE(w->board().rowCopies[1][2]->isVisible());
     EXPECT_EQ(w->board().rowCells[0]->y(), board::rowTop(2));
     EXPECT_EQ(w->model().state().placedCount(), 0);

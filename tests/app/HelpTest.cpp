@@ -86,7 +86,7 @@ TEST_F(Help, DocumentsOpenInTheChosenLanguage) {
         fakes.shell->clear();
     }
     // The settings dialog's "Info" reaches the same routine.
-    w->findChild<Tfrm_Setup*>()->btnPDF->click();
+    probe->setup()->btnPDF->click();
     EXPECT_EQ(openedFiles(), QStringList({"Mastermind_struktura_SK.pdf"}));
 }
 

@@ -88,13 +88,12 @@ struct LanguageFiles : testing_support::GameDriver {
             EXPECT_NE(d, nullptr);
             return Window{d, d ? &d->languageView() : nullptr};
         };
-        windows = {{w.get(), &w->languageView()},       dialog(w->findChild<Tfrm_Setup*>()),
-                   dialog(w->findChild<Tfrm_About*>()), dialog(w->findChild<Tfrm_Rekord*>()),
-                   dialog(w->findChild<Tfrm_Heslo*>()), dialog(w->findChild<Tfrm_Synchro*>()),
-                   dialog(w->findChild<Tfrm_Poradca*>()),
-
-                   // The statistics window is made when it is first asked for.
-                   dialog(probe->statisticsWindow())};
+        // Every dialog, made as its first showing makes it; the statistics
+        // window when it is first asked for.
+        windows = {{w.get(), &w->languageView()}, dialog(probe->setup()),
+                   dialog(probe->about()),        dialog(probe->rekord()),
+                   dialog(probe->heslo()),        dialog(probe->synchro()),
+                   dialog(w->findChild<Tfrm_Poradca*>()), dialog(probe->statisticsWindow())};
         for (const Window& window : windows) ASSERT_NE(window.texts, nullptr);
     }
 

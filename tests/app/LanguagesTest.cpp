@@ -62,7 +62,7 @@ struct Languages : testing_support::GameDriver {
     }
     Language chosen() const { return w->model().settings().chosenLanguage; }
     Language loaded() const { return w->model().settings().loadedLanguage; }
-    Tfrm_Setup* setup() const { return w->findChild<Tfrm_Setup*>(); }
+    Tfrm_Setup* setup() const { return probe->setup(); }
     // Opens the settings dialog with "Nastaviť"; once it is shown, `edit`
     // changes it and it is closed with OK or "Storno".
     void settingsDialog(const std::function<void(Tfrm_Setup*)>& edit, bool ok = true) {
@@ -111,6 +111,13 @@ QStringList cutTexts(const QWidget& window) {
 // items, the fonts the texts are set in, and the texts of the messages and
 // questions. Keyed by where they stand.
 QMap<QString, QString> everyText(const Tfrm_Dorvanta& w, WindowProbe& probe) {
+    // Every dialog as the player sees it once it is shown.
+    probe.setup();
+    probe.about();
+    probe.rekord();
+    probe.heslo();
+    probe.synchro();
+    probe.bestScoresList();
     QMap<QString, QString> texts;
     const auto path = [](const QObject* o) {
         QString p = o->objectName();
@@ -153,6 +160,29 @@ QMap<QString, QString> everyText(const Tfrm_Dorvanta& w, WindowProbe& probe) {
     return texts;
 }
 
+// A dialog is made when it is first shown: one made after the language
+// changed speaks it as one made before the change does.
+TEST_F(Languages, ADialogMadeAfterASwitchSpeaksTheLanguageInForce) {
+    for (Language l : {Language::English, Language::Slovak, Language::Czech})
+        copyShippedLanguage(l);
+    QMap<QString, QString> seen[2];
+    for (const bool madeFirst : {true, false}) {
+        SCOPED_TRACE(madeFirst ? "dialogs made before the switch" : "made after it");
+        startProgram();
+        w->FormActivate();
+        if (madeFirst) everyText(*w, *probe);
+        choose("mm2_Ang");
+        choose("mm2_Ces");
+        EXPECT_TRUE(fakes.answerer->shown().isEmpty());
+        seen[madeFirst] = everyText(*w, *probe);
+    }
+    EXPECT_EQ(seen[1].value("frm_Dorvanta/frm_About title"), QStringLiteral("  O programu Dorvanta"));
+    for (auto it = seen[1].cbegin(); it != seen[1].cend(); ++it)
+        EXPECT_EQ(seen[0].value(it.key()).toStdString(), it.value().toStdString())
+            << it.key().toStdString();
+    EXPECT_EQ(seen[0].size(), seen[1].size());
+}
+
 TEST_F(Languages, TheLanguageMenuSwitchesEveryWindowAndBackToTheBuiltInSlovak) {
     for (Language l : {Language::English, Language::Slovak, Language::Czech})
         copyShippedLanguage(l);
@@ -169,7 +199,7 @@ TEST_F(Languages, TheLanguageMenuSwitchesEveryWindowAndBackToTheBuiltInSlovak) {
     EXPECT_TRUE(item(*w, "mm2_Ang")->isChecked());
     EXPECT_FALSE(item(*w, "mm2_Slo")->isChecked());
     EXPECT_NE(w->ui().btnNovaP->text(), atStart.value("frm_Dorvanta/client/pnlTlacitka/btnNovaP"));
-    EXPECT_NE(w->findChild<Tfrm_Rekord*>()->windowTitle(), QStringLiteral("  Zápis nového rekordu"));
+    EXPECT_NE(probe->rekord()->windowTitle(), QStringLiteral("  Zápis nového rekordu"));
     EXPECT_TRUE(item(*w, "mm2_PozicAll")->text().endsWith(QStringLiteral("     ( 7 )")));
     // The settings dialog, built at start, speaks it too, on both pages, and
     // every text fits its place.
@@ -233,8 +263,8 @@ TEST_F(Languages, TheProgramsOwnTextsFollowTheLanguage) {
     };
     const auto shown = [&] {
         const QString cancel = setup()->btnCancel->text();
-        EXPECT_EQ(w->findChild<Tfrm_Rekord*>()->btnCancel->text(), cancel);
-        EXPECT_EQ(w->findChild<Tfrm_Heslo*>()->btnCancel->text(), cancel);
+        EXPECT_EQ(probe->rekord()->btnCancel->text(), cancel);
+        EXPECT_EQ(probe->heslo()->btnCancel->text(), cancel);
         return Shown{cancel, panel(13), openFilter()};
     };
     struct Case {
@@ -383,11 +413,11 @@ TEST_F(Languages, EntriesReachTheirTargets) {
     EXPECT_TRUE(item(*w, "mm1_Otvorit")->shortcut().isEmpty());
     EXPECT_EQ(item(*w, "mm2_KockyAll")->text(), QStringLiteral("Choose cubes...     ( 19 )"));
     EXPECT_EQ(panel(0), QStringLiteral(" Game:"));
-    EXPECT_EQ(w->ui().liveHSkore->horizontalHeaderItem(1)->text(), QStringLiteral("Rows"));
-    Tfrm_Heslo* heslo = w->findChild<Tfrm_Heslo*>();
+    EXPECT_EQ(probe->bestScoresList()->horizontalHeaderItem(1)->text(), QStringLiteral("Rows"));
+    Tfrm_Heslo* heslo = probe->heslo();
     EXPECT_EQ(heslo->lblATX->text(), QStringLiteral("Code:"));
     EXPECT_EQ(heslo->edtATX->toolTip(), QStringLiteral("The text the winner sees"));
-    EXPECT_EQ(w->findChild<Tfrm_Rekord*>()->windowTitle(), QStringLiteral("  New record"));
+    EXPECT_EQ(probe->rekord()->windowTitle(), QStringLiteral("  New record"));
     EXPECT_EQ(probe->timePlaceholder(), QStringLiteral("! Time !"));
 
     // A file's text is never a format: only the directives the message

@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -234,23 +235,32 @@ TEST_F(MainWindow, ACommandRunsOnlyWhileItIsAvailable) {
     EXPECT_EQ(lastText(), QStringLiteral("Ľutujem!\n\nTúto hru ste nezvládli."));
 }
 
-TEST_F(MainWindow, TheOtherWindowsExistWithCaptionsAndSizes) {
+// The other windows cost nothing at start: each is made when it is first
+// shown, with its caption and size.
+TEST_F(MainWindow, TheOtherWindowsAreMadeWhenFirstShown) {
     start();
     struct Dialog {
         const char* name;
         const char* caption;
         QSize size;
+        std::function<QDialog*(WindowProbe&)> show;
     };
     const Dialog dialogs[] = {
-        {"frm_Setup", "  Nastavenie", {503, 351}},
-        {"frm_About", "  O programe Dorvanta", {183, 357}},
-        {"frm_Rekord", "  Zápis nového rekordu", {408, 252}},
-        {"frm_Heslo", "  Heslo", {296, 186}},
-        {"frm_Synchro", "  Synchronizácia rekordov", {245, 251}},
+        {"frm_Setup", "  Nastavenie", {503, 351}, [](WindowProbe& p) { return p.setup(); }},
+        {"frm_About", "  O programe Dorvanta", {183, 357}, [](WindowProbe& p) { return p.about(); }},
+        {"frm_Rekord", "  Zápis nového rekordu", {408, 252},
+         [](WindowProbe& p) { return p.rekord(); }},
+        {"frm_Heslo", "  Heslo", {296, 186}, [](WindowProbe& p) { return p.heslo(); }},
+        {"frm_Synchro", "  Synchronizácia rekordov", {245, 251},
+         [](WindowProbe& p) { return p.synchro(); }},
     };
+    for (const Dialog& d : dialogs) EXPECT_EQ(w->findChild<QDialog*>(d.name), nullptr) << d.name;
+    WindowProbe probe(*w);
     for (const Dialog& d : dialogs) {
-        auto* dlg = w->findChild<QDialog*>(d.name);
+        QDialog* dlg = d.show(probe);
         ASSERT_NE(dlg, nullptr) << d.name;
+        EXPECT_EQ(w->findChild<QDialog*>(d.name), dlg);
+        EXPECT_EQ(d.show(probe), dlg) << "made once";
         EXPECT_EQ(dlg->windowTitle(), QString::fromUtf8(d.caption));
         EXPECT_EQ(dlg->size(), d.size);
         EXPECT_TRUE(dlg->isModal());
@@ -445,22 +455,32 @@ TEST_F(MainWindow, HostileMessageTextsAreShownLiterally) {
 }
 
 // Without the shared folder the first activation switches synchronisation
-// off, the new-record dialog's and the settings dialog's choices included.
+// off, the new-record dialog's and the settings dialog's choices included,
+// whether the dialog was made before the activation or is made after it.
 TEST_F(MainWindow, ActivationWithoutASharedFolderSwitchesSynchronisationOff) {
-    fakes.folders->withoutSharedFolder();
-    start();
-    WindowProbe(*w).model().preferences().setSetting(settings::Flag::SynchroNewRecords, true);
-    WindowProbe(*w).model().preferences().setSetting(settings::Flag::SynchroAtStart, true);
-    w->FormActivate();
-    EXPECT_EQ(shownCount(), 0);
-    EXPECT_FALSE(w->model().settings().synchroNewRecords);
-    EXPECT_FALSE(w->findChild<Tfrm_Rekord*>()->cbxSynchro->isEnabled());
-    EXPECT_FALSE(item(*w, "mm1_SynchroStart")->isEnabled());
-    EXPECT_FALSE(item(*w, "pm1_Synchro")->isEnabled());
-    EXPECT_FALSE(w->model().settings().synchroAtStart);
-    const Tfrm_Setup* setup = w->findChild<Tfrm_Setup*>();
-    EXPECT_FALSE(setup->cbxSynchroStart->isChecked());
-    EXPECT_FALSE(setup->cbxSynchroStart->isEnabled());
+    for (const bool madeFirst : {true, false}) {
+        SCOPED_TRACE(madeFirst ? "dialogs made before the activation" : "made after it");
+        fakes.folders->withoutSharedFolder();
+        start();
+        WindowProbe probe(*w);
+        probe.model().preferences().setSetting(settings::Flag::SynchroNewRecords, true);
+        probe.model().preferences().setSetting(settings::Flag::SynchroAtStart, true);
+        if (madeFirst) {
+            probe.rekord();
+            probe.setup();
+        }
+        w->FormActivate();
+        EXPECT_EQ(shownCount(), 0);
+        EXPECT_FALSE(w->model().settings().synchroNewRecords);
+        EXPECT_FALSE(probe.rekord()->cbxSynchro->isChecked());
+        EXPECT_FALSE(probe.rekord()->cbxSynchro->isEnabled());
+        EXPECT_FALSE(item(*w, "mm1_SynchroStart")->isEnabled());
+        EXPECT_FALSE(item(*w, "pm1_Synchro")->isEnabled());
+        EXPECT_FALSE(w->model().settings().synchroAtStart);
+        const Tfrm_Setup* setup = probe.setup();
+        EXPECT_FALSE(setup->cbxSynchroStart->isChecked());
+        EXPECT_FALSE(setup->cbxSynchroStart->isEnabled());
+    }
 }
 
 TEST_F(MainWindow, DataFoldersAreSetUpAtStart) {

@@ -331,7 +331,8 @@ TEST_F(Records, AReplayAfterAPlayedRowShowsItsMarkers) {
         for (int k = 0; k < w->model().config().positionCount; ++k) {
             const Panel* marker = w->board().rowMarkers[row][k];
             if (!marker->isVisible()) continue;
-            EXPECT_EQ(shot.pixelColor(marker->geometry().center()), marker->color())
+            EXPECT_EQ(shot.pixelColor(testing_support::placeOnClient(*w, marker).center()),
+                      marker->color())
                 << "row " << row << ", marker " << k;
             ++seen;
         }
@@ -484,16 +485,17 @@ TEST_F(Records, TheListShowsTimeAndNameAsStored) {
 // column "A".
 TEST_F(Records, TheColumnsKeepTheirWidthsWithAnyFont) {
     start();
-    QHeaderView* header = w->ui().liveHSkore->horizontalHeader();
+    QTableWidget* list = probe->bestScoresList();
+    QHeaderView* header = list->horizontalHeader();
     for (const char* family : {"DejaVu Sans", "Liberation Sans", "Nimbus Sans"}) {
         for (int size : {8, 14, 20}) {
             SCOPED_TRACE(std::string(family) + " " + std::to_string(size));
             const QFont font(QString::fromLatin1(family), size);
-            w->ui().liveHSkore->setFont(font);
+            list->setFont(font);
             header->setFont(font);
             if (!w->ui().pnlHSkore->isVisible()) item(*w, "mm1_NajSkore")->trigger();
             const int widths[] = {46, 36, 41, 59, 47, 88, 19};
-            for (int c = 0; c < 7; ++c) EXPECT_EQ(w->ui().liveHSkore->columnWidth(c), widths[c]);
+            for (int c = 0; c < 7; ++c) EXPECT_EQ(list->columnWidth(c), widths[c]);
             item(*w, "mm1_NajSkore")->trigger();
         }
     }

@@ -26,9 +26,13 @@ const QDir sourceProgramFolder(QStringLiteral(DORVANTA_SOURCE_DIR "/programfolde
 struct ScreenReader : testing_support::GameDriver {
     void SetUp() override {
         start(5, 19, true, CubeLook::Grey);
+        // A screen reader starts reading the window, as the accessibility
+        // bus tells Qt when one runs.
+        QAccessible::setActive(true);
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     }
+    void TearDown() override { QAccessible::setActive(false); }
     static QAccessibleInterface* of(const QObject* o) {
         return QAccessible::queryAccessibleInterface(const_cast<QObject*>(o));
     }

@@ -7,6 +7,7 @@
 #include "dialogs/Rekord.h"
 #include "dialogs/Synchro.h"
 #include "game/Identity.h"
+#include "records/LockWait.h"
 #include "records/SharedFolderFiles.h"
 #include "support/Exchange.h"
 #include "support/Files.h"
@@ -16,11 +17,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -28,6 +31,20 @@ using platform::MessageButton;
 using testing_support::item;
 
 namespace {
+
+// Counts the paint events a widget receives while it lives.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget* watched) : watched_(watched) {
+        watched_->installEventFilter(this);
+    }
+    ~PaintCounter() override { watched_->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    QWidget* watched_;
+    int paints = 0;
+};
 
 struct Synchro : testing_support::GameDriver {
     QString sharedFolder() const {
@@ -170,6 +187,25 @@ TEST_F(Synchro, TheDialogFetchesTheBetterSharedRecordAndShowsItsEnd) {
     EXPECT_TRUE(fakes.answerer->shown().isEmpty());
 }
 
+// The bar is drawn again only when it moves: at most once for each of its
+// hundred steps, not once for every game compared, checked and copied.
+TEST_F(Synchro, TheBarIsDrawnOnlyWhenItMoves) {
+    otherPlayerShared();
+    startProgram();
+    int paints = 0;
+    int barAfter = -1;
+    withDialog([&](Tfrm_Synchro& d) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        PaintCounter counter(d.psbrSynchro);
+        d.btnStart->click();
+        paints = counter.paints;
+        barAfter = d.psbrSynchro->value();
+    });
+    EXPECT_EQ(barAfter, 100);
+    EXPECT_GT(paints, 1) << "the bar moves while the exchange runs";
+    EXPECT_LE(paints, 100);
+}
+
 TEST_F(Synchro, ASecondRunInTheOpenDialogMovesTheBarAgainToAHundred) {
     startProgram();
     const Seen seen = runDialog(2);
@@ -178,10 +214,11 @@ TEST_F(Synchro, ASecondRunInTheOpenDialogMovesTheBarAgainToAHundred) {
 }
 
 // While another game holds the lock, the dialog stays usable and the
-// exchange waits on the window's timer: "Štart" clicked again during the
-// wait starts no second exchange, and after its 20 tries (about 6 seconds)
-// it gives up without a message box; the dialog then shows no "OK" and no
-// full bar but says that the exchange did not take place.
+// exchange waits on the window's timer, a few milliseconds at a time:
+// "Štart" clicked again during the wait starts no second exchange, and once
+// the one holder has kept the lock for about 6 seconds it gives up without a
+// message box; the dialog then shows no "OK" and no full bar but says that
+// the exchange did not take place.
 TEST_F(Synchro, AHeldLockGivesUpWithoutAMessageAndTheDialogSaysSo) {
     startProgram();
     w->FormActivate();
@@ -193,10 +230,15 @@ TEST_F(Synchro, AHeldLockGivesUpWithoutAMessageAndTheDialogSaysSo) {
     int barAtEnd = -1;
     withDialog([&](Tfrm_Synchro& d) {
         d.btnStart->click();
-        waited =
-            w->ui().timeSynchro->isActive() && !d.lblOk->isVisible() && !d.lblChyba->isVisible();
+        waited = w->ui().timeSynchro->isActive() &&
+                 w->ui().timeSynchro->interval() <= kLockPauseMaxMs && !d.lblOk->isVisible() &&
+                 !d.lblChyba->isVisible();
         d.btnStart->click();
-        for (int tick = 1; tick < kLockAttempts; ++tick) probe->synchroTick();
+        fakes.clock->advance(kLockPatienceMs - 1);
+        probe->synchroTick();
+        waited = waited && w->ui().timeSynchro->isActive();
+        fakes.clock->advance(1);
+        probe->synchroTick();
         failureShown = d.lblChyba->isVisible() && !d.lblOk->isVisible();
         failureText = d.lblChyba->text();
         barAtEnd = d.psbrSynchro->value();

@@ -11,11 +11,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QTest>
 
 #include <set>
 
 using platform::Panel;
 using testing_support::item;
+using testing_support::placeOnClient;
 using testing_support::seenByPlayer;
 
 namespace {
@@ -105,13 +107,14 @@ TEST_F(BoardGeometry, CellsMarkersAndPaletteFitEveryConfiguration) {
         playRow(secret()); // a hit on every position: a marker on every slot
         const Panel* lastCell = w->board().rowCells[c.positions - 1];
         const Panel* lastMarker = w->board().rowMarkers[1][c.positions - 1];
-        EXPECT_EQ(lastMarker->geometry().top(), 452);
+        const QRect lastMarkerPlace = placeOnClient(*w, lastMarker);
+        EXPECT_EQ(lastMarkerPlace.top(), 452);
         EXPECT_EQ(lastCell->x() + lastCell->width(), c.lastCellRight);
-        EXPECT_EQ(lastMarker->x() + lastMarker->width(), c.lastMarkerRight);
+        EXPECT_EQ(lastMarkerPlace.x() + lastMarkerPlace.width(), c.lastMarkerRight);
         EXPECT_TRUE(w->ui().pnlPrac->geometry().contains(lastCell->geometry()));
         EXPECT_TRUE(w->ui().pnlVysledok->geometry().contains(
             w->board().secretCells[c.positions - 1]->geometry()));
-        EXPECT_TRUE(w->ui().pnlHodnotenie->geometry().contains(lastMarker->geometry()));
+        EXPECT_TRUE(w->ui().pnlHodnotenie->geometry().contains(lastMarkerPlace));
     }
     start(5, 25);
     EXPECT_EQ(cube(1)->geometry(), QRect(549, 339, 40, 22));
@@ -317,7 +320,7 @@ TEST_F(Board, FrozenRowShowsTheCubesPlayedAndItsMarkers) {
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const Panel* copy = w->board().rowCopies[1][i];
-        EXPECT_EQ(copy->geometry(), QRect(62 + 44 * i, 452, 40, 22));
+        EXPECT_EQ(placeOnClient(*w, copy), QRect(62 + 44 * i, 452, 40, 22));
         EXPECT_EQ(copy->bevelWidth(), 3);
         EXPECT_EQ(copy->color(), colours[i]);
         EXPECT_EQ(copy->caption(), QString::fromLatin1(captions[i]));
@@ -327,13 +330,38 @@ TEST_F(Board, FrozenRowShowsTheCubesPlayedAndItsMarkers) {
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         const Panel* marker = w->board().rowMarkers[1][k];
-        EXPECT_EQ(marker->geometry(), QRect(434 + 12 * k, 452, 9, 22));
+        EXPECT_EQ(placeOnClient(*w, marker), QRect(434 + 12 * k, 452, 9, 22));
         EXPECT_EQ(marker->color(), markerColours[k]);
         EXPECT_TRUE(seenByPlayer(*w, marker));
     }
     EXPECT_FALSE(w->board().rowMarkers[1][3]->isVisible());
     const CodeCubes pegs{1, -1, -1, 0, 0, 0, 0, 0};
     EXPECT_EQ(w->model().state().rowPegs[0], pegs);
+}
+
+// A frozen row takes the mouse only on its cubes and markers: a click
+// between them, or where a marker is not shown, reaches the board beneath
+// (the right button shows the best-scores list there).
+TEST_F(Board, AFrozenRowTakesTheMouseOnlyOnItsPanels) {
+    start(4, 19, true, CubeLook::Mix);
+    newGame({1, 3, 7, 5});
+    playRow({1, 7, 3, 12}); // one hit, two displaced: no fourth marker
+    QWidget* client = w->ui().client;
+    const auto hit = [client](QPoint p) { return client->childAt(p); };
+    EXPECT_EQ(hit({62 + 20, 452 + 11}), w->board().rowCopies[1][0]);
+    EXPECT_EQ(hit({434 + 4, 452 + 11}), w->board().rowMarkers[1][0]);
+    for (const QPoint beneath : {QPoint(62 + 42, 452 + 11), QPoint(434 + 36 + 4, 452 + 11),
+                                 QPoint(62 + 4 * 44 + 20, 452 + 11)}) {
+        SCOPED_TRACE(beneath.x());
+        QWidget* target = hit(beneath);
+        ASSERT_NE(target, nullptr);
+        EXPECT_TRUE(target == w->ui().pnlPrac || w->ui().pnlPrac->isAncestorOf(target) ||
+                    target == w->ui().pnlHodnotenie)
+            << target->metaObject()->className() << " " << qPrintable(target->objectName());
+    }
+    QWidget* board = hit({62 + 42, 452 + 11});
+    QTest::mouseClick(board, Qt::RightButton, {}, board->mapFrom(client, QPoint(62 + 42, 452 + 11)));
+    EXPECT_TRUE(probe->bestScoresShown());
 }
 
 TEST_F(Board, AHitRevealedByOptionAShowsOverItsResultCell) {

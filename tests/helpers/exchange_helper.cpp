@@ -24,9 +24,10 @@
 //         Holds the exchange lock, says "held", and lets it go once the file
 //         RELEASE exists.
 //
-// The waits for the lock are a tenth of their real length, so that the
-// tests run quickly.
+// The patience with a held lock is a tenth of the game's, so that the tests
+// run quickly.
 
+#include "records/LockWait.h"
 #include "records/RecordKeeping.h"
 #include "records/SharedFolderFiles.h"
 #include "records/Synchronisation.h"
@@ -41,11 +42,21 @@
 #include <cstdio>
 #include <thread>
 
+#include <unistd.h>
+
 namespace {
 
-// Waits a tenth of the pause between two tries of the lock.
+// Waits the shortest pause between two tries of the lock.
 void waitForTheLock() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(kLockPauseMs / 10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(kLockPauseMinMs));
+}
+
+// Milliseconds since `start`, ten times over: the patience with a held lock
+// runs out in a tenth of the game's time.
+qint64 tenfoldSince(std::chrono::steady_clock::time_point start) {
+    return 10 * std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::steady_clock::now() - start)
+                    .count();
 }
 
 RecordFiles playerFiles(const QString& data) {
@@ -88,11 +99,18 @@ const char* resultName(ExchangeResult result) {
 int once(const QString& shared, const QString& data) {
     const RecordFiles files = playerFiles(data);
     RecordTable table = playerTable(files);
+    // As the game waits for the lock (records/LockWait.h).
+    LockWait wait(static_cast<unsigned>(::getpid()));
+    const auto start = std::chrono::steady_clock::now();
     ExchangeResult result = ExchangeResult::Busy;
-    for (int attempt = 0; attempt < kLockAttempts && result == ExchangeResult::Busy; ++attempt) {
-        if (attempt > 0) waitForTheLock();
+    for (;;) {
         ExchangeProgress progress;
         result = synchroniseRecords(0, {files, data, shared}, table, consistentRecord, progress);
+        if (result != ExchangeResult::Busy) break;
+        const std::optional<int> pause =
+            wait.busy(tenfoldSince(start), [&shared] { return ExchangeLock::holder(shared); });
+        if (!pause) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(*pause));
     }
     const RecordEntry& e = table[29];
     std::printf("%s %d %s\n", resultName(result), e.bestScore, qPrintable(e.holderName.trimmed()));

@@ -238,7 +238,9 @@ TEST(Synchronisation, ProgressRunsFromTheStartToAHundredOnEveryRun) {
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.front(), 0);
         EXPECT_EQ(shown.back(), 100);
-        EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+        // Each position once: the bar is drawn again only when it moves.
+        EXPECT_EQ(std::adjacent_find(shown.begin(), shown.end(), std::greater_equal<>()),
+                  shown.end());
     }
 }
 
@@ -390,9 +392,9 @@ TEST(Synchronisation, FetchedRecordsNeverGoIntoAFileTheStartRejects) {
 // --- the lock ----------------------------------------------------------------------------
 
 // A child process that holds the exchange lock until it is killed.
-class LockHolder {
+class LockingProcess {
 public:
-    explicit LockHolder(const QString& shared) {
+    explicit LockingProcess(const QString& shared) {
         int ready[2];
         if (::pipe(ready) != 0) return;
         pid_ = ::fork();
@@ -408,8 +410,9 @@ public:
         locked_ = pid_ > 0 && ::read(ready[0], &answer, 1) == 1 && answer == 'y';
         ::close(ready[0]);
     }
-    ~LockHolder() { kill(); }
+    ~LockingProcess() { kill(); }
     bool locked() const { return locked_; }
+    qint64 pid() const { return pid_; }
     void kill() {
         if (pid_ <= 0) return;
         ::kill(pid_, SIGKILL);
@@ -428,7 +431,7 @@ TEST(Synchronisation, ALockHeldByAnotherProcessMakesTheRunBusyAtOnce) {
     SharedFolder shared;
     Player a(shared.path);
     a.holds(recordOf(30, 7200, "A"));
-    LockHolder other(shared.path);
+    LockingProcess other(shared.path);
     ASSERT_TRUE(other.locked());
     const QByteArray sharedRecords = readFile(shared.records());
     std::vector<int> shown;
@@ -443,6 +446,25 @@ TEST(Synchronisation, ALockHeldByAnotherProcessMakesTheRunBusyAtOnce) {
     other.kill();
     EXPECT_EQ(a.synchronise(0), ExchangeResult::Exchanged);
     EXPECT_EQ(recordSlice(readFile(shared.records()), 30), recordSlice(readFile(a.records()), 30));
+}
+
+// The system tells a waiting game who holds the lock, so that it can see
+// the lock pass from game to game.
+TEST(Synchronisation, TheHolderOfTheLockIsKnown) {
+    SharedFolder shared;
+    EXPECT_EQ(ExchangeLock::holder(shared.path).kind, LockHolder::Kind::Nobody)
+        << "no lock file yet";
+    {
+        LockingProcess other(shared.path);
+        ASSERT_TRUE(other.locked());
+        EXPECT_EQ(ExchangeLock::holder(shared.path), (LockHolder{LockHolder::Kind::Process,
+                                                                  other.pid()}));
+    }
+    EXPECT_EQ(ExchangeLock::holder(shared.path).kind, LockHolder::Kind::Nobody);
+    auto own = ExchangeLock::tryTake(shared.path);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(ExchangeLock::holder(shared.path),
+              (LockHolder{LockHolder::Kind::Process, QCoreApplication::applicationPid()}));
 }
 
 TEST(Synchronisation, TheLockIsFreeAgainOnceReleased) {

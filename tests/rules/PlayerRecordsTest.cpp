@@ -13,8 +13,9 @@
 namespace {
 
 // An exchange never waits for the lock: while another game holds it the
-// records keep the exchange waiting for the window to try again, takes later
-// requests into it, and gives it up after its 20 tries.
+// records keep the exchange waiting for the window to try again a few
+// milliseconds later, take later requests into it, and give it up once one
+// holder has kept the lock for the whole patience.
 TEST(PlayerRecords, AnExchangeWaitsForTheLockJoinsLaterOnesAndGivesUp) {
     using namespace testing_support;
     SharedFolder shared;
@@ -29,26 +30,28 @@ TEST(PlayerRecords, AnExchangeWaitsForTheLockJoinsLaterOnesAndGivesUp) {
 
     auto held = ExchangeLock::tryTake(shared.path);
     ASSERT_TRUE(held);
-    EXPECT_EQ(records.synchronise(12), ExchangeResult::Busy);
-    EXPECT_EQ(records.exchangeRetryPause(), kLockPauseMs);
-    EXPECT_EQ(records.synchronise(40), ExchangeResult::Busy);
+    EXPECT_EQ(records.synchronise(12, 0), ExchangeResult::Busy);
+    ASSERT_TRUE(records.exchangeRetryPause());
+    EXPECT_GE(*records.exchangeRetryPause(), kLockPauseMinMs);
+    EXPECT_LE(*records.exchangeRetryPause(), kLockPauseMaxMs);
+    EXPECT_EQ(records.synchronise(40, 5), ExchangeResult::Busy);
     EXPECT_NE(records.table()[11].bestScore, 8000);
     held.reset();
-    EXPECT_EQ(records.retryExchange(), ExchangeResult::Exchanged);
+    EXPECT_EQ(records.retryExchange(10), ExchangeResult::Exchanged);
     EXPECT_FALSE(records.exchangeRetryPause());
     EXPECT_EQ(records.table()[11].bestScore, 8000) << "the first game asked for";
     EXPECT_EQ(records.table()[39].bestScore, 8000) << "the game that joined it";
 
+    // This process keeps the lock: the wait ends with the patience.
     held = ExchangeLock::tryTake(shared.path);
     ASSERT_TRUE(held);
-    EXPECT_EQ(records.synchronise(0), ExchangeResult::Busy);
-    int tries = 1;
-    while (records.exchangeRetryPause()) {
-        EXPECT_EQ(records.retryExchange(), ExchangeResult::Busy);
-        ++tries;
-    }
-    EXPECT_EQ(tries, kLockAttempts);
-    EXPECT_EQ(records.retryExchange(), ExchangeResult::Invalid) << "nothing waits any more";
+    EXPECT_EQ(records.synchronise(0, 1000), ExchangeResult::Busy);
+    EXPECT_EQ(records.retryExchange(1000 + kLockPatienceMs - 1), ExchangeResult::Busy);
+    EXPECT_TRUE(records.exchangeRetryPause());
+    EXPECT_EQ(records.retryExchange(1000 + kLockPatienceMs), ExchangeResult::Busy);
+    EXPECT_FALSE(records.exchangeRetryPause()) << "given up";
+    EXPECT_EQ(records.retryExchange(1000 + kLockPatienceMs), ExchangeResult::Invalid)
+        << "nothing waits any more";
 }
 
 } // namespace

@@ -120,13 +120,34 @@ struct GameDriver : ::testing::Test {
 };
 
 // Visible and not wholly covered by a panel stacked above it in the client area.
+// Where a widget stands on the client area, whatever lies between (the
+// layer of a frozen row).
+inline QRect placeOnClient(const Tfrm_Dorvanta& w, const QWidget* widget) {
+    return QRect(widget->mapTo(w.ui().client, QPoint(0, 0)), widget->size());
+}
+
 inline bool seenByPlayer(const Tfrm_Dorvanta& w, const QWidget* widget) {
     if (!widget->isVisible()) return false;
-    const QObjectList& stack = w.ui().client->children(); // bottom first
-    for (qsizetype i = stack.indexOf(widget) + 1; i < stack.size(); ++i) {
-        const auto* above = qobject_cast<const platform::Panel*>(stack[i]);
-        if (above && above->isVisible() && above->geometry().contains(widget->geometry()))
-            return false;
+    const QWidget* client = w.ui().client;
+    // Where the widget stands in the client area's stack: itself, or the
+    // layer of a frozen row that holds it.
+    const QWidget* inStack = widget;
+    while (inStack->parentWidget() && inStack->parentWidget() != client)
+        inStack = inStack->parentWidget();
+    const QRect place = placeOnClient(w, widget);
+    const QObjectList& stack = client->children(); // bottom first
+    for (qsizetype i = stack.indexOf(inStack) + 1; i < stack.size(); ++i) {
+        const auto* above = qobject_cast<const QWidget*>(stack[i]);
+        if (!above || !above->isVisible()) continue;
+        // A panel above it, or one on the layer of a later frozen row.
+        QList<const platform::Panel*> panels;
+        if (const auto* p = qobject_cast<const platform::Panel*>(above)) panels << p;
+        for (const platform::Panel* p : above->findChildren<const platform::Panel*>(
+                 Qt::FindDirectChildrenOnly))
+            if (!qobject_cast<const platform::Panel*>(above)) panels << p;
+        for (const platform::Panel* p : panels)
+            if (p->isVisible() && placeOnClient(w, p).contains(place))
+                return false;
     }
     return true;
 }

@@ -54,12 +54,31 @@ void RecordingAnswerer::clickOnceShown(platform::MessageButton b) {
         box->close();
 }
 
-platform::PrinterChoice FilePrinters::choose(QPrinter& printer, const QString& jobName, QWidget*) {
-    jobs_ << jobName;
-    if (choice_ == platform::PrinterChoice::Chosen) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf_);
+namespace {
+
+// A job that a printer writes as PDF into a file.
+class PdfJob final : public platform::PrintJob {
+public:
+    PdfJob(const QString& name, const QString& pdf) : printer_(QPrinter::HighResolution) {
+        printer_.setDocName(name);
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setOutputFileName(pdf);
     }
+    QPagedPaintDevice& pages() override { return printer_; }
+    int resolution() const override { return printer_.resolution(); }
+    bool failed() const override { return printer_.printerState() == QPrinter::Error; }
+
+private:
+    QPrinter printer_;
+};
+
+} // namespace
+
+platform::PrinterChoice FilePrinters::choose(const QString& jobName, QWidget*,
+                                             std::unique_ptr<platform::PrintJob>& job) {
+    jobs_ << jobName;
+    job.reset();
+    if (choice_ == platform::PrinterChoice::Chosen) job = std::make_unique<PdfJob>(jobName, pdf_);
     return choice_;
 }
 

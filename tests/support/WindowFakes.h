@@ -65,8 +65,8 @@ private:
 // without one), cancelled, or a printer that writes PDF into a file.
 class FilePrinters final : public platform::PrinterChooser {
 public:
-    platform::PrinterChoice choose(QPrinter& printer, const QString& jobName,
-                                   QWidget* parent) override;
+    platform::PrinterChoice choose(const QString& jobName, QWidget* parent,
+                                   std::unique_ptr<platform::PrintJob>& job) override;
     // Every print job from now on goes into this PDF file.
     void printInto(const QString& pdf) {
         pdf_ = pdf;

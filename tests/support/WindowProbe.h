@@ -9,6 +9,11 @@
 #include "app/Hlavny.h"
 #include "app/RecordCommands.h"
 #include "app/StatisticsCommands.h"
+#include "dialogs/About.h"
+#include "dialogs/Heslo.h"
+#include "dialogs/Rekord.h"
+#include "dialogs/Setup.h"
+#include "dialogs/Synchro.h"
 
 #include <QAction>
 #include <QString>
@@ -40,6 +45,14 @@ public:
     MessageTables& messageTables() { return w_.model_->preferences().texts().messageTables(); }
     const QString& timePlaceholder() const { return w_.model_->texts().timePlaceholder(); }
     const QString& archiveStatus() const { return w_.model_->texts().archiveStatus(); }
+    // The other windows, made as their first showing makes them.
+    Tfrm_Setup* setup() { return w_.dialogs_.setup.get(); }
+    Tfrm_About* about() { return w_.dialogs_.about.get(); }
+    Tfrm_Rekord* rekord() { return w_.dialogs_.rekord.get(); }
+    Tfrm_Heslo* heslo() { return w_.dialogs_.heslo.get(); }
+    Tfrm_Synchro* synchro() { return w_.dialogs_.synchro.get(); }
+    // The best-scores list, made as its first showing makes it.
+    QTableWidget* bestScoresList() { return w_.bestScores_->list(); }
     void showMessage(Message m) { w_.prompts_.showMessage(m); }
     bool askQuestion(Question q) { return w_.prompts_.askQuestion(q); }
     // The statistics window, made when it is not there yet.
