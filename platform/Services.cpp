@@ -62,8 +62,7 @@ MessageButton DialogAnswerer::answer(QWidget* parent, const MessageRequest& requ
         box.setDefaultButton(standardButton(request.defaultButton));
     // Without an Escape button of its own the box lets Escape and the close
     // box choose Cancel or No, never Yes or OK of a question.
-    if (QAbstractButton* esc = buttonOf(box, request.escapeButton))
-        box.setEscapeButton(esc);
+    if (QAbstractButton* esc = buttonOf(box, request.escapeButton)) box.setEscapeButton(esc);
 
     // Placed before it is shown: a moved dialog is not centred again.
     box.adjustSize();

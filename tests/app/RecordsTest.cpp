@@ -446,18 +446,18 @@ TEST_F(Records, ARecordThatCannotBeWrittenShowsMessage2) {
 // stays what it is.
 TEST_F(Records, AnArchiveThatIsNoPlainFileShowsMessage3) {
     testing_support::tryEach(
-            testing_support::linkedNotAFiles(), "the game",
-            [&](const testing_support::NotAFile& thing, testing_support::Fifos& fifos) {
-                FakeServices fresh;
-                fakes = fresh;
-                start();
-                QFile::remove(dataFile("Dorvanta.lar"));
-                const QString node =
-                        testing_support::makeNotAFile(thing, dataFile("Dorvanta.lar"), fifos);
-                ASSERT_FALSE(node.isEmpty());
-                winGame7RefusedByTheArchive();
-                EXPECT_TRUE(testing_support::standsAsMade(thing, dataFile("Dorvanta.lar"), node));
-            });
+        testing_support::linkedNotAFiles(), "the game",
+        [&](const testing_support::NotAFile& thing, testing_support::Fifos& fifos) {
+            FakeServices fresh;
+            fakes = fresh;
+            start();
+            QFile::remove(dataFile("Dorvanta.lar"));
+            const QString node =
+                testing_support::makeNotAFile(thing, dataFile("Dorvanta.lar"), fifos);
+            ASSERT_FALSE(node.isEmpty());
+            winGame7RefusedByTheArchive();
+            EXPECT_TRUE(testing_support::standsAsMade(thing, dataFile("Dorvanta.lar"), node));
+        });
 }
 
 // "Čas" and "Meno" show what is stored, also beside a score of 0.

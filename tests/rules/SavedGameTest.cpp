@@ -703,15 +703,15 @@ TEST(SavedGameFile, ASaveWithoutRoomKeepsTheEarlierFile) {
 TEST(SavedGameFile, WhatIsNoPlainFileStaysAsItWas) {
     SeededRandom random(26);
     testing_support::tryEach(
-            testing_support::notAFiles(), "the save",
-            [&](const testing_support::NotAFile& thing, testing_support::Fifos& fifos) {
-                QTemporaryDir dir;
-                const QString path = QDir(dir.path()).filePath("Moja.dvt");
-                const QString node = testing_support::makeNotAFile(thing, path, fifos);
-                ASSERT_FALSE(node.isEmpty());
-                EXPECT_FALSE(writeSavedGameFile(path, gameOf(fixtures()[1]), random));
-                EXPECT_TRUE(testing_support::standsAsMade(thing, path, node));
-            });
+        testing_support::notAFiles(), "the save",
+        [&](const testing_support::NotAFile& thing, testing_support::Fifos& fifos) {
+            QTemporaryDir dir;
+            const QString path = QDir(dir.path()).filePath("Moja.dvt");
+            const QString node = testing_support::makeNotAFile(thing, path, fifos);
+            ASSERT_FALSE(node.isEmpty());
+            EXPECT_FALSE(writeSavedGameFile(path, gameOf(fixtures()[1]), random));
+            EXPECT_TRUE(testing_support::standsAsMade(thing, path, node));
+        });
 }
 
 } // namespace
