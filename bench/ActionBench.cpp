@@ -31,6 +31,7 @@
 // counts its instructions (repeatable where the times are not). Both are
 // skipped with a note when the tool is not installed.
 
+#include "Measures.h"
 #include "VirtualDisplay.h"
 #include "dialogs/Synchro.h"
 #include "records/RecordFile.h"
@@ -78,13 +79,10 @@ extern char** environ;
 
 namespace {
 
-namespace fs = std::filesystem;
+using bench::nowNs;
+using bench::quantile;
 
-std::int64_t nowNs() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return std::int64_t{ts.tv_sec} * 1'000'000'000 + ts.tv_nsec;
-}
+namespace fs = std::filesystem;
 
 bool underValgrind() {
 #ifdef DORVANTA_CALLGRIND
@@ -365,14 +363,6 @@ std::vector<Action> actions() {
                        return t;
                    }});
     return all;
-}
-
-double quantile(std::vector<double> v, double q) {
-    std::sort(v.begin(), v.end());
-    const double at = q * static_cast<double>(v.size() - 1);
-    const auto low = static_cast<size_t>(std::floor(at));
-    const size_t high = std::min(low + 1, v.size() - 1);
-    return v[low] + (v[high] - v[low]) * (at - static_cast<double>(low));
 }
 
 fs::path ownPath() {

@@ -29,6 +29,8 @@
 #include "rules/Coach.h"
 #include "system/SeededRandom.h"
 
+#include "support/GameSizes.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -46,18 +48,10 @@ namespace {
 
 using namespace coach;
 using Clock = std::chrono::steady_clock;
+using testing_support::configOf;
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-GameConfig configOf(int positions, int cubes, bool once, bool revealHits) {
-    GameConfig c;
-    c.positionCount = positions;
-    c.cubeCount = cubes;
-    c.cubeOnce = once;
-    c.revealHits = revealHits;
-    return c;
 }
 
 std::string nameOf(const GameConfig& c) {

@@ -14,6 +14,7 @@
 // over the rounds, the longest and the median of those times and how many
 // gave up. This is a measurement: what it finds is reported, not failed on.
 
+#include "Measures.h"
 #include "records/LockWait.h"
 #include "records/SharedFolderFiles.h"
 #include "records/Synchronisation.h"
@@ -44,11 +45,7 @@ extern char** environ;
 
 namespace {
 
-std::int64_t nowNs() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return std::int64_t{ts.tv_sec} * 1'000'000'000 + ts.tv_nsec;
-}
+using bench::nowNs;
 
 const char* resultName(ExchangeResult r) {
     switch (r) {

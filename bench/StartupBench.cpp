@@ -34,6 +34,7 @@
 // This is a measurement: a missed goal is reported, not failed on. The exit
 // status is non-zero only when something could not be measured.
 
+#include "Measures.h"
 #include "VirtualDisplay.h"
 #include "support/PrivateHome.h"
 
@@ -70,6 +71,9 @@ extern char** environ;
 
 namespace {
 
+using bench::nowNs;
+using bench::quantile;
+
 namespace fs = std::filesystem;
 
 constexpr double frameGoal = 1.15;
@@ -77,12 +81,6 @@ constexpr double instructionGoal = 1.35;
 constexpr double memoryGoal = 1.10;
 constexpr int programDeadlineMs = 20000;
 constexpr int callgrindDeadlineMs = 120000;
-
-std::int64_t nowNs() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return std::int64_t{ts.tv_sec} * 1'000'000'000 + ts.tv_nsec;
-}
 
 fs::path ownFolder() {
     std::error_code error;
@@ -325,13 +323,6 @@ std::optional<double> countStart(FrameWatch& watch, const Program& program,
     return std::nullopt;
 }
 
-double quantile(std::vector<double> v, double q) {
-    std::sort(v.begin(), v.end());
-    const double at = q * static_cast<double>(v.size() - 1);
-    const auto low = static_cast<size_t>(std::floor(at));
-    const size_t high = std::min(low + 1, v.size() - 1);
-    return v[low] + (v[high] - v[low]) * (at - static_cast<double>(low));
-}
 double median(const std::vector<double>& v) { return quantile(v, 0.5); }
 
 struct Series {

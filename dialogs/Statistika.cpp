@@ -2,6 +2,7 @@
 #include "dialogs/Statistika.h"
 
 #include "dialogs/DialogDesign.h"
+#include "game/Duration.h"
 #include "platform/RadioGroup.h"
 #include "settings/Messages.h"
 
@@ -222,14 +223,6 @@ QString optionalNumber(const std::optional<int>& value, const QLocale& locale) {
     return value ? locale.toString(*value) : dash();
 }
 
-// Hours, minutes and seconds; the hours run on past a day.
-QString totalTime(qint64 seconds) {
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / 3600)
-        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
-
 // The file the charts' module lies in, as the system names it.
 QString chartsModuleFile() {
 #ifdef Q_OS_WIN
@@ -270,7 +263,7 @@ std::array<QString, 10> summaryTexts(const HistorySummary& s, const QLocale& loc
             optionalNumber(s.bestRows, locale),
             optionalNumber(s.averageScore, locale, 0),
             optionalNumber(s.bestScore, locale),
-            totalTime(s.totalSeconds)};
+            hoursMinutesSeconds(s.totalSeconds)};
 }
 
 QPoint statisticsWindowPosition(const QRect& mainWindow, const QSize& window) {

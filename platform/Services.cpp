@@ -42,6 +42,10 @@ MessageButton messageButton(QMessageBox::StandardButton b) {
 
 } // namespace
 
+QAbstractButton* buttonOf(const QMessageBox& box, MessageButton b) {
+    return box.button(standardButton(b));
+}
+
 MessageButton DialogAnswerer::answer(QWidget* parent, const MessageRequest& request) {
     QMessageBox box(parent);
     box.setIcon(QMessageBox::NoIcon);
@@ -54,12 +58,11 @@ MessageButton DialogAnswerer::answer(QWidget* parent, const MessageRequest& requ
     if (buttons == QMessageBox::NoButton) buttons = QMessageBox::Ok;
     box.setStandardButtons(buttons);
 
-    if (box.button(standardButton(request.defaultButton)) != nullptr)
+    if (buttonOf(box, request.defaultButton) != nullptr)
         box.setDefaultButton(standardButton(request.defaultButton));
     // Without an Escape button of its own the box lets Escape and the close
     // box choose Cancel or No, never Yes or OK of a question.
-    if (QAbstractButton* esc = box.button(standardButton(request.escapeButton)))
-        box.setEscapeButton(esc);
+    if (QAbstractButton* esc = buttonOf(box, request.escapeButton)) box.setEscapeButton(esc);
 
     // Placed before it is shown: a moved dialog is not centred again.
     box.adjustSize();

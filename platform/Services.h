@@ -18,6 +18,8 @@
 #include <memory>
 #include <optional>
 
+class QAbstractButton;
+class QMessageBox;
 class QWidget;
 
 namespace platform {
@@ -42,6 +44,9 @@ public:
     virtual ~MessageAnswerer() = default;
     virtual MessageButton answer(QWidget* parent, const MessageRequest& request) = 0;
 };
+
+// The button of `box` that stands for `b`; null when the box has none.
+QAbstractButton* buttonOf(const QMessageBox& box, MessageButton b);
 
 // The real message box, placed at the requested screen position.
 class DialogAnswerer final : public MessageAnswerer {

@@ -1,16 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/HistoryExport.h"
 
+#include "game/Duration.h"
 #include "game/Identity.h"
 
 namespace {
-
-QString duration(int seconds) {
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / 3600)
-        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-}
 
 template <size_t N>
 QString word(const std::array<QString, N>& words, int index) {
@@ -74,7 +68,7 @@ QString historyCsv(std::span<const HistoryEntry> games, const HistoryCsvTexts& t
               word(texts.gameTypes, static_cast<int>(e.gameType) - 1),
               word(texts.codeSetters, static_cast<int>(e.codeSetter)),
               word(texts.results, static_cast<int>(e.result) - 1), QString::number(e.rows),
-              duration(e.seconds), e.scored ? QString::number(e.score) : QString(),
+              hoursMinutesSeconds(e.seconds), e.scored ? QString::number(e.score) : QString(),
               e.recordSet ? texts.yes : texts.no, e.coachUsed ? texts.yes : texts.no});
     }
     return out;

@@ -847,6 +847,33 @@ private:
         std::uint64_t ways = 1;
         int used = 0, hits = 0;
     };
+    // A group's move being given its cubes: the ways to fill what is left,
+    // the move's positions that are homes of the group's cubes and the
+    // others, and the member at each free position (-1: none yet).
+    class GroupFill {
+    public:
+        GroupFill(const Setup& setup, const Turn& turn, const Move& move);
+        // Every way to give the move its cubes, each as the cubes at the
+        // free positions (0 elsewhere), until `visit` returns false.
+        bool forEach(const std::function<bool(const std::array<int, maxPositions>&)>& visit);
+        // One of those ways, drawn with each alike likely.
+        std::array<int, maxPositions> draw(sys::RandomSource& random);
+
+    private:
+        // The ways to fill the homes after homes[at] that have no member
+        // yet, with the members `used` used.
+        std::uint64_t homeWays(size_t at, unsigned used) const;
+        // The named cubes of the members at the free positions (0 elsewhere).
+        std::array<int, maxPositions> cubes() const;
+
+        const Setup& e;
+        const Turn& turn;
+        const Move& move;
+        const int g;
+        const GroupWays ways;
+        std::vector<int> homes, others;
+        std::array<int, maxPositions> fill;
+    };
 
     void chooseTurns();
     // Whether the turns j.. can still give every row exactly the cubes in
@@ -878,13 +905,6 @@ private:
         const unsigned taken = alike < 0 ? s.taken : alikeTables_[size_t(alike)][s.taken];
         return {nibbles(s.need), nibbles(s.hits), std::uint64_t(taken) | std::uint64_t(j) << 8};
     }
-    // Every way to give a group's move its cubes, each as the cubes at the
-    // free positions (0 elsewhere), until `visit` returns false.
-    bool
-    forEachGroupFill(const Turn& turn, const Move& move,
-                     const std::function<bool(const std::array<int, maxPositions>&)>& visit) const;
-    std::array<int, maxPositions> drawGroupFill(const Turn& turn, const Move& move,
-                                                sys::RandomSource& random) const;
     void visitAll(int j, const State& s, CodeCubes& code,
                   const std::function<bool(const CodeCubes&)>& visit, bool& go) const;
     void visitOthers(size_t at, const std::vector<int>& places, CodeCubes& code,
@@ -1336,18 +1356,34 @@ std::uint64_t ByCubes::known(int j, const State& s) const {
     return v ? *v : 0;
 }
 
-bool ByCubes::forEachGroupFill(
-    const Turn& turn, const Move& move,
-    const std::function<bool(const std::array<int, maxPositions>&)>& visit) const {
-    const Setup& e = *setup_;
-    const int g = int(turn.members.size());
-    const int b = smallSets().size[move.positions & ~turn.homes];
-    const GroupWays ways(g, e.once, move.used, b);
-    std::vector<int> homes, others;
+ByCubes::GroupFill::GroupFill(const Setup& setup, const Turn& turn_, const Move& move_)
+    : e(setup), turn(turn_), move(move_), g(int(turn_.members.size())),
+      ways(g, setup.once, move_.used, smallSets().size[move_.positions & ~turn_.homes]) {
     for (int f = 0; f < e.free; ++f)
         if (move.positions >> f & 1) (turn.homes >> f & 1 ? homes : others).push_back(f);
-    std::array<int, maxPositions> fill{};
     fill.fill(-1);
+}
+
+std::uint64_t ByCubes::GroupFill::homeWays(size_t at, unsigned used) const {
+    int left = 0, ownUsed = 0;
+    for (size_t i = at + 1; i < homes.size(); ++i)
+        if (fill[size_t(homes[i])] < 0) {
+            ++left;
+            ownUsed += used >> turn.ownerAt[size_t(homes[i])] & 1;
+        }
+    return ways.homes(left, ownUsed, std::popcount(used));
+}
+
+std::array<int, maxPositions> ByCubes::GroupFill::cubes() const {
+    std::array<int, maxPositions> cubes{};
+    for (int f = 0; f < e.free; ++f)
+        if (fill[size_t(f)] >= 0)
+            cubes[size_t(f)] = e.namedCube[size_t(turn.members[size_t(fill[size_t(f)])])];
+    return cubes;
+}
+
+bool ByCubes::GroupFill::forEach(
+    const std::function<bool(const std::array<int, maxPositions>&)>& visit) {
     // The homes that hit, then the other homes one by one, then the other
     // positions; `used` holds the members used (bit per member).
     std::function<bool(size_t, unsigned)> rest = [&](size_t at, unsigned used) -> bool {
@@ -1358,13 +1394,7 @@ bool ByCubes::forEachGroupFill(
             for (int x = 0; x < g; ++x) {
                 if (x == turn.ownerAt[size_t(f)] || (e.once && (used >> x & 1))) continue;
                 const unsigned next = used | 1u << x;
-                int left = 0, ownUsed = 0;
-                for (size_t i = at + 1; i < homes.size(); ++i)
-                    if (fill[size_t(homes[i])] < 0) {
-                        ++left;
-                        ownUsed += next >> turn.ownerAt[size_t(homes[i])] & 1;
-                    }
-                if (ways.homes(left, ownUsed, std::popcount(next)) == 0) continue;
+                if (homeWays(at, next) == 0) continue;
                 fill[size_t(f)] = x;
                 const bool go = rest(at + 1, next);
                 fill[size_t(f)] = -1;
@@ -1375,11 +1405,7 @@ bool ByCubes::forEachGroupFill(
         const size_t o = at - homes.size();
         if (o == others.size()) {
             if (u != move.used) return true;
-            std::array<int, maxPositions> cubes{};
-            for (int f = 0; f < e.free; ++f)
-                if (fill[size_t(f)] >= 0)
-                    cubes[size_t(f)] = e.namedCube[size_t(turn.members[size_t(fill[size_t(f)])])];
-            return visit(cubes);
+            return visit(cubes());
         }
         const int f = others[o];
         for (int x = 0; x < g; ++x) {
@@ -1412,17 +1438,7 @@ bool ByCubes::forEachGroupFill(
     return true;
 }
 
-std::array<int, maxPositions> ByCubes::drawGroupFill(const Turn& turn, const Move& move,
-                                                     sys::RandomSource& random) const {
-    const Setup& e = *setup_;
-    const int g = int(turn.members.size());
-    const int b = smallSets().size[move.positions & ~turn.homes];
-    const GroupWays ways(g, e.once, move.used, b);
-    std::vector<int> homes, others;
-    for (int f = 0; f < e.free; ++f)
-        if (move.positions >> f & 1) (turn.homes >> f & 1 ? homes : others).push_back(f);
-    std::array<int, maxPositions> fill{};
-    fill.fill(-1);
+std::array<int, maxPositions> ByCubes::GroupFill::draw(sys::RandomSource& random) {
     // The homes that hit: any `hits` of them, alike.
     unsigned used = 0;
     int toHit = move.hits;
@@ -1450,14 +1466,7 @@ std::array<int, maxPositions> ByCubes::drawGroupFill(const Turn& turn, const Mov
         std::array<std::uint64_t, maxPositions> worth{};
         for (int x = 0; x < g; ++x) {
             if (x == turn.ownerAt[size_t(f)] || (e.once && (used >> x & 1))) continue;
-            const unsigned next = used | 1u << x;
-            int left = 0, ownUsed = 0;
-            for (size_t l = i + 1; l < homes.size(); ++l)
-                if (fill[size_t(homes[l])] < 0) {
-                    ++left;
-                    ownUsed += next >> turn.ownerAt[size_t(homes[l])] & 1;
-                }
-            worth[size_t(x)] = ways.homes(left, ownUsed, std::popcount(next));
+            worth[size_t(x)] = homeWays(i, used | 1u << x);
         }
         const int x = pick(worth);
         fill[size_t(f)] = x;
@@ -1474,11 +1483,7 @@ std::array<int, maxPositions> ByCubes::drawGroupFill(const Turn& turn, const Mov
         fill[size_t(others[o])] = x;
         used |= 1u << x;
     }
-    std::array<int, maxPositions> cubes{};
-    for (int f = 0; f < e.free; ++f)
-        if (fill[size_t(f)] >= 0)
-            cubes[size_t(f)] = e.namedCube[size_t(turn.members[size_t(fill[size_t(f)])])];
-    return cubes;
+    return cubes();
 }
 
 CodeCubes ByCubes::draw(sys::RandomSource& random) const {
@@ -1510,7 +1515,7 @@ CodeCubes ByCubes::draw(sys::RandomSource& random) const {
                 code[size_t(e.freePositions[size_t(std::countr_zero(m))])] =
                     e.namedCube[size_t(turn.cube)];
         } else if (chosen.positions != 0) {
-            const std::array<int, maxPositions> cubes = drawGroupFill(turn, chosen, random);
+            const std::array<int, maxPositions> cubes = GroupFill(e, turn, chosen).draw(random);
             for (int f = 0; f < e.free; ++f)
                 if (cubes[size_t(f)] != 0)
                     code[size_t(e.freePositions[size_t(f)])] = cubes[size_t(f)];
@@ -1578,7 +1583,7 @@ void ByCubes::visitAll(int j, const State& s, CodeCubes& code,
         } else if (move.positions == 0) {
             visitAll(j + 1, child, code, visit, go);
         } else {
-            forEachGroupFill(turn, move, place);
+            GroupFill(e, turn, move).forEach(place);
         }
     });
 }

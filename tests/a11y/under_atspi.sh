@@ -28,27 +28,17 @@ command -v dbus-run-session >/dev/null ||
     skip "pyatspi is not installed (Debian package python3-pyatspi)"
 command -v xdotool >/dev/null || skip "xdotool is not installed (Debian package xdotool)"
 
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -m 0700 "$work/runtime"
-mkdir "$work/home"
+# shellcheck source=tests/support/work_folder.sh
+. "$(dirname "$0")/../support/work_folder.sh"
 
 # The X server writes the number of the display it took.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
+work_pid=$!
 display=""
 for _ in $(seq 1 100); do
     display=$(tr -dc 0-9 <"$work/display")
     [ -n "$display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log"; skip "Xvfb could not start"; }
+    kill -0 "$work_pid" 2>/dev/null || { cat "$work/xvfb.log"; skip "Xvfb could not start"; }
     sleep 0.1
 done
 [ -n "$display" ] || skip "Xvfb took no display in 10 s"

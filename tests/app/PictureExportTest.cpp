@@ -112,23 +112,22 @@ TEST_F(PictureExport, EachLanguageOffersItsName) {
 // reported and stays what it is. (A link to a folder opens that folder in
 // the dialog.)
 TEST_F(PictureExport, WhatIsNoPlainFileIsReportedAndStays) {
-    testing_support::Fifos fifos;
-    fifos.watch();
-    for (const testing_support::NotAFile& thing : testing_support::linkedNotAFiles()) {
-        if (thing.kind == testing_support::NodeKind::Folder) continue;
-        SCOPED_TRACE(thing.what);
-        QTemporaryDir dir;
-        const QString path = dir.filePath("full.jpg");
-        const QString node = testing_support::makeNotAFile(thing, path, fifos);
-        ASSERT_FALSE(node.isEmpty());
-        fakes.answerer->clear();
-        save(path);
-        EXPECT_EQ(texts(), QStringList{QStringLiteral("Obrázok sa nepodarilo uložiť - full.jpg")});
-        EXPECT_TRUE(testing_support::standsAsMade(thing, path, node));
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
-                  QStringList({"full.jpg", "full.jpg.node"}));
-    }
-    EXPECT_FALSE(fifos.stop()) << "the export waited on a named pipe";
+    testing_support::tryEach(
+        testing_support::linkedNotAFiles(), "the export",
+        [&](const testing_support::NotAFile& thing, testing_support::Fifos& fifos) {
+            if (thing.kind == testing_support::NodeKind::Folder) return;
+            QTemporaryDir dir;
+            const QString path = dir.filePath("full.jpg");
+            const QString node = testing_support::makeNotAFile(thing, path, fifos);
+            ASSERT_FALSE(node.isEmpty());
+            fakes.answerer->clear();
+            save(path);
+            EXPECT_EQ(texts(),
+                      QStringList{QStringLiteral("Obrázok sa nepodarilo uložiť - full.jpg")});
+            EXPECT_TRUE(testing_support::standsAsMade(thing, path, node));
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+                      QStringList({"full.jpg", "full.jpg.node"}));
+        });
 }
 
 // On a disk that takes no more bytes the picture is not saved, which is

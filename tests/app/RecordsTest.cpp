@@ -80,6 +80,27 @@ struct Records : testing_support::GameDriver {
         });
         w->ui().btnOk->click();
     }
+    // Wins game 7 with 9000 while the record file cannot be written:
+    // message 2, and no record.
+    void winGame7RefusedByTheRecordFile() {
+        chooseGame(7);
+        winWithScore(9000, MessageButton::Yes);
+        EXPECT_TRUE(texts().contains(QStringLiteral(
+            "Upozornenie!\n\nSúbor 'Dorvanta.ldt' má atribút 'Len na čítanie'!\nRekord nie je "
+            "možné zapísať!")));
+        EXPECT_EQ(w->model().records()[6].bestScore, 0);
+    }
+    // Wins game 7 with 9000 while the archive cannot be written: message 3,
+    // and the record stands without its game.
+    void winGame7RefusedByTheArchive() {
+        chooseGame(7);
+        winWithScore(9000, MessageButton::Yes);
+        EXPECT_TRUE(texts().contains(QStringLiteral(
+            "Upozornenie!\n\nSúbor 'Dorvanta.lar' má atribút 'Len na čítanie'!\nZáznam hry nie je "
+            "možné zapísať!")));
+        EXPECT_EQ(w->model().records()[6].bestScore, 9000);
+        EXPECT_FALSE(w->model().records()[6].archived);
+    }
     static QString recordTime(int score) {
         return QLatin1Char(' ') + formatDuration(qint64{startScore - score - 1} * 1000);
     }
@@ -212,25 +233,14 @@ TEST_F(Records, AReadOnlyRecordFileStoresNothing) {
     start();
     // A folder standing at the file's name cannot be opened for writing, even by root.
     ASSERT_TRUE(QDir().mkpath(dataFile("Dorvanta.ldt")));
-    chooseGame(7);
-    winWithScore(9000, MessageButton::Yes);
-    EXPECT_TRUE(texts().contains(QStringLiteral(
-        "Upozornenie!\n\nSúbor 'Dorvanta.ldt' má atribút 'Len na čítanie'!\nRekord nie je možné "
-        "zapísať!")));
-    EXPECT_EQ(w->model().records()[6].bestScore, 0);
+    winGame7RefusedByTheRecordFile();
     EXPECT_FALSE(QFileInfo::exists(dataFile("Dorvanta.lar"))) << "nor the archive";
 }
 
 TEST_F(Records, AReadOnlyArchiveLeavesTheRecordWithoutItsGame) {
     start();
     ASSERT_TRUE(QDir().mkpath(dataFile("Dorvanta.lar")));
-    chooseGame(7);
-    winWithScore(9000, MessageButton::Yes);
-    EXPECT_TRUE(texts().contains(QStringLiteral(
-        "Upozornenie!\n\nSúbor 'Dorvanta.lar' má atribút 'Len na čítanie'!\nZáznam hry nie je "
-        "možné zapísať!")));
-    EXPECT_EQ(w->model().records()[6].bestScore, 9000);
-    EXPECT_FALSE(w->model().records()[6].archived);
+    winGame7RefusedByTheArchive();
     EXPECT_EQ(QFileInfo(dataFile("Dorvanta.ldt")).size(), 6528);
 }
 
@@ -385,9 +395,6 @@ TEST_F(Records, TheShippedGamesStayWholeAfterTheFirstStoredRecord) {
 // file that is no plain file (a link to a named pipe, a folder or a device)
 // stays what it is, and the next start passes over it without waiting.
 TEST_F(Records, ARecordThatCannotBeWrittenShowsMessage2) {
-    const QString message2 = QStringLiteral(
-        "Upozornenie!\n\nSúbor 'Dorvanta.ldt' má atribút 'Len na čítanie'!\nRekord nie je možné "
-        "zapísať!");
     struct Case {
         std::string what;
         std::function<void(const QString& dataFolder)> spoil;
@@ -422,10 +429,7 @@ TEST_F(Records, ARecordThatCannotBeWrittenShowsMessage2) {
         fakes = fresh;
         start();
         c.spoil(w->folders().data);
-        chooseGame(7);
-        winWithScore(9000, MessageButton::Yes);
-        EXPECT_TRUE(texts().contains(message2));
-        EXPECT_EQ(w->model().records()[6].bestScore, 0);
+        winGame7RefusedByTheRecordFile();
         EXPECT_FALSE(w->model().records()[6].archived);
         EXPECT_EQ(w->ui().stbrStavRiad->panelText(13), QStringLiteral("0")) << "no record shown";
         EXPECT_FALSE(QFileInfo(QDir(w->folders().data).filePath("Dorvanta.lar")).isFile());
@@ -441,26 +445,19 @@ TEST_F(Records, ARecordThatCannotBeWrittenShowsMessage2) {
 // device): message 3, the record stands without its game, and the archive
 // stays what it is.
 TEST_F(Records, AnArchiveThatIsNoPlainFileShowsMessage3) {
-    testing_support::Fifos fifos;
-    fifos.watch();
-    for (const testing_support::NotAFile& thing : testing_support::linkedNotAFiles()) {
-        SCOPED_TRACE(thing.what);
-        FakeServices fresh;
-        fakes = fresh;
-        start();
-        QFile::remove(dataFile("Dorvanta.lar"));
-        const QString node = testing_support::makeNotAFile(thing, dataFile("Dorvanta.lar"), fifos);
-        ASSERT_FALSE(node.isEmpty());
-        chooseGame(7);
-        winWithScore(9000, MessageButton::Yes);
-        EXPECT_TRUE(texts().contains(QStringLiteral(
-            "Upozornenie!\n\nSúbor 'Dorvanta.lar' má atribút 'Len na čítanie'!\nZáznam hry nie je "
-            "možné zapísať!")));
-        EXPECT_EQ(w->model().records()[6].bestScore, 9000);
-        EXPECT_FALSE(w->model().records()[6].archived);
-        EXPECT_TRUE(testing_support::standsAsMade(thing, dataFile("Dorvanta.lar"), node));
-    }
-    EXPECT_FALSE(fifos.stop()) << "the game waited on a named pipe";
+    testing_support::tryEach(
+        testing_support::linkedNotAFiles(), "the game",
+        [&](const testing_support::NotAFile& thing, testing_support::Fifos& fifos) {
+            FakeServices fresh;
+            fakes = fresh;
+            start();
+            QFile::remove(dataFile("Dorvanta.lar"));
+            const QString node =
+                testing_support::makeNotAFile(thing, dataFile("Dorvanta.lar"), fifos);
+            ASSERT_FALSE(node.isEmpty());
+            winGame7RefusedByTheArchive();
+            EXPECT_TRUE(testing_support::standsAsMade(thing, dataFile("Dorvanta.lar"), node));
+        });
 }
 
 // "Čas" and "Meno" show what is stored, also beside a score of 0.

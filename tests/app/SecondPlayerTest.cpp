@@ -286,23 +286,21 @@ TEST_F(SecondPlayer, ASaveWithoutRoomShowsMessage16AndKeepsTheEarlierGame) {
 // superuser, a device): message 16, and it stays what it is.
 TEST_F(SecondPlayer, ASaveOntoWhatIsNoPlainFileShowsMessage16) {
     enterCode({4, 2, 9, 1, 7}, QString(), QString());
-    testing_support::Fifos fifos;
-    fifos.watch();
-    for (const testing_support::NotAFile& thing : testing_support::linkedNotAFiles()) {
-        // A link to a folder opens that folder in the dialog.
-        if (thing.kind == testing_support::NodeKind::Folder) continue;
-        SCOPED_TRACE(thing.what);
-        QTemporaryDir dir;
-        const QString path = dir.filePath("Moja.dvt");
-        const QString node = testing_support::makeNotAFile(thing, path, fifos);
-        ASSERT_FALSE(node.isEmpty());
-        fakes.answerer->clear();
-        chooseFile(path);
-        item(*w, "mm1_Ulozit")->trigger();
-        EXPECT_EQ(texts(), QStringList{notSaved});
-        EXPECT_TRUE(testing_support::standsAsMade(thing, path, node));
-    }
-    EXPECT_FALSE(fifos.stop()) << "the save waited on a named pipe";
+    testing_support::tryEach(
+        testing_support::linkedNotAFiles(), "the save",
+        [&](const testing_support::NotAFile& thing, testing_support::Fifos& fifos) {
+            // A link to a folder opens that folder in the dialog.
+            if (thing.kind == testing_support::NodeKind::Folder) return;
+            QTemporaryDir dir;
+            const QString path = dir.filePath("Moja.dvt");
+            const QString node = testing_support::makeNotAFile(thing, path, fifos);
+            ASSERT_FALSE(node.isEmpty());
+            fakes.answerer->clear();
+            chooseFile(path);
+            item(*w, "mm1_Ulozit")->trigger();
+            EXPECT_EQ(texts(), QStringList{notSaved});
+            EXPECT_TRUE(testing_support::standsAsMade(thing, path, node));
+        });
 }
 
 } // namespace

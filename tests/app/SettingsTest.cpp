@@ -207,27 +207,25 @@ TEST_F(Settings, EverySettingAndFavouriteSurvivesAQuitAndARestart) {
 // folder or a device) is never written or replaced: message 12, and it
 // stays what it is.
 TEST_F(Settings, AFileThatCannotBeWrittenShowsMessage12) {
-    testing_support::Fifos fifos;
-    fifos.watch();
-    for (const testing_support::NotAFile& thing : testing_support::linkedNotAFiles()) {
-        SCOPED_TRACE(thing.what);
-        FakeServices fresh;
-        fakes = fresh;
-        QDir().mkpath(dataFolder());
-        const QString node = testing_support::makeNotAFile(thing, file(), fifos);
-        ASSERT_FALSE(node.isEmpty());
-        start();
-        item(*w, "mm1_UlozNastavenie")->trigger();
-        EXPECT_EQ(shownTexts(), QStringList{message(Message::SettingsNotSaved)});
-        EXPECT_TRUE(testing_support::standsAsMade(thing, file(), node));
-        // At quitting too, although no success is announced then.
-        fakes.answerer->clear();
-        quit();
-        EXPECT_EQ(shownTexts(), (QStringList{QStringLiteral("Želáte si Dorvanta ukončiť?  "),
-                                             message(Message::SettingsNotSaved)}));
-        EXPECT_TRUE(testing_support::standsAsMade(thing, file(), node));
-    }
-    EXPECT_FALSE(fifos.stop()) << "the game waited on a named pipe";
+    testing_support::tryEach(
+        testing_support::linkedNotAFiles(), "the game",
+        [&](const testing_support::NotAFile& thing, testing_support::Fifos& fifos) {
+            FakeServices fresh;
+            fakes = fresh;
+            QDir().mkpath(dataFolder());
+            const QString node = testing_support::makeNotAFile(thing, file(), fifos);
+            ASSERT_FALSE(node.isEmpty());
+            start();
+            item(*w, "mm1_UlozNastavenie")->trigger();
+            EXPECT_EQ(shownTexts(), QStringList{message(Message::SettingsNotSaved)});
+            EXPECT_TRUE(testing_support::standsAsMade(thing, file(), node));
+            // At quitting too, although no success is announced then.
+            fakes.answerer->clear();
+            quit();
+            EXPECT_EQ(shownTexts(), (QStringList{QStringLiteral("Želáte si Dorvanta ukončiť?  "),
+                                                 message(Message::SettingsNotSaved)}));
+            EXPECT_TRUE(testing_support::standsAsMade(thing, file(), node));
+        });
 }
 
 TEST_F(Settings, AReadOnlyFolderKeepsTheEarlierFileByteForByte) {

@@ -9,37 +9,16 @@
 #include "rules/GameClock.h"
 #include "rules/Preferences.h"
 
-#include "support/Fakes.h"
+#include "support/BoardGameFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-using testing_support::FakeClock;
-using testing_support::ScriptedRandom;
-
 namespace {
 
-struct BoardGameTest : ::testing::Test {
-    FakeClock clock;
-    ScriptedRandom random;
-    Preferences preferences;
-    RecordTable records = builtInRecords();
-    BoardGame game{clock, random, preferences, records};
-    GameAids aids{game};
-
-    // The configuration of a game of this type and size, with grey cubes.
-    void configure(GameType type, int positions, int cubes, bool revealHits, bool cubeOnce) {
-        GameConfig c = game.config();
-        c.gameType = type;
-        c.positionCount = positions;
-        c.cubeCount = cubes;
-        c.revealHits = revealHits;
-        c.cubeOnce = cubeOnce;
-        c.cubeLook = CubeLook::Grey;
-        game.setConfig(c);
-    }
+struct BoardGameTest : testing_support::BoardGameFixture {
     // A Klasika game of the given size whose code is `code`.
     void start(int positions, int cubes, std::vector<int> code, bool cubeOnce = true) {
         configure(GameType::Klasika, positions, cubes, true, cubeOnce);

@@ -6,6 +6,8 @@
 #include "rules/Evaluation.h"
 #include "system/SeededRandom.h"
 
+#include "support/GameSizes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,15 +20,7 @@ namespace {
 using coach::Clue;
 using coach::CountingMethod;
 using coach::PossibleCodes;
-
-GameConfig configOf(int positions, int cubes, bool once, bool revealHits) {
-    GameConfig c;
-    c.positionCount = positions;
-    c.cubeCount = cubes;
-    c.cubeOnce = once;
-    c.revealHits = revealHits;
-    return c;
-}
+using testing_support::configOf;
 
 std::string describe(const GameConfig& c, const std::vector<Clue>& clues) {
     std::ostringstream s;

@@ -9,6 +9,7 @@
 #include "system/SeededRandom.h"
 
 #include "support/Fakes.h"
+#include "support/GameSizes.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +21,7 @@
 namespace {
 
 using namespace coach;
-
-GameConfig configOf(int positions, int cubes, bool once, bool revealHits) {
-    GameConfig c;
-    c.positionCount = positions;
-    c.cubeCount = cubes;
-    c.cubeOnce = once;
-    c.revealHits = revealHits;
-    return c;
-}
+using testing_support::configOf;
 
 Clue clue(const GameConfig& c, const CodeCubes& code, const CodeCubes& row) {
     return clueOf(c, code, row);

@@ -7,39 +7,20 @@
 
 #include "rules/KeyPlay.h"
 
-#include "rules/GameAids.h"
-#include "rules/Preferences.h"
-
-#include "support/Fakes.h"
+#include "support/BoardGameFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-using testing_support::FakeClock;
-using testing_support::ScriptedRandom;
-
 namespace {
 
-struct KeyPlayTest : ::testing::Test {
-    FakeClock clock;
-    ScriptedRandom random;
-    Preferences preferences;
-    RecordTable records = builtInRecords();
-    BoardGame game{clock, random, preferences, records};
-    GameAids aids{game};
+struct KeyPlayTest : testing_support::BoardGameFixture {
     KeyPlay keys{game, aids, clock};
 
     void configure(int positions, int cubes, bool cubeOnce = true,
                    CubeLook look = CubeLook::Grey, GameType type = GameType::Klasika) {
-        GameConfig c = game.config();
-        c.gameType = type;
-        c.positionCount = positions;
-        c.cubeCount = cubes;
-        c.cubeOnce = cubeOnce;
-        c.cubeLook = look;
-        c.revealHits = false;
-        game.setConfig(c);
+        BoardGameFixture::configure(type, positions, cubes, false, cubeOnce, look);
     }
     void start(int positions, int cubes, bool cubeOnce = true) {
         configure(positions, cubes, cubeOnce);

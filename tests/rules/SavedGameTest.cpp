@@ -701,19 +701,17 @@ TEST(SavedGameFile, ASaveWithoutRoomKeepsTheEarlierFile) {
 // A saved game is never written into, or in place of, what is no plain
 // file: a named pipe, a folder, a socket, a device, or a link to one.
 TEST(SavedGameFile, WhatIsNoPlainFileStaysAsItWas) {
-    testing_support::Fifos fifos;
-    fifos.watch();
     SeededRandom random(26);
-    for (const testing_support::NotAFile& thing : testing_support::notAFiles()) {
-        SCOPED_TRACE(thing.what);
-        QTemporaryDir dir;
-        const QString path = QDir(dir.path()).filePath("Moja.dvt");
-        const QString node = testing_support::makeNotAFile(thing, path, fifos);
-        ASSERT_FALSE(node.isEmpty());
-        EXPECT_FALSE(writeSavedGameFile(path, gameOf(fixtures()[1]), random));
-        EXPECT_TRUE(testing_support::standsAsMade(thing, path, node));
-    }
-    EXPECT_FALSE(fifos.stop()) << "the save waited on a named pipe";
+    testing_support::tryEach(
+        testing_support::notAFiles(), "the save",
+        [&](const testing_support::NotAFile& thing, testing_support::Fifos& fifos) {
+            QTemporaryDir dir;
+            const QString path = QDir(dir.path()).filePath("Moja.dvt");
+            const QString node = testing_support::makeNotAFile(thing, path, fifos);
+            ASSERT_FALSE(node.isEmpty());
+            EXPECT_FALSE(writeSavedGameFile(path, gameOf(fixtures()[1]), random));
+            EXPECT_TRUE(testing_support::standsAsMade(thing, path, node));
+        });
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -117,6 +119,22 @@ inline bool standsAsMade(const NotAFile& thing, const QString& path, const QStri
     if (!thing.behindLink) return true;
     const QFileInfo link(path);
     return link.isSymLink() && link.symLinkTarget() == QFileInfo(node).absoluteFilePath();
+}
+
+// Runs `trial(thing, fifos)` for each of `things`, each under its own trace,
+// with the named pipes made through `fifos` watched throughout, and stops at
+// the first fatal failure. Fails the test when `waiter` ("the game") waited
+// on a named pipe.
+template <typename Trial>
+void tryEach(const std::vector<NotAFile>& things, const char* waiter, Trial trial) {
+    Fifos fifos;
+    fifos.watch();
+    for (const NotAFile& thing : things) {
+        SCOPED_TRACE(thing.what);
+        trial(thing, fifos);
+        if (::testing::Test::HasFatalFailure()) break;
+    }
+    EXPECT_FALSE(fifos.stop()) << waiter << " waited on a named pipe";
 }
 
 } // namespace testing_support

@@ -32,23 +32,7 @@ void RecordingAnswerer::clickOnceShown(platform::MessageButton b) {
     }
     if (QTest::qWaitForWindowExposed(box)) ++exposedBoxes_;
     if (boxShown_) boxShown_(box);
-    using platform::MessageButton;
-    const auto standard = [](MessageButton m) {
-        switch (m) {
-        case MessageButton::Ok:
-            return QMessageBox::Ok;
-        case MessageButton::Cancel:
-            return QMessageBox::Cancel;
-        case MessageButton::Yes:
-            return QMessageBox::Yes;
-        case MessageButton::No:
-            return QMessageBox::No;
-        case MessageButton::None:
-            break;
-        }
-        return QMessageBox::NoButton;
-    };
-    if (QAbstractButton* button = box->button(standard(b)))
+    if (QAbstractButton* button = platform::buttonOf(*box, b))
         button->click();
     else
         box->close();

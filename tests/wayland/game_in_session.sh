@@ -21,32 +21,22 @@ fail() {
 }
 command -v weston-debug >/dev/null || fail "weston-debug is missing (Debian package weston)"
 
-work=$(mktemp -d)
-pid=""
-cleanup() {
-    if [ -n "$pid" ]; then
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-mkdir -m 0700 "$work/runtime"
-mkdir "$work/home"
+# shellcheck source=tests/support/work_folder.sh
+. "$(dirname "$0")/../support/work_folder.sh"
 
 (
     cd "$work/home"
     exec env -u QT_QPA_PLATFORM -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME \
         HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_SESSION_TYPE=wayland "$game"
 ) >"$work/game.log" 2>&1 &
-pid=$!
+work_pid=$!
 
 # The scene graph names every window: the game's Wayland window by its
 # role, the game's process and its application id; a window that comes
 # through Xwayland by its caption only.
 found=""
 for _ in $(seq 1 300); do
-    kill -0 "$pid" 2>/dev/null || { cat "$work/game.log"; fail "the game ended at start"; }
+    kill -0 "$work_pid" 2>/dev/null || { cat "$work/game.log"; fail "the game ended at start"; }
     weston-debug scene-graph >"$work/scene" 2>/dev/null || true
     if grep -qF "top-level window '$caption'" "$work/scene"; then
         found=yes
@@ -57,7 +47,7 @@ done
 [ -n "$found" ] || { cat "$work/scene" "$work/game.log"; fail "no window of the game in 30 s"; }
 
 view=$(grep -F -A 2 "top-level window '$caption'" "$work/scene")
-own="role xdg_toplevel, PID $pid, .*top-level window '$caption' of example.dorvanta.Dorvanta"
+own="role xdg_toplevel, PID $work_pid, .*top-level window '$caption' of example.dorvanta.Dorvanta"
 case $expected in
 wayland)
     echo "$view" | grep -q "$own" || { echo "$view"; fail "the window is not the game's own on Wayland"; }

@@ -33,18 +33,9 @@ if [ ${#xwayland[@]} -gt 0 ] && ! command -v Xwayland >/dev/null; then
     skip "Xwayland is not installed (Debian package xwayland)"
 fi
 
-work=$(mktemp -d)
-weston_pid=""
-cleanup() {
-    if [ -n "$weston_pid" ]; then
-        kill "$weston_pid" 2>/dev/null || true
-        wait "$weston_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=tests/support/work_folder.sh
+. "$(dirname "$0")/../support/work_folder.sh"
 runtime=$work/runtime
-mkdir -m 0700 "$runtime" "$work/home"
 
 if [ -n "${DORVANTA_WAYLAND_SCREENSHOTS:-}" ]; then mkdir -p "$DORVANTA_WAYLAND_SCREENSHOTS"; fi
 socket=dorvanta-weston
@@ -54,12 +45,12 @@ env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/home" XDG_RUNTIME_DIR="$runtime" \
     weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 \
     --no-config --idle-time=0 --socket="$socket" --debug "${xwayland[@]}" \
     >"$work/weston.log" 2>&1 &
-weston_pid=$!
+work_pid=$!
 
 display=""
 for _ in $(seq 1 300); do
-    if ! kill -0 "$weston_pid" 2>/dev/null; then
-        weston_pid=""
+    if ! kill -0 "$work_pid" 2>/dev/null; then
+        work_pid=""
         cat "$work/weston.log"
         skip "Weston could not start (its log is above)"
     fi
@@ -82,8 +73,8 @@ if [ -n "$display" ]; then
 else
     env -u DISPLAY WAYLAND_DISPLAY="$runtime/$socket" "$@" || status=$?
 fi
-if ! kill -0 "$weston_pid" 2>/dev/null; then
-    weston_pid=""
+if ! kill -0 "$work_pid" 2>/dev/null; then
+    work_pid=""
     cat "$work/weston.log"
     echo "FAILED: Weston ended while the command ran (its log is above)" >&2
     exit 1
