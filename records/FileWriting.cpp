@@ -548,13 +548,13 @@ int openLockedPlainFile(const QString& path, int flags, int& error) {
     return -1;
 }
 
-// `count` bytes from the start of the open file; nothing on a short read.
-std::optional<QByteArray> readFromStart(int fd, qsizetype count) {
+// `count` bytes of the open file from `offset`; nothing on a short read.
+std::optional<QByteArray> readAt(int fd, qint64 offset, qsizetype count) {
     QByteArray bytes(count, '\0');
     qsizetype done = 0;
     while (done < count) {
         const ssize_t n = ::pread(fd, bytes.data() + done, static_cast<size_t>(count - done),
-                                  static_cast<off_t>(done));
+                                  static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return std::nullopt;
         done += n;
@@ -562,12 +562,17 @@ std::optional<QByteArray> readFromStart(int fd, qsizetype count) {
     return bytes;
 }
 
+// `count` bytes from the start of the open file; nothing on a short read.
+std::optional<QByteArray> readFromStart(int fd, qsizetype count) {
+    return readAt(fd, 0, count);
+}
+
 #endif
 
 } // namespace
 
 FileWrite appendToFile(const QString& path, QByteArrayView header, QByteArrayView bytes,
-                       const FileFault& fault) {
+                       const FileFault& fault, const TornEnd& torn) {
     const auto refused = [&fault](FileStep step) { return fault && fault(step); };
     if (refused(FileStep::Open)) return FileWrite::Failed;
     QByteArray whole;
@@ -609,7 +614,7 @@ FileWrite appendToFile(const QString& path, QByteArrayView header, QByteArrayVie
         ::close(fd);
         return FileWrite::Failed;
     }
-    const qint64 earlier = st.st_size;
+    qint64 earlier = st.st_size;
     const qsizetype headerSize = header.size();
     std::optional<QByteArray> start;
     if (refused(FileStep::Read) ||
@@ -630,6 +635,21 @@ FileWrite appendToFile(const QString& path, QByteArrayView header, QByteArrayVie
     if (QByteArrayView(*start) != header) {
         ::close(fd);
         return FileWrite::NotCreated;
+    }
+    // The rest of a write cut short by a killed appender goes first, while
+    // the lock keeps every other appender away.
+    if (torn.window > 0 && torn.length && earlier > headerSize) {
+        const qsizetype count =
+            static_cast<qsizetype>(std::min<qint64>(earlier - headerSize, torn.window));
+        const std::optional<QByteArray> last = readAt(fd, earlier - count, count);
+        const qsizetype rest = last ? std::clamp<qsizetype>(torn.length(*last), 0, count) : 0;
+        if (rest > 0) {
+            if (refused(FileStep::Write) || ::ftruncate(fd, static_cast<off_t>(earlier - rest)) != 0) {
+                ::close(fd);
+                return FileWrite::Failed;
+            }
+            earlier -= rest;
+        }
     }
     // Whatever part of the bytes a failed write or sync leaves goes again.
     const auto takeBack = [fd, earlier] {
@@ -659,6 +679,7 @@ FileWrite appendToFile(const QString& path, QByteArrayView header, QByteArrayVie
     }
     return ::close(fd) == 0 ? FileWrite::Written : FileWrite::Failed;
 #else
+    (void)torn;
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) {
         if (refused(FileStep::Write)) return FileWrite::Failed;

@@ -118,9 +118,21 @@ private:
 // permissions.
 FileWrite replaceFile(const QString& path, const QByteArray& contents, const FileFault& fault = {});
 
+// How the end of an appended file tells the rest of a write that was cut
+// short: the system may end a write that crosses a page of the file early
+// when its process is killed, so the next appender finds a beginning of
+// `bytes` there. `length` is given the file's last bytes after its header
+// (at most `window` of them) and returns how many of them at the very end
+// are such a rest, 0 for none. Without a window nothing is ever cut.
+struct TornEnd {
+    qsizetype window = 0;
+    std::function<qsizetype(QByteArrayView last)> length;
+};
+
 // Appends `bytes` to the plain file at `path` in one write and pushes it to
 // the disk, so that an interrupted append leaves every earlier byte of the
-// file as it was, and of `bytes` either nothing or all of them. The file
+// file as it was, and of `bytes` either nothing, all of them, or a beginning
+// that the next append cuts away first (`torn`). The file
 // begins with `header`. A missing file is made whole with the header and
 // `bytes` (createWholeFile, read and write for all less the umask), so that
 // the name never holds a part of it; an empty file or one holding only the
@@ -133,7 +145,7 @@ FileWrite replaceFile(const QString& path, const QByteArray& contents, const Fil
 // which rewriteAppendedFile takes too). A failed write or sync cuts the file
 // back to its earlier size where the system lets it.
 FileWrite appendToFile(const QString& path, QByteArrayView header, QByteArrayView bytes,
-                       const FileFault& fault = {});
+                       const FileFault& fault = {}, const TornEnd& torn = {});
 
 // Rewrites a file that appendToFile appends to while holding the appenders'
 // lock, so that no append goes into the file being replaced: `rewrite` is

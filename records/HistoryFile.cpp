@@ -35,6 +35,15 @@ constexpr std::array<std::uint32_t, 256> crcTable() {
 }
 constexpr std::array<std::uint32_t, 256> crcOf = crcTable();
 
+// Fewer bytes than an entry that begin as one does: the rest of an append
+// cut short when its game was killed.
+bool tornEntry(QByteArrayView piece) {
+    const qsizetype n = piece.size();
+    return n > 0 && n < historyEntryBytes && piece[0] == marker0 &&
+           (n < 2 || piece[1] == marker1) &&
+           (n < 3 || static_cast<std::uint8_t>(piece[2]) == historyEntryBytes);
+}
+
 std::uint32_t crc32(QByteArrayView bytes) {
     std::uint32_t c = 0xFFFFFFFFu;
     for (char b : bytes) c = crcOf[(c ^ static_cast<std::uint8_t>(b)) & 0xFF] ^ (c >> 8);
@@ -189,6 +198,9 @@ HistoryRead decodeHistoryFile(QByteArrayView bytes, bool midway) {
     bool leading = midway;
     bool inDamage = false;
     while (at < size) {
+        // What an append cut short left at the end is no damage: the next
+        // append cuts it away.
+        if (!inDamage && !leading && tornEntry(bytes.sliced(at))) break;
         if (size - at >= historyEntryBytes && bytes[at] == marker0 && bytes[at + 1] == marker1) {
             if (auto e = decodeHistoryEntry(bytes.sliced(at, historyEntryBytes))) {
                 read.entries.push_back(*e);
@@ -242,7 +254,23 @@ HistoryRead readHistoryFile(const QString& path, qint64 limit) {
 
 FileWrite appendHistoryEntry(const QString& path, const HistoryEntry& entry,
                              const FileFault& fault) {
-    return appendToFile(path, historyHeader(), encodeHistoryEntry(entry), fault);
+    // The rest of an entry cut short stands after a whole entry, or after
+    // the header; it is cut before the new entry goes after it.
+    const TornEnd torn{2 * historyEntryBytes - 1, [](QByteArrayView last) -> qsizetype {
+                           const qsizetype n = last.size();
+                           for (qsizetype k = 1; k < historyEntryBytes && k <= n; ++k) {
+                               if (!tornEntry(last.last(k))) continue;
+                               const qsizetype before = n - k;
+                               const bool afterEntry =
+                                   before >= historyEntryBytes &&
+                                   decodeHistoryEntry(
+                                       last.sliced(before - historyEntryBytes, historyEntryBytes));
+                               const bool afterHeader = before == 0 && n < 2 * historyEntryBytes - 1;
+                               if (afterEntry || afterHeader) return k;
+                           }
+                           return 0;
+                       }};
+    return appendToFile(path, historyHeader(), encodeHistoryEntry(entry), fault, torn);
 }
 
 FileWrite clearHistoryFile(const QString& path, const FileFault& fault) {

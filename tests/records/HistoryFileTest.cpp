@@ -216,7 +216,9 @@ TEST(HistoryFile, DamagedEntriesAreSkippedAndTheRestRead) {
         {"two damaged entries apart", twoApart, {0, 1, 3, 5}, 2},
         {"bytes put between two entries, with markers", inserted, {0, 1, 2, 3, 4, 5}, 1},
         {"an append cut short, then more games", tornThenAppended, {0, 1, 2, 3, 4, 5}, 1},
-        {"the end cut off", whole.first(at(5) + 31), {0, 1, 2, 3, 4}, 1},
+        // What a killed append leaves at the end, which the next append cuts.
+        {"the end of an append cut short", whole.first(at(5) + 31), {0, 1, 2, 3, 4}, 0},
+        {"an end that begins no entry", whole + QByteArray("abcde"), {0, 1, 2, 3, 4, 5}, 1},
         {"the first entry cut to nothing but its marker",
          whole.first(12) + whole.sliced(at(1)),
          {1, 2, 3, 4, 5},
@@ -319,6 +321,42 @@ TEST(HistoryAppend, AMissingFileIsMadeAndEachGameAppended) {
 
 // Stopped at any of its file operations, an append leaves every earlier
 // game, and the file as it was unless it says Written.
+// The system may end a write early when its process is killed, where the
+// write crosses a page of the file: the next append cuts away the beginning
+// of the entry it left, and only that.
+TEST(HistoryAppend, TheRestOfAnAppendCutShortGoesFirst) {
+    QTemporaryDir dir;
+    const std::vector<HistoryEntry> games = sampleGames(5);
+    const QByteArray three = encodeHistoryFile({games.begin(), games.begin() + 3});
+    const QByteArray header = encodeHistoryFile({});
+    const QByteArray next = encodeHistoryEntry(games[3]);
+    struct Case {
+        const char* what;
+        QByteArray before;
+        QByteArray after;
+        int damaged;
+    };
+    const Case cases[] = {
+        {"after whole entries", three + next.first(13), three + encodeHistoryEntry(games[4]), 0},
+        {"after whole entries, one byte of it", three + next.first(1),
+         three + encodeHistoryEntry(games[4]), 0},
+        {"right after the header", header + next.first(31), header + encodeHistoryEntry(games[4]),
+         0},
+        {"bytes that begin no entry stay", three + QByteArray("abcde"),
+         three + QByteArray("abcde") + encodeHistoryEntry(games[4]), 1},
+        {"a beginning after damage stays", three + QByteArray("ab") + next.first(13),
+         three + QByteArray("ab") + next.first(13) + encodeHistoryEntry(games[4]), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QString::fromLatin1(c.what) + QStringLiteral(".lhs"));
+        writeFile(path, c.before);
+        ASSERT_EQ(appendHistoryEntry(path, games[4]), FileWrite::Written);
+        EXPECT_EQ(readFile(path), c.after);
+        EXPECT_EQ(decodeHistoryFile(c.after).damaged, c.damaged);
+    }
+}
+
 TEST(HistoryAppend, AFailedAppendLeavesTheEarlierGames) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Dorvanta.lhs"));
