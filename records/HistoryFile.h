@@ -40,9 +40,11 @@
 // An entry is taken only when every field is in range, the game number is
 // that of the combination, a record belongs to a won and scored game and its
 // checksum matches. Anything else is damage: the reader skips to the next
-// marker and reads on, so that one damaged entry, or the torn end of an
-// append that failed, costs only itself. A version other than 1 is not read
-// and never appended to.
+// marker and reads on, so that one damaged entry costs only itself. The
+// beginning of an entry at the very end, right after a whole entry or the
+// header, is what an append cut short by a kill leaves: it is no damage, and
+// the next append cuts it away first. A version other than 1 is not read and
+// never appended to.
 #pragma once
 
 #include "game/GameConfig.h"
