@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FramePacing.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 
 namespace platform {
 
-FramePacing::FramePacing(QWidget* window) : window_(window) {
+FramePacing::FramePacing(QWidget* window, int frameMs) : window_(window), frameMs_(frameMs) {
     if (window_) window_->installEventFilter(this);
 }
 
@@ -19,11 +19,11 @@ FramePacing::~FramePacing() {
 }
 
 bool FramePacing::frameDue() const {
-    return !lastFrame_.isValid() || lastFrame_.elapsed() >= kFrameMs;
+    return !lastFrame_.isValid() || lastFrame_.elapsed() >= frameMs_;
 }
 
 void FramePacing::askForRepaint() {
-    QCoreApplication::postEvent(window_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    QApplication::postEvent(window_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 
 void FramePacing::step() {
@@ -32,7 +32,9 @@ void FramePacing::step() {
 
 bool FramePacing::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window_ || event->type() != QEvent::UpdateRequest) return false;
-    if (frameDue()) {
+    // A dialog opened from within the loop runs a loop of its own, which
+    // does not step this one: the window is drawn as usual meanwhile.
+    if (frameDue() || QApplication::activeModalWidget()) {
         lastFrame_.start();
         owed_ = false;
         return false;

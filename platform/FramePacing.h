@@ -19,7 +19,7 @@ public:
     // A frame of the screen.
     static constexpr int kFrameMs = 16;
 
-    explicit FramePacing(QWidget* window);
+    explicit FramePacing(QWidget* window, int frameMs = kFrameMs);
     // The repaint held back last is made now.
     ~FramePacing() override;
     FramePacing(const FramePacing&) = delete;
@@ -37,6 +37,7 @@ private:
     void askForRepaint();
 
     QPointer<QWidget> window_;
+    int frameMs_;
     QElapsedTimer lastFrame_;
     bool owed_ = false;
 };
