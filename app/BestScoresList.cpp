@@ -109,7 +109,6 @@ void BestScoresList::refill(int index, bool all) {
 }
 
 bool BestScoresList::eventFilter(QObject* watched, QEvent* event) {
-    if (!ui_.liveHSkore) return false;
     if (watched == ui_.liveHSkore && event->type() == QEvent::KeyPress)
         return keyPressed(*static_cast<QKeyEvent*>(event));
     // The right button opens the pop-up menu, its items in their state now.

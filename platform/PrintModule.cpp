@@ -2,30 +2,15 @@
 // The module "DorvantaPrint": the system's printers and the print dialog,
 // with Qt Print Support (platform/Printing.h). It is built apart from the
 // game and loaded with the first print job, so that only printing pays for
-// Qt Print Support. It uses nothing of the game's but the shared header's
+// Qt Print Support. It uses nothing of the game's but the shared headers'
 // types.
 
-#include "platform/Printing.h"
+#include "platform/PrinterJob.h"
 
 #include <QPrintDialog>
-#include <QPrinter>
 #include <QPrinterInfo>
 
 namespace {
-
-class PrinterJob final : public platform::PrintJob {
-public:
-    explicit PrinterJob(const QString& name) : printer_(QPrinter::HighResolution) {
-        printer_.setDocName(name);
-    }
-    QPrinter& printer() { return printer_; }
-    QPagedPaintDevice& pages() override { return printer_; }
-    int resolution() const override { return printer_.resolution(); }
-    bool failed() const override { return printer_.printerState() == QPrinter::Error; }
-
-private:
-    QPrinter printer_;
-};
 
 class SystemPrinters final : public platform::PrinterChooser {
 public:
@@ -34,7 +19,7 @@ public:
         job.reset();
         const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
         if (defaultPrinter.isNull()) return platform::PrinterChoice::NoPrinter;
-        auto chosen = std::make_unique<PrinterJob>(jobName);
+        auto chosen = std::make_unique<platform::PrinterJob>(jobName);
         chosen->printer().setPrinterName(defaultPrinter.printerName());
         QPrintDialog dialog(&chosen->printer(), parent);
         dialog.setObjectName(QStringLiteral("dlgPrint"));

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Printing.h"
 
-#include <QDir>
-#include <QLibrary>
+#include "platform/Modules.h"
 
 namespace platform {
 
@@ -13,15 +12,9 @@ SystemPrinterChooser::~SystemPrinterChooser() = default;
 bool SystemPrinterChooser::loaded() {
     if (!tried_) {
         tried_ = true;
-        for (const QString& folder : folders_) {
-            if (folder.isEmpty()) continue;
-            // The module stays loaded for the rest of the run.
-            QLibrary module(QDir(folder).filePath(QString::fromLatin1(printModule)));
-            if (const auto make = reinterpret_cast<MakePrinterChooser>(module.resolve(printerChooserMaker))) {
-                chooser_.reset(make());
-                break;
-            }
-        }
+        if (const auto make = reinterpret_cast<MakePrinterChooser>(
+                resolveInModule(folders_, printModule, printerChooserMaker)))
+            chooser_.reset(make());
     }
     return chooser_ != nullptr;
 }

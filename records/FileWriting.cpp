@@ -562,11 +562,6 @@ std::optional<QByteArray> readAt(int fd, qint64 offset, qsizetype count) {
     return bytes;
 }
 
-// `count` bytes from the start of the open file; nothing on a short read.
-std::optional<QByteArray> readFromStart(int fd, qsizetype count) {
-    return readAt(fd, 0, count);
-}
-
 #endif
 
 } // namespace
@@ -618,7 +613,7 @@ FileWrite appendToFile(const QString& path, QByteArrayView header, QByteArrayVie
     const qsizetype headerSize = header.size();
     std::optional<QByteArray> start;
     if (refused(FileStep::Read) ||
-        !(start = readFromStart(fd, static_cast<qsizetype>(std::min<qint64>(earlier, headerSize))))) {
+        !(start = readAt(fd, 0, static_cast<qsizetype>(std::min<qint64>(earlier, headerSize))))) {
         ::close(fd);
         return FileWrite::Failed;
     }
@@ -722,7 +717,7 @@ FileWrite rewriteAppendedFile(const QString& path, qint64 limit, const AppendedR
         return FileWrite::Failed;
     }
     const qsizetype count = static_cast<qsizetype>(std::min<qint64>(st.st_size, limit));
-    const std::optional<QByteArray> start = readFromStart(fd, count);
+    const std::optional<QByteArray> start = readAt(fd, 0, count);
     if (!start) {
         ::close(fd);
         return FileWrite::Failed;

@@ -252,25 +252,35 @@ HistoryRead readHistoryFile(const QString& path, qint64 limit) {
     return read;
 }
 
+namespace {
+
+// The last bytes after the header that show a torn end: a whole entry and
+// all but one byte of the next.
+constexpr qsizetype tornEndWindow = 2 * historyEntryBytes - 1;
+
+// How many of `last`, the file's last bytes after its header, are the rest
+// of an entry cut short: a beginning of an entry right after a whole entry,
+// or right after the header.
+qsizetype tornEndLength(QByteArrayView last) {
+    const qsizetype n = last.size();
+    for (qsizetype k = 1; k < historyEntryBytes && k <= n; ++k) {
+        if (!tornEntry(last.last(k))) continue;
+        const qsizetype before = n - k;
+        const bool afterHeader = before == 0 && n < tornEndWindow;
+        if (afterHeader || (before >= historyEntryBytes &&
+                            decodeHistoryEntry(last.sliced(before - historyEntryBytes,
+                                                           historyEntryBytes))))
+            return k;
+    }
+    return 0;
+}
+
+} // namespace
+
 FileWrite appendHistoryEntry(const QString& path, const HistoryEntry& entry,
                              const FileFault& fault) {
-    // The rest of an entry cut short stands after a whole entry, or after
-    // the header; it is cut before the new entry goes after it.
-    const TornEnd torn{2 * historyEntryBytes - 1, [](QByteArrayView last) -> qsizetype {
-                           const qsizetype n = last.size();
-                           for (qsizetype k = 1; k < historyEntryBytes && k <= n; ++k) {
-                               if (!tornEntry(last.last(k))) continue;
-                               const qsizetype before = n - k;
-                               const bool afterEntry =
-                                   before >= historyEntryBytes &&
-                                   decodeHistoryEntry(
-                                       last.sliced(before - historyEntryBytes, historyEntryBytes));
-                               const bool afterHeader = before == 0 && n < 2 * historyEntryBytes - 1;
-                               if (afterEntry || afterHeader) return k;
-                           }
-                           return 0;
-                       }};
-    return appendToFile(path, historyHeader(), encodeHistoryEntry(entry), fault, torn);
+    return appendToFile(path, historyHeader(), encodeHistoryEntry(entry), fault,
+                        TornEnd{tornEndWindow, tornEndLength});
 }
 
 FileWrite clearHistoryFile(const QString& path, const FileFault& fault) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/WindowFakes.h"
 
+#include "platform/PrinterJob.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -38,31 +40,17 @@ void RecordingAnswerer::clickOnceShown(platform::MessageButton b) {
         box->close();
 }
 
-namespace {
-
-// A job that a printer writes as PDF into a file.
-class PdfJob final : public platform::PrintJob {
-public:
-    PdfJob(const QString& name, const QString& pdf) : printer_(QPrinter::HighResolution) {
-        printer_.setDocName(name);
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-        printer_.setOutputFileName(pdf);
-    }
-    QPagedPaintDevice& pages() override { return printer_; }
-    int resolution() const override { return printer_.resolution(); }
-    bool failed() const override { return printer_.printerState() == QPrinter::Error; }
-
-private:
-    QPrinter printer_;
-};
-
-} // namespace
-
 platform::PrinterChoice FilePrinters::choose(const QString& jobName, QWidget*,
                                              std::unique_ptr<platform::PrintJob>& job) {
     jobs_ << jobName;
     job.reset();
-    if (choice_ == platform::PrinterChoice::Chosen) job = std::make_unique<PdfJob>(jobName, pdf_);
+    if (choice_ == platform::PrinterChoice::Chosen) {
+        // The printer writes PDF into the file.
+        auto pdf = std::make_unique<platform::PrinterJob>(jobName);
+        pdf->printer().setOutputFormat(QPrinter::PdfFormat);
+        pdf->printer().setOutputFileName(pdf_);
+        job = std::move(pdf);
+    }
     return choice_;
 }
 
